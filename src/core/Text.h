@@ -1,0 +1,37 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace rudoru21::text {
+
+// Texts are UTF-8 in memory. Lengths and positions count UTF-16 code units,
+// as the platform's string functions do; positions are 1-based.
+
+std::size_t Len(std::string_view s);
+// Left / Right / Mid by UTF-16 units; counts past the end are clamped.
+std::string Left(std::string_view s, std::size_t count);
+std::string Right(std::string_view s, std::size_t count);
+std::string Mid(std::string_view s, std::size_t start);
+std::string Mid(std::string_view s, std::size_t start, std::size_t count);
+// Position of `what` in `s` at or after `start`, 0 when absent (InStr).
+std::size_t InStr(std::size_t start, std::string_view s, std::string_view what);
+inline std::size_t InStr(std::string_view s, std::string_view what) { return InStr(1, s, what); }
+
+// Trim, LTrim, RTrim: remove ASCII spaces (U+0020) only, as the platform does.
+std::string Trim(std::string_view s);
+std::string LTrim(std::string_view s);
+std::string RTrim(std::string_view s);
+
+std::u16string ToUtf16(std::string_view utf8);
+std::string FromUtf16(std::u16string_view utf16);
+
+// The system ANSI code page (CP932). A character CP932 cannot hold becomes "?",
+// as the platform's conversion does; invalid CP932 bytes become U+FFFD.
+std::string ToCp932(std::string_view utf8);
+std::string FromCp932(std::string_view cp932);
+// Byte length of the text in CP932.
+std::size_t LenCp932(std::string_view utf8);
+
+std::string Replace(std::string_view s, std::string_view find, std::string_view with);
+
+}  // namespace rudoru21::text
