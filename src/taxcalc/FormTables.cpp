@@ -4,7 +4,7 @@
 
 #include "taxcalc/mZei.h"
 
-namespace rudoru21 {
+namespace rudoru21::mZei {
 namespace {
 
 // Labels of the printed lines, in row order. Form B carries two labels past its
@@ -365,4 +365,4 @@ const FormRowMap& FormBRowMap() { return Built().formB; }
 const ThirdTableRowMap& ThirdRowMap() { return Built().third; }
 const AmendedRowMap& AmendedRowsMap() { return Built().amended; }
 
-}  // namespace rudoru21
+}  // namespace rudoru21::mZei

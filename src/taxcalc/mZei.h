@@ -5,7 +5,7 @@
 
 #include "core/Types.h"
 
-namespace rudoru21 {
+namespace rudoru21::mZei {
 
 // The tables of the return form whose rows the tax computation reads and
 // writes. Values are the row table numbers stored in SK_SinkokusyoTBL.SType,
@@ -88,4 +88,4 @@ const AmendedRowMap& AmendedRowsMap();
 void RecalcA(std::optional<Long> iNo = std::nullopt);
 void RecalcB(std::optional<Long> iNo = std::nullopt);
 
-}  // namespace rudoru21
+}  // namespace rudoru21::mZei

@@ -2,7 +2,7 @@
 
 #include "taxcalc/mZei.h"
 
-namespace rudoru21 {
+namespace rudoru21::mZei {
 namespace {
 
 TEST(FormTables, TablesHaveTheirRowCounts) {
@@ -56,4 +56,4 @@ TEST(FormTables, OutOfRangeRowsHaveNoLabel) {
 }
 
 }  // namespace
-}  // namespace rudoru21
+}  // namespace rudoru21::mZei
