@@ -9,6 +9,7 @@
 #include "core/RuntimeError.h"
 #include "platform/Crypto.h"
 #include "platform/Registry.h"
+#include "taxcalc/CZei.h"
 
 namespace fs = std::filesystem;
 
@@ -19,11 +20,6 @@ constexpr Long kFirstYearOfSeries = 2001;
 constexpr const char* kTitleTag = "〈令和３年分申告用〉";
 
 SysSettings& S() { return SysBlock(); }
-
-// Starts the loss-offset engine's tables.
-void StartLossOffsetEngine() {
-  // PENDING: create CZei (taxcalc/CZei.h) and call its Initial() here once it exists.
-}
 
 // ---- the settings record file ----
 
@@ -149,7 +145,8 @@ std::string Title(const char* name) { return std::string(name) + kTitleTag; }
 Long CSYS::Initial() {
   const Long result = SysStartUp(false);
   try {
-    StartLossOffsetEngine();
+    CZei zei;
+    zei.Initial();
   } catch (...) {
   }
   return result;

@@ -13,6 +13,7 @@
 #include "frame/FileUtil.h"
 #include "platform/Environment.h"
 #include "platform/Registry.h"
+#include "taxcalc/mZei.h"
 
 namespace fs = std::filesystem;
 
@@ -216,11 +217,6 @@ const char* KindMark(Integer kind) {
   }
 }
 
-// The return-form row labels and row maps of the tax computation.
-void BuildReturnFormTables() {
-  // PENDING: call BuildFormTables() of taxcalc/mZei.h here once it exists.
-}
-
 // The start-up sequence proper; raises on run-time errors.
 Long RunStartUp(SysSettings& s, bool unyoMode) {
   s = SysSettings{};
@@ -292,7 +288,7 @@ Long RunStartUp(SysSettings& s, bool unyoMode) {
     s.NextYearProc = !haveSettings;
   }
 
-  BuildReturnFormTables();
+  mZei::BuildFormTables();
   return 0;
 }
 
