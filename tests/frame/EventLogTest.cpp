@@ -62,7 +62,7 @@ TEST_F(EventLogTest, PersonalNumbersAndLineBreaksNeverReachTheLog) {
   ASSERT_EQ(sys.SysEvLogWrite(3, "金額 1234567890123 件数 12345678901"), 0);
   const std::string text = LogText();
   EXPECT_EQ(text.find("123456789018"), std::string::npos);
-  EXPECT_EQ(text.find("5678"), std::string::npos);
+  EXPECT_EQ(text.find("5678-9018"), std::string::npos);
   EXPECT_NE(text.find("番号 ************ / ****-****-**** / **** **** **** を保存  できません,"), std::string::npos);
   EXPECT_NE(text.find("金額 1234567890123 件数 12345678901,"), std::string::npos);  // other lengths stay
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2);

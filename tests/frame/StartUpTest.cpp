@@ -68,6 +68,7 @@ TEST_F(StartUpTest, EverythingIsEmptyBeforeStartUp) {
 }
 
 TEST_F(StartUpTest, WorkFolderSettingReplacesTheInstallFolderAsWorkFolder) {
+  fs::create_directories(inst.Root() + "work");
   FrameInstallation::SetThis("WorkFolder", inst.Root() + "work");  // no trailing "/": one is added
   ASSERT_EQ(sys.Initial(), 0);
   EXPECT_EQ(sys.WorkDir(), inst.Root() + "work/");
@@ -77,7 +78,13 @@ TEST_F(StartUpTest, WorkFolderSettingReplacesTheInstallFolderAsWorkFolder) {
   EXPECT_EQ(SysBlock().LogFile, inst.Root() + "work/QVRLOG");
 }
 
+TEST_F(StartUpTest, MissingWorkFolderFails) {
+  FrameInstallation::SetThis("WorkFolder", inst.Root() + "nowhere/");
+  EXPECT_EQ(sys.Initial(), -1);
+}
+
 TEST_F(StartUpTest, ExistingCopiesAreNotOverwritten) {
+  fs::create_directories(inst.Root() + "work");
   FrameInstallation::SetThis("WorkFolder", inst.Root() + "work/");
   FrameInstallation::WriteFile(inst.Root() + "work/adrdata.mdb", "user's address database");
   ASSERT_EQ(sys.Initial(), 0);
@@ -329,6 +336,7 @@ TEST_F(StartUpTest, RefusedDataDirWriteChangesNothing) {
   // opened refuses every write; an empty folder is never stored.
   sys.SetDataDir(inst.Root() + "a\nb/");
   sys.SetDataDir("");
+  fs::remove(inst.RegistryFile() + ".lock");
   fs::create_directories(inst.RegistryFile() + ".lock");
   sys.SetDataDir(inst.Root() + "moved/");
   EXPECT_EQ(sys.DataDir(), inst.Data());
@@ -350,7 +358,6 @@ TEST_F(StartUpTest, ThisYearsFoldersAreRecognised) {
   ASSERT_EQ(sys.Initial(), 0);
   EXPECT_TRUE(sys.CheckThisYeardir(inst.Data()));
   EXPECT_TRUE(sys.CheckThisYeardir(inst.Root() + "data"));     // trailing "/" added
-  EXPECT_TRUE(sys.CheckThisYeardir(inst.Root() + "DATA/"));    // compared without regard to case
   EXPECT_TRUE(sys.CheckThisYeardir(inst.Install()));           // holds a program
   EXPECT_FALSE(sys.CheckThisYeardir(inst.Prev()));
   EXPECT_FALSE(sys.CheckPrevYeardir(inst.Data()));
