@@ -77,6 +77,17 @@ State& Data();
 
 mSyotokuHeadTBL& Head();
 bool OptionSet(Long bit);
+// Sets (on) or clears one option bit of the head.
+void SetOptionBit(Long bit, bool on);
+
+// Kinds of the form A rows by position 1..6.
+inline constexpr std::array<Long, kFormARows> kFormAKinds{6, 7, 8, 5, 11, 22};
+// Position 1..6 of a kind among the form A rows, 0 when form A has no such row.
+int FormAPosition(Long kind);
+// The form B row of kind 1..22, and the form A row of one of the form A
+// kinds; raise RuntimeError 9 for any other kind.
+mSyotokuTBL& RowB(Long kind);
+mSyotokuTBL& RowA(Long kind);
 
 // Has the income summary push the total income to the schedules that depend on
 // it (dependants' row, medical, casualty loss, donations, working student and

@@ -1,0 +1,21 @@
+#pragma once
+#include "core/Currency.h"
+#include "core/Types.h"
+
+namespace rudoru21 {
+
+// The fields of the schedule's record that the income summary and the tax
+// computation use so far; the schedule adds the rest with its own work.
+struct mSeitoKifukinKojyoTBL {
+  Long DecID = 0;
+  Long CyohyoID = 0;
+  Currency Sosyotoku;
+  Currency Syotokuzei;
+};
+
+namespace mSK_SeitoKifukinKojyoT {
+// The process-wide record, shared by every CSK_SeitoKifukinKojyoT.
+mSeitoKifukinKojyoTBL& Current();
+}  // namespace mSK_SeitoKifukinKojyoT
+
+}  // namespace rudoru21

@@ -1,0 +1,15 @@
+#include "taxcalc/IncomeInputs.h"
+
+#include "declaration/mDeclarationT.h"
+
+namespace rudoru21::income_inputs {
+
+Long ReportYear() { return 2021; }
+bool IsFormB() { return mDeclarationT::IsTypeB(); }
+bool HasThirdTable() { return mDeclarationT::IsBunri(); }
+bool HasLossSchedule() { return mDeclarationT::IsSonsitu(); }
+Currency ThirdTableRow(Long) { return Currency(); }
+Currency FormBRow(Long) { return Currency(); }
+void WriteAdjustmentCode(Long) {}
+
+}  // namespace rudoru21::income_inputs
