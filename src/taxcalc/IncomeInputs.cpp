@@ -5,11 +5,14 @@
 namespace rudoru21::income_inputs {
 
 Long ReportYear() { return 2021; }
+Date TaxpayerBirthDay() { return Date(); }
+Long TaxpayerSyogaiKbn() { return 0; }
 bool IsFormB() { return mDeclarationT::IsTypeB(); }
 bool HasThirdTable() { return mDeclarationT::IsBunri(); }
 bool HasLossSchedule() { return mDeclarationT::IsSonsitu(); }
 Currency ThirdTableRow(Long) { return Currency(); }
 Currency FormBRow(Long) { return Currency(); }
 void WriteAdjustmentCode(Long) {}
+std::string CutText(const std::string& text, Integer) { return text; }
 
 }  // namespace rudoru21::income_inputs

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "core/Currency.h"
+#include "core/Date.h"
 #include "core/Types.h"
 
 // What the income rules read from outside the income summary: the report
@@ -10,6 +11,9 @@
 namespace rudoru21::income_inputs {
 
 Long ReportYear();
+// The current taxpayer's birth date and disability class.
+Date TaxpayerBirthDay();
+Long TaxpayerSyogaiKbn();
 bool IsFormB();
 bool HasThirdTable();
 bool HasLossSchedule();
@@ -19,5 +23,9 @@ Currency FormBRow(Long n);
 // Writes the adjustment code ("0" to "3") beside the salary receipts row of
 // the return's form (A-1 or B-6).
 void WriteAdjustmentCode(Long code);
+
+// The text cut of the file utility: at most `length` bytes of the text's
+// CP932 form, never splitting a character.
+std::string CutText(const std::string& text, Integer length);
 
 }  // namespace rudoru21::income_inputs

@@ -11,7 +11,6 @@
 #include "taxcalc/IncomeTables2021.h"
 #include "taxcalc/mSonekiTsusanT.h"
 #include "taxcalc/mZeiTusan.h"
-#include "taxpayers/CKumiaiT.h"
 
 namespace rudoru21::mZeiSyotoku {
 
@@ -69,7 +68,7 @@ Currency KyuyoSyotokuFor(mSyotokuTBL& row, bool kyuyoTokutei, bool adjustmentApp
 
 Currency KyuyoSyotokuFor(mSyotokuTBL& row, Long& ioCode) {
   SalaryAdjustmentFacts facts;
-  facts.taxpayerSyogaiKbn = CKumiaiT().SyogaiKbn();
+  facts.taxpayerSyogaiKbn = income_inputs::TaxpayerSyogaiKbn();
   CSK_HaigusyaKojyoT spouse;
   facts.spouseSyogaiKbn = spouse.SyogaiKbn();
   facts.spouseIncome = spouse.HaigusyaSyotoku();
@@ -122,7 +121,7 @@ bool IsAged65(Date birthDay, Long reportYear) {
   return birthDay.DateOnly() <= limit;
 }
 
-bool IsAged65() { return IsAged65(CKumiaiT().BirthDay(), income_inputs::ReportYear()); }
+bool IsAged65() { return IsAged65(income_inputs::TaxpayerBirthDay(), income_inputs::ReportYear()); }
 
 bool HasYoungOrDisabledDependant(const std::array<DependantFacts, 8>& slots, Long reportYear) {
   const int youngYear = reportYear - t::kYoungDependantYears;
