@@ -1,10 +1,12 @@
 #include "taxcalc/IncomeInputs.h"
 
 #include "declaration/mDeclarationT.h"
+#include "frame/FileUtil.h"
+#include "frame/mSYS.h"
 
 namespace rudoru21::income_inputs {
 
-Long ReportYear() { return 2021; }
+Long ReportYear() { return SysBlock().ReportYear; }
 Date TaxpayerBirthDay() { return Date(); }
 Long TaxpayerSyogaiKbn() { return 0; }
 bool IsFormB() { return mDeclarationT::IsTypeB(); }
@@ -13,6 +15,6 @@ bool HasLossSchedule() { return mDeclarationT::IsSonsitu(); }
 Currency ThirdTableRow(Long) { return Currency(); }
 Currency FormBRow(Long) { return Currency(); }
 void WriteAdjustmentCode(Long) {}
-std::string CutText(const std::string& text, Integer) { return text; }
+std::string CutText(const std::string& text, Integer length) { return TextCut(text, length); }
 
 }  // namespace rudoru21::income_inputs
