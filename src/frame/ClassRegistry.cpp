@@ -6,11 +6,13 @@
 // and a registration inside it with it.
 #include "frame/ClassFactory.h"
 #include "income/CSK_SyotokuT.h"
+#include "store/CDB.h"
 #include "taxcalc/CSonekiTsusanT.h"
 
 namespace rudoru21 {
 
 void RegisterEngineClasses() {
+  RegisterClass<CDB>("CDB");
   RegisterClass<CSK_SyotokuT>("CSK_SyotokuT");
   RegisterClass<CSonekiTsusanT>("CSonekiTsusanT");
 }
