@@ -5,10 +5,14 @@
 // library: an object file that nothing references is left out of a program,
 // and a registration inside it with it.
 #include "frame/ClassFactory.h"
+#include "income/CSK_SyotokuT.h"
+#include "taxcalc/CSonekiTsusanT.h"
 
 namespace rudoru21 {
 
 void RegisterEngineClasses() {
+  RegisterClass<CSK_SyotokuT>("CSK_SyotokuT");
+  RegisterClass<CSonekiTsusanT>("CSonekiTsusanT");
 }
 
 }  // namespace rudoru21

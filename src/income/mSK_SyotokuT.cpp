@@ -7,7 +7,18 @@
 #include "core/RuntimeError.h"
 #include "core/Text.h"
 #include "income/mSyotokuUtiwakeT.h"
+#include "declaration/CSK_SinkokusyoT.h"
+#include "declaration/mDeclarationT.h"
+#include "deductions/CIryoKojyoT.h"
+#include "deductions/CSK_FuyoKojyoT.h"
+#include "deductions/CSK_HaigusyaKojyoT.h"
+#include "deductions/CSK_KafuKojyoT.h"
+#include "deductions/CSK_KifukinKojyoT.h"
+#include "deductions/CSK_KinroSyogaiKojyoT.h"
+#include "deductions/CSK_SeitoKifukinKojyoT.h"
+#include "deductions/CSK_ZatsusonKojyoT.h"
 #include "losses/CSK_SonsituT.h"
+#include "taxcalc/mZei.h"
 #include "taxcalc/IncomeInputs.h"
 #include "taxcalc/mZeiSyotoku.h"
 
@@ -267,8 +278,126 @@ Long ImportFromBreakdown(bool onlyCur, bool overwriteAlways) {
   return status;
 }
 
-void ReflectIncomeDependents() {}
-void Reflect() {}
+namespace {
+
+constexpr Long kRowIdDependants = 312;
+
+// Form A rows of the first table.
+void ReflectFormA() {
+  CSK_SinkokusyoT form;
+  const auto syunyu = [](Long kind) { return RowA(kind).Syunyu; };
+  form.SetSinkokuA(1, syunyu(6));
+  form.SetSinkokuA(2, syunyu(7));
+  form.SetSinkokuA(3, syunyu(22));
+  form.SetSinkokuA(4, syunyu(8));
+  form.SetSinkokuA(5, syunyu(5));
+  form.SetSinkokuA(6, RowA(11).KakuSyotoku);
+  form.SetSinkokuA(7, RowA(6).KakuSyotoku);
+  form.SetSinkokuA(8, RowA(7).KakuSyotoku);
+  form.SetSinkokuA(9, RowA(22).KakuSyotoku);
+  form.SetSinkokuA(10, RowA(8).Sasihiki);
+  form.SetSinkokuA(11, RowA(8).KakuSyotoku);
+  form.SetSinkokuA(12, RowA(5).KakuSyotoku);
+  form.SetSinkokuA(13, RowA(11).TusanGo);
+  form.SetSinkokuA(14, RowA(11).Syotoku);
+  form.SetSinkokuA(44, Head().Rsv5);
+  form.SetSinkokuAAutoCount(31, OptionSet(kOptAutoCountHaitoKojyo) ? 0 : 1);
+  mZei::RecalcA();
+}
+
+// Receipts shown for comprehensive capital gains: the loss before the
+// offset with temporary income, else the amount after the offsets.
+Currency CapitalGainsReceiptsShown(Long kind) {
+  const mSyotokuTBL& row = RowB(kind);
+  return row.Tusan1 < Currency() ? row.Tusan1 : row.TusanGo;
+}
+
+Currency ComprehensiveTemporaryShown() {
+  const Currency p = RowB(9).Tusan1 + RowB(10).Tusan1;
+  return p >= Currency() ? RowB(9).KojyoMae + RowB(11).KojyoMae : p;
+}
+
+// Form B rows of the first table.
+void ReflectFormB() {
+  CSK_SinkokusyoT form;
+  const bool third = income_inputs::HasThirdTable();
+  const bool lossOnly = income_inputs::HasLossSchedule() && !third;
+  const Currency zero;
+  for (Long kind = 1; kind <= 5; ++kind) form.SetSinkokuB(kind, RowB(kind).Syunyu);
+  form.SetSinkokuB(6, RowB(6).Syunyu);
+  form.SetSinkokuB(7, RowB(7).Syunyu);
+  form.SetSinkokuB(8, RowB(22).Syunyu);
+  form.SetSinkokuB(9, RowB(8).Syunyu);
+  form.SetSinkokuB(10, lossOnly ? zero : CapitalGainsReceiptsShown(9));
+  form.SetSinkokuB(11, lossOnly ? zero : CapitalGainsReceiptsShown(10));
+  form.SetSinkokuB(12, lossOnly || Sa3LineCheck() ? zero : RowB(11).TusanGo);
+  form.SetSinkokuB(13, RowB(1).KakuSyotoku);
+  form.SetSinkokuB(14, RowB(2).KakuSyotoku);
+  form.SetSinkokuB(15, mZeiSyotoku::FudosanSyotokuFor());
+  form.SetSinkokuB(16, RowB(4).KakuSyotoku);
+  form.SetSinkokuB(17, RowB(5).KakuSyotoku);
+  form.SetSinkokuB(18, RowB(6).KakuSyotoku);
+  form.SetSinkokuB(19, RowB(7).KakuSyotoku);
+  form.SetSinkokuB(20, RowB(22).KakuSyotoku);
+  form.SetSinkokuB(21, RowB(8).Sasihiki);
+  form.SetSinkokuB(22, RowB(8).KakuSyotoku);
+  form.SetSinkokuB(23, lossOnly ? zero : ComprehensiveTemporaryShown());
+  form.SetSinkokuB(24, lossOnly ? zero : RowB(1).Syotoku);
+  form.SetSinkokuB(57, Head().Rsv5);
+  if (!third && !income_inputs::HasLossSchedule()) form.SetSinkokuB(63, RowB(1).KurikosiKojyo);
+  form.SetSinkokuBAutoCount(41, OptionSet(kOptAutoCountHaitoKojyo) ? 0 : 1);
+  mZei::RecalcB();
+}
+
+}  // namespace
+
+void CalculateAB() {
+  try {
+    Calc();
+  } catch (const std::exception&) {
+  }
+  try {
+    Reflect();
+  } catch (const std::exception&) {
+  }
+}
+
+void Reflect() {
+  if (income_inputs::IsFormB()) {
+    ReflectFormB();
+  } else {
+    ReflectFormA();
+  }
+}
+
+void ReflectIncomeDependents() {
+  CSK_SinkokusyoT form;
+  if (form.SinkokuAuto(kRowIdDependants) == 0) {
+    CSK_FuyoKojyoT dependants;
+    Currency total;
+    for (Long i = 1; i <= 8; ++i) total += dependants.FuyoKojyo(i);
+    form.SetSinkoku(kRowIdDependants, total);
+  }
+  // The total-income base of these schedules is the hand-entered one while
+  // the return's MenCheck is set on form B (the declaration writes it then).
+  const bool giveTotal = !income_inputs::IsFormB() || mDeclarationT::MenCheck() == 0;
+  const Currency total = Head().SouSyotokuTou;
+  CIryoKojyoT medical;
+  if (giveTotal) medical.SetGokeiSyotoku(total);
+  medical.Reflect();
+  CSK_ZatsusonKojyoT casualty;
+  if (giveTotal) casualty.SetSosyotoku(total);
+  casualty.Reflect();
+  CSK_KifukinKojyoT donations;
+  if (giveTotal) donations.SetSosyotoku(total);
+  donations.Reflect();
+  CSK_SeitoKifukinKojyoT credits;
+  if (giveTotal) credits.SetSosyotoku(total);
+  credits.Reflect();
+  CSK_KinroSyogaiKojyoT().ReMake();
+  CSK_HaigusyaKojyoT().ReMake();
+  CSK_KafuKojyoT().ReMake();
+}
 Long Create() { return -1; }
 Long Save() { return -1; }
 Long ReMove() { return -1; }

@@ -113,6 +113,11 @@ Long ReMove();
 // computation of the form. Errors pass to the caller.
 void Reflect();
 
+// What the return's CalculateAB runs: the income summary's Calc, then its
+// Reflect, each as the class runs it (a failing step is cleared and the next
+// one runs). Never throws.
+void CalculateAB();
+
 // CalculateB on a form B return, else CalculateA. Errors pass to the caller.
 void Calc();
 

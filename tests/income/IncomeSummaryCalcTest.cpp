@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "declaration/mDeclarationT.h"
+#include "frame/ClassFactory.h"
 #include "frame/mSYS.h"
 #include "income/CSK_SyotokuT.h"
 #include "income/mSK_SyotokuT.h"
@@ -252,6 +253,19 @@ TEST_F(IncomeSummaryCalcTest, OutOfRangeRowsReadZeroAndIgnoreWrites) {
   EXPECT_EQ(summary.Syunyu(23), Currency(0));
   EXPECT_EQ(summary.SyunyuA(7), Currency(0));
   EXPECT_EQ(summary.Syumoku(-1), "");
+}
+
+TEST_F(IncomeSummaryCalcTest, CreatableByRegisteredNameAndReachableLateBound) {
+  UseFormB();
+  summary.SetSyunyu(6, 5000000);
+  std::unique_ptr<AutomationObject> object = CreateObject("RUDORU21.CSK_SyotokuT");
+  ASSERT_NE(object->As<CSK_SyotokuT>(), nullptr);
+  object->Let("AutoCountTusan", Variant(Long{0}));
+  EXPECT_EQ(summary.AutoCountTusan(), 0);
+  EXPECT_EQ(object->Invoke("ClearTusan"), 0);
+  EXPECT_EQ(object->Invoke("Calc"), 0);
+  EXPECT_EQ(summary.GoukeiSyotoku(), Currency(3560000));
+  EXPECT_NE(CreateObject("RUDORU21.CSonekiTsusanT")->As<CSonekiTsusanT>(), nullptr);
 }
 
 }  // namespace
