@@ -4,6 +4,8 @@
 // than self-registering static objects, because the engine is a static
 // library: an object file that nothing references is left out of a program,
 // and a registration inside it with it.
+#include "declaration/CSK_SinkokusyoT.h"
+#include "deductions/CSK_SeitoKifukinKojyoT.h"
 #include "frame/ClassFactory.h"
 #include "income/CSK_SyotokuT.h"
 #include "taxcalc/CSonekiTsusanT.h"
@@ -13,6 +15,8 @@ namespace rudoru21 {
 void RegisterEngineClasses() {
   RegisterClass<CSK_SyotokuT>("CSK_SyotokuT");
   RegisterClass<CSonekiTsusanT>("CSonekiTsusanT");
+  RegisterClass<CSK_SinkokusyoT>("CSK_SinkokusyoT");
+  RegisterClass<CSK_SeitoKifukinKojyoT>("CSK_SeitoKifukinKojyoT");
 }
 
 }  // namespace rudoru21
