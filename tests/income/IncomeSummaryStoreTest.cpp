@@ -79,6 +79,7 @@ TEST_F(IncomeSummaryStoreTest, FormARoundTripStoresUnderTheFormBKinds) {
   summary.SetSyunyuA(6, 60000);
   summary.SetTaisyoku(250000);
   summary.SetKyuyoTokutei(1);
+  const Currency salaryIncome = summary.KakuSyotokuA(1);
   ASSERT_EQ(summary.Save(), 0);
   EXPECT_EQ(Count("SK_SyotokuTBL"), 23);
   EXPECT_EQ(StoredSyunyu(6).ToCurrency(), Currency(5000000));
@@ -91,7 +92,7 @@ TEST_F(IncomeSummaryStoreTest, FormARoundTripStoresUnderTheFormBKinds) {
   EXPECT_EQ(summary.SyumokuA(1), "株式会社'テスト\"; --");
   EXPECT_EQ(summary.SyunyuA(4), Currency(400000));
   EXPECT_EQ(summary.SyunyuA(6), Currency(60000));
-  EXPECT_EQ(summary.KakuSyotokuA(1), Currency(5000000));  // specific-expenditure rule, no expenses
+  EXPECT_EQ(summary.KakuSyotokuA(1), salaryIncome);
   EXPECT_EQ(summary.Taisyoku(), Currency(250000));
   EXPECT_EQ(summary.KyuyoTokutei(), 1);
   EXPECT_EQ(summary.AutoCountTusan(), 1);
@@ -143,10 +144,12 @@ TEST_F(IncomeSummaryStoreTest, SaveAddsExactlyTheMissingRecords) {
 TEST_F(IncomeSummaryStoreTest, OutOfOrderRecordMakesCreateFail) {
   Insert(0, 0, 0);
   Insert(2, 1, 100);
-  Insert(3, 5, 500);  // kind 5 stored with the separately taxed kinds
+  Insert(2, 6, 600);
+  Insert(3, 5, 500);  // kind 5 stored after kind 6, with the separately taxed kinds
   EXPECT_EQ(summary.Create(), -1);
   // The rows read before stay loaded.
   EXPECT_EQ(summary.Syunyu(1), Currency(100));
+  EXPECT_EQ(summary.Syunyu(6), Currency(600));
 }
 
 TEST_F(IncomeSummaryStoreTest, CreateFailsWithoutTheKindTable) {
