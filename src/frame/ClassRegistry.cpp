@@ -8,11 +8,13 @@
 #include "deductions/CSK_SeitoKifukinKojyoT.h"
 #include "frame/ClassFactory.h"
 #include "income/CSK_SyotokuT.h"
+#include "store/CDB.h"
 #include "taxcalc/CSonekiTsusanT.h"
 
 namespace rudoru21 {
 
 void RegisterEngineClasses() {
+  RegisterClass<CDB>("CDB");
   RegisterClass<CSK_SyotokuT>("CSK_SyotokuT");
   RegisterClass<CSonekiTsusanT>("CSonekiTsusanT");
   RegisterClass<CSK_SinkokusyoT>("CSK_SinkokusyoT");
