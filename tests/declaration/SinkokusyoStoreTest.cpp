@@ -28,8 +28,10 @@ class SinkokusyoStore : public ::testing::Test {
   }
   void TearDown() override { CDB().SetMyDataBase(nullptr); }
 
-  long long Count(const char* where = "DecID=5") {
-    return db_->Lookup(std::string("SELECT COUNT(*) FROM SK_SinkokusyoTBL WHERE ") + where).ToLong();
+  long long Count(std::string_view where = "DecID=5") {
+    std::string sql = "SELECT COUNT(*) FROM SK_SinkokusyoTBL WHERE ";
+    sql.append(where);
+    return db_->Lookup(sql).ToLong();
   }
 
   test::TestInstallation install_;
@@ -48,7 +50,7 @@ TEST_F(SinkokusyoStore, CreateWithoutStoredRowsGivesLabelledEmptyRows) {
 TEST_F(SinkokusyoStore, SavedRowsComeBack) {
   ASSERT_EQ(form.Create(), 0);
   mSK_SinkokusyoT::RowA(1)->Kingaku = Currency::Parse("5000000.5");
-  mSK_SinkokusyoT::RowA(1)->Text2 = "3";
+  form.SetSinkokuAKubun(1, std::string(1, '3'));
   mSK_SinkokusyoT::RowB(42)->AutoCount = 1;
   form.SetSinkokuBName(42, "投資税額等");
   mSK_SinkokusyoT::RowThird(46)->Kingaku = Currency(-12'345);
