@@ -50,6 +50,11 @@ struct UsageError {
   std::string message;
 };
 
+// Raised when the description cannot be read.
+struct UnreadableFile {
+  std::string message;
+};
+
 ComputeArgs ParseArgs(const std::vector<std::string>& args) {
   ComputeArgs parsed;
   bool haveFile = false;
@@ -80,10 +85,10 @@ ComputeArgs ParseArgs(const std::vector<std::string>& args) {
 std::string ReadDescriptionText(const std::string& file) {
   if (file == "-") return std::string(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
   std::ifstream in(file, std::ios::binary);
-  if (!in) throw UsageError{"cannot read " + file};
+  if (!in) throw UnreadableFile{"cannot read " + file};
   std::ostringstream text;
   text << in.rdbuf();
-  if (in.bad()) throw UsageError{"cannot read " + file};
+  if (in.bad()) throw UnreadableFile{"cannot read " + file};
   return text.str();
 }
 
@@ -100,6 +105,9 @@ int RunCompute(const std::vector<std::string>& args) {
     description = ParseDescription(text);
   } catch (const UsageError& e) {
     std::cerr << "rudoru21 compute: " << e.message << "\n" << kComputeUsage;
+    return 2;
+  } catch (const UnreadableFile& e) {
+    std::cerr << "rudoru21 compute: " << e.message << "\n";
     return 2;
   } catch (const InputError& e) {
     const std::string source = parsed.file == "-" ? "standard input" : parsed.file;

@@ -86,33 +86,37 @@ std::string ReadText(const json& v, const std::string& path) {
   return v.get<std::string>();
 }
 
+std::string Grouped(std::int64_t n) {
+  const std::string digits = std::to_string(n < 0 ? -n : n);
+  std::string out;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+    out += digits[i];
+  }
+  return (n < 0 ? "-" : "") + out;
+}
+
 // A whole number within [lo, hi]; integral floating-point values (5e6) count.
 std::int64_t ReadWhole(const json& v, const std::string& path, std::int64_t lo, std::int64_t hi, const char* what) {
-  std::int64_t n = 0;
-  if (v.is_number_integer()) {
-    if (v.is_number_unsigned() && v.get<std::uint64_t>() > static_cast<std::uint64_t>(hi)) {
-      throw InputError(path, std::string("is too large for ") + what);
-    }
-    n = v.get<std::int64_t>();
-  } else if (v.is_number_float()) {
+  const auto outOfRange = [&](const std::string& got) {
+    return InputError(path, std::string("must be ") + what + " from " + Grouped(lo) + " to " + Grouped(hi) + " (got " + got + ")");
+  };
+  if (v.is_number_unsigned() && v.get<std::uint64_t>() > static_cast<std::uint64_t>(hi)) throw outOfRange(v.dump());
+  if (v.is_number_float()) {
     const double d = v.get<double>();
-    if (!std::isfinite(d) || d != std::floor(d)) throw InputError(path, std::string("must be ") + what + " without a fraction");
-    if (d < static_cast<double>(lo) || d > static_cast<double>(hi)) {
-      throw InputError(path, std::string("is out of range for ") + what);
-    }
-    n = static_cast<std::int64_t>(d);
-  } else {
-    throw InputError(path, std::string("must be ") + what + ", not " + TypeName(v));
+    if (!std::isfinite(d) || d != std::floor(d)) throw InputError(path, std::string("must be ") + what + " (got " + v.dump() + ", not a whole number)");
+    if (d < static_cast<double>(lo) || d > static_cast<double>(hi)) throw outOfRange(v.dump());
+    return static_cast<std::int64_t>(d);
   }
-  if (n < lo || n > hi) {
-    throw InputError(path, std::string("must be ") + what + " from " + std::to_string(lo) + " to " + std::to_string(hi));
-  }
+  if (!v.is_number_integer()) throw InputError(path, std::string("must be ") + what + ", not " + TypeName(v));
+  const std::int64_t n = v.get<std::int64_t>();
+  if (n < lo || n > hi) throw outOfRange(Grouped(n));
   return n;
 }
 
 Currency ReadAmount(const json& v, const std::string& path, bool allowNegative) {
   const std::int64_t lo = allowNegative ? -kMaxInputYen : 0;
-  return Currency(ReadWhole(v, path, lo, kMaxInputYen, allowNegative ? "an amount in whole yen" : "an amount in whole yen, not negative"));
+  return Currency(ReadWhole(v, path, lo, kMaxInputYen, "an amount in whole yen"));
 }
 
 bool IsDigits(const std::string& s) {
@@ -154,7 +158,7 @@ TaxpayerInput ReadTaxpayer(const json& v) {
     t.birthday = Date::FromYmd(y, m, d);
   }
   if (v.contains("disability")) {
-    t.disability = static_cast<Long>(ReadWhole(v["disability"], path + ".disability", 0, 2, "0 (none), 1 (disabled) or 2 (specially disabled)"));
+    t.disability = static_cast<Long>(ReadWhole(v["disability"], path + ".disability", 0, 2, "a disability class (0 none, 1 disabled, 2 specially disabled)"));
   }
   return t;
 }
@@ -164,7 +168,7 @@ IncomeInput ReadIncomeLine(const json& v, const std::string& path, bool formB, b
   RequireKnownMembers(v, path, {"kind", "receipts", "expenses", "income", "description"});
   if (!v.contains("kind")) throw InputError(path + ".kind", "is required");
   IncomeInput line;
-  line.kind = static_cast<Long>(ReadWhole(v["kind"], path + ".kind", 1, 22, "an income kind 1 to 22"));
+  line.kind = static_cast<Long>(ReadWhole(v["kind"], path + ".kind", 1, 22, "an income kind"));
   const KindInfo* info = FindKind(line.kind);
   if (info == nullptr) {
     throw InputError(path + ".kind", "kind " + std::to_string(line.kind) +

@@ -119,30 +119,25 @@ ReturnReport CollectReport(bool formB, bool thirdTable) {
 }
 
 std::string ReportJson(const ReturnReport& r) {
-  ordered_json doc;
-  doc["form"] = r.formB ? "B" : "A";
-  doc["declaration_id"] = r.declarationId;
-  doc["taxpayer_number"] = r.taxpayerNumber;
-  ordered_json rows = ordered_json::array();
-  for (const FormLine& l : r.rows) {
-    ordered_json row;
-    row["row"] = l.row;
-    row["label"] = l.label;
-    row["amount"] = AmountJson(l.amount);
-    row["hand"] = l.hand;
-    row["kubun"] = l.kubun;
-    rows.push_back(std::move(row));
-  }
-  doc["rows"] = std::move(rows);
-  ordered_json third = ordered_json::array();
-  for (const FormLine& l : r.thirdTable) {
-    ordered_json row;
-    row["row"] = l.row;
-    row["label"] = l.label;
-    row["amount"] = AmountJson(l.amount);
-    third.push_back(std::move(row));
-  }
-  doc["third_table"] = std::move(third);
+  // Pretty at the top, one line per form line, so that the output reads well
+  // and still parses as one JSON document.
+  const auto lineList = [](const std::vector<FormLine>& lines, bool withMarks) {
+    if (lines.empty()) return std::string("[]");
+    std::string out = "[\n";
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      const FormLine& l = lines[i];
+      ordered_json row;
+      row["row"] = l.row;
+      row["label"] = l.label;
+      row["amount"] = AmountJson(l.amount);
+      if (withMarks) {
+        row["hand"] = l.hand;
+        row["kubun"] = l.kubun;
+      }
+      out += "    " + row.dump() + (i + 1 < lines.size() ? ",\n" : "\n");
+    }
+    return out + "  ]";
+  };
   const ReturnTotals& t = r.totals;
   ordered_json totals;
   totals["total_income"] = AmountJson(t.totalIncome);
@@ -154,8 +149,15 @@ std::string ReportJson(const ReturnReport& r) {
   totals["withholding"] = AmountJson(t.withholding);
   totals["to_pay"] = AmountJson(t.toPay);
   totals["refund"] = AmountJson(t.refund);
-  doc["totals"] = std::move(totals);
-  return doc.dump(2) + "\n";
+
+  std::string out = "{\n";
+  out += "  \"form\": " + ordered_json(r.formB ? "B" : "A").dump() + ",\n";
+  out += "  \"declaration_id\": " + std::to_string(r.declarationId) + ",\n";
+  out += "  \"taxpayer_number\": " + ordered_json(r.taxpayerNumber).dump() + ",\n";
+  out += "  \"rows\": " + lineList(r.rows, true) + ",\n";
+  out += "  \"third_table\": " + lineList(r.thirdTable, false) + ",\n";
+  out += "  \"totals\": " + totals.dump() + "\n";
+  return out + "}\n";
 }
 
 std::string ReportTable(const ReturnReport& r) {
