@@ -60,6 +60,8 @@ const ExampleCase kExamples[] = {
      {25, 52, 54}},
 };
 
+void PrintTo(const ExampleCase& c, std::ostream* os) { *os << c.file; }
+
 class ComputeExamplesTest : public ::testing::TestWithParam<ExampleCase> {};
 
 TEST_P(ComputeExamplesTest, PrintsTheFiguresWorkedOutByHand) {

@@ -52,6 +52,8 @@ const BadInput kBadInputs[] = {
     {"OptionNotBoolean", R"({"form": "A", "options": {"auto_offset": "yes"}})", "options.auto_offset:"},
 };
 
+void PrintTo(const BadInput& c, std::ostream* os) { *os << c.name; }
+
 class ComputeBadInputTest : public ::testing::TestWithParam<BadInput> {};
 
 TEST_P(ComputeBadInputTest, ExitsWithTwoNamingTheMemberAndWritesNothing) {

@@ -144,17 +144,16 @@ TEST(ComputeReturnTest, TableShowsThousandsHandMarksAndTheSummary) {
   EXPECT_NE(r.out.find("10,304", refund), std::string::npos) << r.out;
 }
 
-TEST(ComputeReturnTest, DefaultInstallationIsMadeOnceInTheUsersDataFolder) {
+TEST(ComputeReturnTest, WithoutRootTheDefaultInstallationInTheUsersDataFolderIsUsed) {
   TestInstallation inst;  // points HOME and XDG_DATA_HOME into its folder
   const std::string root = inst.HomeDir() + ".local/share/rudoru21/default";
-  const CliResult first = RunCli({"compute", ExamplePath("pensioner.json"), "--json"});
-  ASSERT_EQ(first.exitCode, 0) << first.err;
+  const CliResult r = RunCli({"compute", ExamplePath("pensioner.json"), "--json"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(json::parse(r.out)["totals"]["to_pay"], 14800);
   EXPECT_TRUE(std::filesystem::exists(root + "/registry.reg"));
-  const CliResult second = RunCli({"compute", ExamplePath("pensioner.json"), "--json"});
-  ASSERT_EQ(second.exitCode, 0) << second.err;
-  const json a = json::parse(first.out), b = json::parse(second.out);
-  EXPECT_EQ(a["declaration_id"], b["declaration_id"]);
-  EXPECT_EQ(b["totals"]["to_pay"], 14800);
+  const std::string dataFile = root + "/2021/data/viveraz2021.mdb";
+  EXPECT_EQ(QueryNumber(dataFile, "SELECT COUNT(*) FROM DeclarationTbl"), 1);
+  EXPECT_EQ(QueryNumber(inst.DataFile(), "SELECT COUNT(*) FROM DeclarationTbl"), 0);
 }
 
 TEST(ComputeReturnTest, SharedLayoutComputesThroughTheWorkFile) {
