@@ -1,0 +1,29 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace rudoru21::passwordhash {
+
+// The stored form of a user's password: PBKDF2-HMAC-SHA-256 with a random
+// 16-byte salt, written as
+//   "pbkdf2-sha256$<iterations>$<salt, 32 hex digits>$<key, 64 hex digits>".
+// The clear text is never kept.
+
+// Iterations of new hashes (the recommended work factor for PBKDF2-SHA-256).
+inline constexpr unsigned kIterations = 600000;
+// Stored hashes with more iterations than this are refused as damaged, so
+// that a tampered row cannot stall a check.
+inline constexpr unsigned kMaxIterations = 10000000;
+
+// A new stored form for `password`, with a fresh salt. Raises
+// std::runtime_error when no random salt or no hash can be had.
+std::string Hash(std::string_view password);
+
+// True when `stored` has the stored form above (whatever password it holds).
+bool IsHash(std::string_view stored);
+
+// True when `password` is the one `stored` was made from. False for a
+// `stored` that is not a well-formed hash. Compares in constant time.
+bool Verify(std::string_view password, std::string_view stored);
+
+}  // namespace rudoru21::passwordhash
