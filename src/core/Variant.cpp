@@ -1,5 +1,7 @@
 #include "core/Variant.h"
 
+#include <cstdio>
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -132,16 +134,22 @@ Long RoundToLong(double v) {
   return static_cast<Long>(r);
 }
 
+// The platform's text of a Double: at most 15 significant digits, trailing
+// zeros dropped, exponent form ("1E+20", "1.5E-05") outside 1E-5 .. 1E15.
 std::string DoubleToString(double v) {
   if (v == 0.0) return "0";  // also -0
+  if (!std::isfinite(v)) TypeMismatch();
   char buf[64];
-  const auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, v);
-  if (ec != std::errc()) TypeMismatch();
-  std::string out(buf, ptr);
-  for (char& c : out) {
-    if (c == 'e') c = 'E';
+  std::snprintf(buf, sizeof buf, "%.15G", v);
+  std::string out(buf);
+  const std::size_t e = out.find('E');
+  std::string mantissa = out.substr(0, e);
+  const std::string exponent = e == std::string::npos ? "" : out.substr(e);
+  if (mantissa.find('.') != std::string::npos) {
+    while (mantissa.back() == '0') mantissa.pop_back();
+    if (mantissa.back() == '.') mantissa.pop_back();
   }
-  return out;
+  return mantissa + exponent;
 }
 
 std::string DateToString(Date d) {

@@ -20,8 +20,9 @@ enum class VarType { Empty = 0, Null = 1, Integer = 2, Long = 3, Double = 5, Cur
 // - a number converts to Date as its serial (6 outside the years 100..9999),
 //   text through Date::Parse (13 when it is not a date);
 // - conversions to whole numbers round half to even and raise 6 on overflow;
-// - ToString gives "" for Empty, "True"/"False" for Booleans, the shortest
-//   round-trip decimal text for numbers ("0.1", "1E+20") and "yyyy/mm/dd"
+// - ToString gives "" for Empty, "True"/"False" for Booleans, decimal text
+//   for numbers (Doubles with at most 15 significant digits, as the platform
+//   shows them: "0.3", "1E+20", "1.5E-05") and "yyyy/mm/dd"
 //   (plus " hh:nn:ss" when a time is set; "hh:nn:ss" alone for a time on the
 //   zero day) for dates; Null raises 94.
 class Variant {

@@ -157,7 +157,11 @@ TEST(Variant, NumbersAsText) {
       {Variant(-0.0), "0"},
       {Variant(100.0), "100"},
       {Variant(1e20), "1E+20"},
-      {Variant(0.1 + 0.2), "0.30000000000000004"},
+      {Variant(0.1 + 0.2), "0.3"},
+      {Variant(1.0 / 3), "0.333333333333333"},
+      {Variant(0.00001), "1E-05"},
+      {Variant(-2.5e-7), "-2.5E-07"},
+      {Variant(123456789012345678.0), "1.23456789012346E+17"},
       {Variant(Integer{-12}), "-12"},
       {Variant(2147483647), "2147483647"},
       {Variant(Currency::Parse("-1234.5")), "-1234.5"},
@@ -167,8 +171,8 @@ TEST(Variant, NumbersAsText) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(c.value.ToString(), c.text);
   }
-  // Double text reads back as the same double.
-  for (double v : {0.1, 1.0 / 3, 123456.789, -2.5e-7, 1e20, 9007199254740993.0}) {
+  // Double text of up to 15 significant digits reads back as the same double.
+  for (double v : {0.1, 123456.789, -2.5e-7, 1e20}) {
     EXPECT_EQ(Variant(Variant(v).ToString()).ToDouble(), v);
   }
 }
