@@ -56,13 +56,16 @@ std::optional<Bytes> FromHex(std::string_view text, std::size_t bytes) {
 std::optional<std::vector<std::string_view>> Fields(std::string_view text) {
   std::vector<std::string_view> fields;
   std::size_t start = 0;
-  while (fields.size() < 4) {
+  for (;;) {
     const std::size_t end = text.find('$', start);
-    fields.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-    if (end == std::string_view::npos) break;
+    if (end == std::string_view::npos) {
+      fields.push_back(text.substr(start));
+      break;
+    }
+    fields.push_back(text.substr(start, end - start));
     start = end + 1;
   }
-  if (fields.size() != 4 || text.find('$', start) != std::string_view::npos) return std::nullopt;
+  if (fields.size() != 4) return std::nullopt;
   return fields;
 }
 

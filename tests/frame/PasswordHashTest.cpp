@@ -7,31 +7,45 @@
 namespace rudoru21 {
 namespace {
 
-TEST(PasswordHash, VerifiesOnlyTheOriginalPassword) {
-  const std::string stored = passwordhash::Hash("s3cret O'Brien");
-  EXPECT_TRUE(passwordhash::IsHash(stored));
-  EXPECT_EQ(stored.find("s3cret"), std::string::npos);
-  EXPECT_TRUE(passwordhash::Verify("s3cret O'Brien", stored));
-  EXPECT_FALSE(passwordhash::Verify("s3cret O'Brie", stored));
+// A stored form made by an independent PBKDF2-HMAC-SHA-256 implementation
+// (1000 iterations, salt 00 01 .. 0f) for the password "山田 O'Brien".
+const std::string kReference =
+    "pbkdf2-sha256$1000$000102030405060708090a0b0c0d0e0f$"
+    "66cfb18a43b494e1b76c3d71adb3dcbe25dc12e3536fc619ac09816f13a158a1";
+
+TEST(PasswordHash, VerifiesAgainstAStandardImplementation) {
+  EXPECT_TRUE(passwordhash::IsHash(kReference));
+  EXPECT_TRUE(passwordhash::Verify("山田 O'Brien", kReference));
+  EXPECT_FALSE(passwordhash::Verify("山田 O'Brie", kReference));
+  EXPECT_FALSE(passwordhash::Verify("", kReference));
 }
 
-TEST(PasswordHash, SaltsEveryHash) {
-  // Same password, different stored forms: the salt is fresh each time.
-  EXPECT_NE(passwordhash::Hash("pw"), passwordhash::Hash("pw"));
+TEST(PasswordHash, NewHashesAreSaltedSlowAndKeepNoClearText) {
+  const std::string stored = passwordhash::Hash("s3cret");
+  EXPECT_TRUE(passwordhash::IsHash(stored));
+  EXPECT_EQ(stored.rfind("pbkdf2-sha256$600000$", 0), 0u) << stored;
+  EXPECT_EQ(stored.find("s3cret"), std::string::npos);
+  EXPECT_TRUE(passwordhash::Verify("s3cret", stored));
+}
+
+TEST(PasswordHash, EveryHashHasAFreshSalt) {
+  const std::string saltOf1 = passwordhash::Hash("s3cret").substr(21, 32);
+  const std::string saltOf2 = passwordhash::Hash("s3cret").substr(21, 32);
+  EXPECT_NE(saltOf1, saltOf2);
 }
 
 TEST(PasswordHash, RefusesTextThatIsNotAStoredHash) {
-  const std::string valid = "pbkdf2-sha256$1$" + std::string(32, 'a') + "$" + std::string(64, 'b');
-  EXPECT_TRUE(passwordhash::IsHash(valid));
-  for (const std::string bad : {
+  const std::string salt(32, 'a'), key(64, 'b');
+  for (const std::string& bad : {
            std::string(""),
            std::string("password"),
-           "pbkdf2-sha256$0$" + std::string(32, 'a') + "$" + std::string(64, 'b'),
-           "pbkdf2-sha256$99999999999$" + std::string(32, 'a') + "$" + std::string(64, 'b'),
-           "pbkdf2-sha256$1$" + std::string(31, 'a') + "$" + std::string(64, 'b'),
-           "pbkdf2-sha256$1$" + std::string(32, 'g') + "$" + std::string(64, 'b'),
-           "pbkdf2-sha256$1$" + std::string(32, 'a') + "$" + std::string(64, 'b') + "$x",
-           "md5$1$" + std::string(32, 'a') + "$" + std::string(64, 'b'),
+           "pbkdf2-sha256$0$" + salt + "$" + key,
+           "pbkdf2-sha256$01$" + salt + "$" + key,
+           "pbkdf2-sha256$99999999999$" + salt + "$" + key,
+           "pbkdf2-sha256$1$" + salt.substr(1) + "$" + key,
+           "pbkdf2-sha256$1$" + std::string(32, 'g') + "$" + key,
+           "pbkdf2-sha256$1$" + salt + "$" + key + "$x",
+           "md5$1$" + salt + "$" + key,
        }) {
     EXPECT_FALSE(passwordhash::IsHash(bad)) << bad;
     EXPECT_FALSE(passwordhash::Verify("password", bad)) << bad;
