@@ -4,15 +4,23 @@
 // than self-registering static objects, because the engine is a static
 // library: an object file that nothing references is left out of a program,
 // and a registration inside it with it.
+#include "frame/CSysInfoT.h"
+#include "frame/CUserT.h"
 #include "frame/ClassFactory.h"
 #include "income/CSK_SyotokuT.h"
 #include "taxcalc/CSonekiTsusanT.h"
+#include "taxpayers/CGroupT.h"
+#include "taxpayers/CKumiaiT.h"
 
 namespace rudoru21 {
 
 void RegisterEngineClasses() {
   RegisterClass<CSK_SyotokuT>("CSK_SyotokuT");
   RegisterClass<CSonekiTsusanT>("CSonekiTsusanT");
+  RegisterClass<CUserT>("CUserT");
+  RegisterClass<CSysInfoT>("CSysInfoT");
+  RegisterClass<CGroupT>("CGroupT");
+  RegisterClass<CKumiaiT>("CKumiaiT");
 }
 
 }  // namespace rudoru21
