@@ -88,12 +88,21 @@ std::optional<StoredHash> Parse(std::string_view stored) {
 
 }  // namespace
 
-std::string Hash(std::string_view password) {
-  const Bytes salt = platform::RandomBytes(kSaltBytes);
+std::vector<std::uint8_t> NewSalt() {
+  Bytes salt = platform::RandomBytes(kSaltBytes);
   if (salt.size() != kSaltBytes) throw std::runtime_error("no random salt available");
-  const Bytes key = platform::Pbkdf2HmacSha256(password, salt, kIterations, kKeyBytes);
-  return std::string(kScheme) + "$" + std::to_string(kIterations) + "$" + ToHex(salt) + "$" + ToHex(key);
+  return salt;
 }
+
+std::string HashWithSalt(std::string_view password, const std::vector<std::uint8_t>& salt, unsigned iterations) {
+  if (salt.size() != kSaltBytes || iterations < 1 || iterations > kMaxIterations) {
+    throw std::runtime_error("password hash argument out of range");
+  }
+  const Bytes key = platform::Pbkdf2HmacSha256(password, salt, iterations, kKeyBytes);
+  return std::string(kScheme) + "$" + std::to_string(iterations) + "$" + ToHex(salt) + "$" + ToHex(key);
+}
+
+std::string Hash(std::string_view password) { return HashWithSalt(password, NewSalt(), kIterations); }
 
 bool IsHash(std::string_view stored) { return Parse(stored).has_value(); }
 

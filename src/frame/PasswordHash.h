@@ -1,6 +1,8 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace rudoru21::passwordhash {
 
@@ -15,9 +17,17 @@ inline constexpr unsigned kIterations = 600000;
 // that a tampered row cannot stall a check.
 inline constexpr unsigned kMaxIterations = 10000000;
 
-// A new stored form for `password`, with a fresh salt. Raises
-// std::runtime_error when no random salt or no hash can be had.
+// A new stored form for `password`, with a fresh salt and kIterations.
+// Raises std::runtime_error when no random salt or no hash can be had.
 std::string Hash(std::string_view password);
+
+// A fresh random salt of 16 bytes. Raises std::runtime_error when the system
+// supplies no random bytes.
+std::vector<std::uint8_t> NewSalt();
+
+// The stored form for `password` with the given 16-byte salt and iteration
+// count (1..kMaxIterations). Raises std::runtime_error for other arguments.
+std::string HashWithSalt(std::string_view password, const std::vector<std::uint8_t>& salt, unsigned iterations);
 
 // True when `stored` has the stored form above (whatever password it holds).
 bool IsHash(std::string_view stored);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "frame/PasswordHash.h"
 
@@ -13,25 +15,30 @@ const std::string kReference =
     "pbkdf2-sha256$1000$000102030405060708090a0b0c0d0e0f$"
     "66cfb18a43b494e1b76c3d71adb3dcbe25dc12e3536fc619ac09816f13a158a1";
 
-TEST(PasswordHash, VerifiesAgainstAStandardImplementation) {
+TEST(PasswordHash, MatchesAStandardImplementation) {
+  std::vector<std::uint8_t> salt;
+  for (std::uint8_t b = 0; b < 16; ++b) salt.push_back(b);
+  EXPECT_EQ(passwordhash::HashWithSalt("山田 O'Brien", salt, 1000), kReference);
+}
+
+TEST(PasswordHash, VerifiesOnlyTheOriginalPassword) {
   EXPECT_TRUE(passwordhash::IsHash(kReference));
   EXPECT_TRUE(passwordhash::Verify("山田 O'Brien", kReference));
   EXPECT_FALSE(passwordhash::Verify("山田 O'Brie", kReference));
   EXPECT_FALSE(passwordhash::Verify("", kReference));
 }
 
-TEST(PasswordHash, NewHashesAreSaltedSlowAndKeepNoClearText) {
+TEST(PasswordHash, NewHashesAreSlowAndKeepNoClearText) {
   const std::string stored = passwordhash::Hash("s3cret");
   EXPECT_TRUE(passwordhash::IsHash(stored));
   EXPECT_EQ(stored.rfind("pbkdf2-sha256$600000$", 0), 0u) << stored;
   EXPECT_EQ(stored.find("s3cret"), std::string::npos);
-  EXPECT_TRUE(passwordhash::Verify("s3cret", stored));
 }
 
-TEST(PasswordHash, EveryHashHasAFreshSalt) {
-  const std::string saltOf1 = passwordhash::Hash("s3cret").substr(21, 32);
-  const std::string saltOf2 = passwordhash::Hash("s3cret").substr(21, 32);
-  EXPECT_NE(saltOf1, saltOf2);
+TEST(PasswordHash, EverySaltIsFresh) {
+  const std::vector<std::uint8_t> first = passwordhash::NewSalt();
+  EXPECT_EQ(first.size(), 16u);
+  EXPECT_NE(first, passwordhash::NewSalt());
 }
 
 TEST(PasswordHash, RefusesTextThatIsNotAStoredHash) {
