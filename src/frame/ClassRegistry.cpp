@@ -4,10 +4,13 @@
 // than self-registering static objects, because the engine is a static
 // library: an object file that nothing references is left out of a program,
 // and a registration inside it with it.
+#include "declaration/CSK_SinkokusyoT.h"
+#include "deductions/CSK_SeitoKifukinKojyoT.h"
 #include "frame/CSysInfoT.h"
 #include "frame/CUserT.h"
 #include "frame/ClassFactory.h"
 #include "income/CSK_SyotokuT.h"
+#include "store/CDB.h"
 #include "taxcalc/CSonekiTsusanT.h"
 #include "taxpayers/CGroupT.h"
 #include "taxpayers/CKumiaiT.h"
@@ -15,8 +18,11 @@
 namespace rudoru21 {
 
 void RegisterEngineClasses() {
+  RegisterClass<CDB>("CDB");
   RegisterClass<CSK_SyotokuT>("CSK_SyotokuT");
   RegisterClass<CSonekiTsusanT>("CSonekiTsusanT");
+  RegisterClass<CSK_SinkokusyoT>("CSK_SinkokusyoT");
+  RegisterClass<CSK_SeitoKifukinKojyoT>("CSK_SeitoKifukinKojyoT");
   RegisterClass<CUserT>("CUserT");
   RegisterClass<CSysInfoT>("CSysInfoT");
   RegisterClass<CGroupT>("CGroupT");
