@@ -1,5 +1,6 @@
 #include "frame/CSysInfoT.h"
 
+#include "core/RuntimeError.h"
 #include "store/CDB.h"
 #include "store/Database.h"
 #include "store/Recordset.h"
@@ -15,7 +16,12 @@ std::string& CurrentDataID() {
   return dataID;
 }
 
-store::Database& DataFile() { return CDB::RequireDatabase(); }
+// The process-wide database; raises when none is open.
+std::shared_ptr<store::Database> DataFile() {
+  std::shared_ptr<store::Database> db = CDB().MyDataBase();
+  if (!db || !db->IsOpen()) throw RuntimeError(3420, "no data file is open");
+  return db;
+}
 
 constexpr const char* kSelectAll = "SELECT * FROM SysInfoTBL ORDER BY rowid";
 
@@ -26,7 +32,7 @@ void CSysInfoT::SetDataID(const std::string& value) { CurrentDataID() = value; }
 
 Long CSysInfoT::Create() {
   try {
-    auto rs = DataFile().OpenRecordset(kSelectAll, {}, store::LockMode::ReadOnly);
+    auto rs = DataFile()->OpenRecordset(kSelectAll, {}, store::LockMode::ReadOnly);
     std::string dataID;
     if (rs->RecordCount() > 0) store::TransferField(*rs, "DataID", dataID, TransferDirection::Read);
     CurrentDataID() = dataID;
@@ -38,7 +44,7 @@ Long CSysInfoT::Create() {
 
 Long CSysInfoT::Save() {
   try {
-    auto rs = DataFile().OpenRecordset(kSelectAll, {});
+    auto rs = DataFile()->OpenRecordset(kSelectAll, {});
     if (rs->RecordCount() > 0) {
       rs->Edit();
     } else {

@@ -17,7 +17,12 @@ using store::TransferDirection;
 
 mUserTBL& U() { return mUserT::Current(); }
 
-store::Database& DataFile() { return CDB::RequireDatabase(); }
+// The process-wide database; raises when none is open.
+std::shared_ptr<store::Database> DataFile() {
+  std::shared_ptr<store::Database> db = CDB().MyDataBase();
+  if (!db || !db->IsOpen()) throw RuntimeError(3420, "no data file is open");
+  return db;
+}
 
 template <typename T>
 void Write(store::Recordset& rs, std::string_view column, T value) {
@@ -99,7 +104,7 @@ Long CUserT::Create() {
     U() = mUserTBL{};
     U().UserName = name;
     mUserT::PasswordUnusable() = false;
-    auto rs = DataFile().OpenRecordset("SELECT * FROM UserTBL WHERE UserName = ? ORDER BY UserID", {Variant(name)},
+    auto rs = DataFile()->OpenRecordset("SELECT * FROM UserTBL WHERE UserName = ? ORDER BY UserID", {Variant(name)},
                                        store::LockMode::ReadOnly);
     const Long rows = rs->RecordCount();
     if (rows > 0) {
@@ -118,8 +123,9 @@ Long CUserT::Save() {
     if (mUserT::PasswordUnusable()) return -1;
     bool added = false;
     {
-      store::Transaction tx(DataFile());
-      auto rs = DataFile().OpenRecordset("SELECT * FROM UserTBL WHERE UserName = ? ORDER BY UserID",
+      const std::shared_ptr<store::Database> db = DataFile();
+      store::Transaction tx(*db);
+      auto rs = DataFile()->OpenRecordset("SELECT * FROM UserTBL WHERE UserName = ? ORDER BY UserID",
                                          {Variant(U().UserName)});
       if (rs->RecordCount() > 0) {
         // Only the user's own row is written: a new user, or a rename onto

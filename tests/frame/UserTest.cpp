@@ -5,15 +5,15 @@
 #include "frame/CSysInfoT.h"
 #include "frame/CUserT.h"
 #include "frame/mUserT.h"
-#include "taxpayers/TaxpayerFixture.h"
+#include "support/DataFileTest.h"
 
 namespace rudoru21 {
 namespace {
 
-class UserTest : public test::TaxpayerFixture {
+class UserTest : public test::DataFileTest {
  protected:
   void SetUp() override {
-    TaxpayerFixture::SetUp();
+    DataFileTest::SetUp();
     mUserT::Current() = mUserTBL{};
   }
   // Adds a user without a password; its UserID.

@@ -1,41 +1,18 @@
 #pragma once
-#include <gtest/gtest.h>
-
-#include <string>
-
-#include "core/Variant.h"
-#include "frame/CSYS.h"
-#include "store/CDB.h"
-#include "store/Database.h"
-#include "support/TestInstallation.h"
+#include "support/DataFileTest.h"
 #include "taxpayers/mGroupT.h"
 
 namespace rudoru21::test {
 
-// A fresh installation, started up, with its data file open as the
-// process-wide database and the default group current.
-class TaxpayerFixture : public ::testing::Test {
+// An installed, opened data file with the default group as the current group.
+class TaxpayerFixture : public DataFileTest {
  protected:
-  explicit TaxpayerFixture(TestInstallation::Options options = {}) : install_(options) {}
+  explicit TaxpayerFixture(TestInstallation::Options options = {}) : DataFileTest(options) {}
 
   void SetUp() override {
-    ASSERT_EQ(CSYS().Initial(), 0);
-    store::Database::OpenOptions open;
-    open.password = "629";
-    CDB::Shared() = store::Database::Open(CSYS().DataFile(), open);
+    DataFileTest::SetUp();
     mGroupT::Current() = mGroupTBL{mGroupT::kDefaultGroupID, 0, 0, mGroupT::kDefaultGroupName};
   }
-  void TearDown() override {
-    if (CDB::Shared()) CDB::Shared()->Close();
-    CDB::Shared().reset();
-  }
-
-  store::Database& Db() { return *CDB::Shared(); }
-  Long Count(const std::string& sql, const std::vector<Variant>& params = {}) {
-    return Db().Lookup(sql, params).ToLong();
-  }
-
-  TestInstallation install_;
 };
 
 }  // namespace rudoru21::test
