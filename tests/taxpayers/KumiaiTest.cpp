@@ -33,6 +33,13 @@ class KumiaiTest : public test::TaxpayerFixture {
     EXPECT_EQ(k.Insert(), 0) << kumiaiNo;
     return k.KumiaiID();
   }
+  // Adds a bare row of the current group, without going through the store;
+  // its KumiaiID.
+  Long AddRow(const std::string& kumiaiNo, const std::string& name = "name") {
+    Db().Execute("INSERT INTO KumiaiTbl (GroupID, KumiaiNo, UserName) VALUES (?, ?, ?)",
+                 {Variant(mGroupT::Current().GroupID), Variant(kumiaiNo), Variant(name)});
+    return static_cast<Long>(Db().LastInsertId());
+  }
   Long AddReturn(Long kumiaiID) {
     Db().Execute("INSERT INTO DeclarationTbl (KumiaiID, DecYear) VALUES (?, 2021)", {Variant(kumiaiID)});
     return static_cast<Long>(Db().LastInsertId());
@@ -226,20 +233,20 @@ TEST_F(KumiaiTest, TaxpayerNumbersAreUniqueOnlyWithinAGroup) {
 TEST_F(KumiaiTest, GetNewKumiaiNoOrdersNumericallyOverAllGroups) {
   CKumiaiT k;
   EXPECT_EQ(k.GetNewKumiaiNo(), 1);
-  AddTaxpayer("2");
-  AddTaxpayer("10");
-  AddTaxpayer("9");
+  AddRow("2");
+  AddRow("10");
+  AddRow("9");
   EXPECT_EQ(k.GetNewKumiaiNo(), 11);
   mGroupT::Current().GroupID = 2;
-  AddTaxpayer("0040");
-  AddTaxpayer("abc");
-  AddTaxpayer("99999999999999");  // beyond a Long: skipped
+  AddRow("0040");
+  AddRow("abc");
+  AddRow("99999999999999");  // beyond a Long: skipped
   EXPECT_EQ(k.GetNewKumiaiNo(), 41);
 }
 
 TEST_F(KumiaiTest, GetKumiaiListIsInTextOrderAndLeavesRowZero) {
-  const Long k9 = AddTaxpayer("9", "nine");
-  const Long k10 = AddTaxpayer("10", "ten");
+  const Long k9 = AddRow("9", "nine");
+  const Long k10 = AddRow("10", "ten");
   const Long r1 = AddReturn(k10);
   const Long r2 = AddReturn(k10);
   VariantArray list(5, 3);
@@ -263,9 +270,9 @@ TEST_F(KumiaiTest, GetKumiaiListIsInTextOrderAndLeavesRowZero) {
 }
 
 TEST_F(KumiaiTest, ReturnLookUps) {
-  const Long none = AddTaxpayer("1");
-  const Long one = AddTaxpayer("2");
-  const Long two = AddTaxpayer("3");
+  const Long none = AddRow("1");
+  const Long one = AddRow("2");
+  const Long two = AddRow("3");
   const Long r = AddReturn(one);
   AddReturn(two);
   AddReturn(two);
@@ -289,8 +296,8 @@ TEST_F(KumiaiTest, ReturnLookUps) {
 }
 
 TEST_F(KumiaiTest, GyomuStatusLivesInTheTable) {
-  AddTaxpayer("1");
   CKumiaiT k;
+  k.SetKumiaiID(AddRow("1"));
   EXPECT_EQ(k.GyomuStatus(), 0);
   k.SetGyomuStatus(3);
   EXPECT_EQ(Count("SELECT GyomuStatus FROM KumiaiTbl"), 3);
@@ -315,7 +322,7 @@ TEST_F(KumiaiTest, ClearMyNumberOfOneTaxpayerAndOfAll) {
 }
 
 TEST_F(KumiaiTest, KumiaiIDChkAndAdjRemovesRowsWithoutAKey) {
-  AddTaxpayer("1");
+  AddRow("1");
   Db().Execute("INSERT INTO KumiaiTbl (KumiaiID, GroupID, KumiaiNo) VALUES (0, 1, 'x')");
   CKumiaiT k;
   EXPECT_EQ(k.KumiaiIDChkAndAdj(), 1);
