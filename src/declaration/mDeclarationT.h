@@ -1,5 +1,7 @@
 #pragma once
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "core/Currency.h"
 #include "core/Date.h"
@@ -78,6 +80,63 @@ inline bool IsSonsituType() { return IsSonsitu() && !IsBunri(); }
 // DeclarationID of the return whose detail rows were last copied into the
 // work data file; 0 until the first whole-return load in a LAN layout.
 Long& WorkFileDeclarationID();
+
+// Clears the current record for the installation's layout.
+void ClearCurrent();
+
+// Gives the medical, casualty-loss, donation and political-donation schedules
+// their total-income base (MenGokeiSyotoku when the return is not form A and
+// MenCheck is 1, else the income summary's SouSyotokuTou) and reflects them,
+// in that order. Steps that fail are passed over.
+void UpdateDeductionBase();
+
+// Labels of the form A deduction rows entered by hand that a change to form B
+// would clear (rows 15, 16, 19, 21 with hand-entry flag 1), in row order.
+std::vector<std::string> HandEnteredDeductionLabels();
+
+// Resets a record: numbers 0, texts empty, OutputDate 0, UsedFlg false, and
+// B_Type 0 in the stand-alone layout (SysType 1), else 1.
+void ClearRecord(mDeclarationTBL& record, Long sysType);
+
+// B_Type after SetTypeOfB_Type(iB_Type): 0 for 0, otherwise iB_Type with the
+// bits 2 and 32 of the current value kept.
+Long TypeWithKeptBits(Long currentB_Type, Long iB_Type);
+
+// Whether the flag at 1-based position iDecType of a DecType text is set: the
+// character there read as a number is not 0. False outside the text or for a
+// character that is not a digit.
+bool DecTypeFlag(const std::string& decType, Long iDecType);
+// The DecType text with position iDecType set to "1": the first iDecType - 1
+// characters (all of a shorter text, which is not padded), "1", then the
+// characters after iDecType. A position below 1 leaves the text unchanged.
+std::string WithDecTypeFlag(const std::string& decType, Long iDecType);
+
+// What a change of form from oldB_Type to newB_Type asks for.
+struct FormChangePlan {
+  Long Copy = 0;     // 0 none, 1 form A figures to form B, 2 form B to form A
+  Long Tusan = 0;    // 0 leave the offset, 1 compute it automatically, 2 clear it for hand entry
+  Long Message = 0;  // message number, 0 for none
+};
+FormChangePlan PlanFormChange(Long oldB_Type, Long newB_Type);
+// The full question of message 1, 2, 3, 4, 5 or 7 (ending in "よろしいですか？");
+// empty for 0 or any other number.
+std::string FormChangeMessage(Long messageNo);
+
+// Form A rows checked for hand entry before a change from form A to form B,
+// with the label the question lists.
+struct HandEntryRow {
+  Long Row;
+  const char* Label;
+};
+const std::vector<HandEntryRow>& HandEntryCheckRows();
+// The question listing hand-entered deductions (labels in row order).
+std::string HandEntryCheckMessage(const std::vector<std::string>& labels);
+
+// The taxpayer register's share of a form change: SetTypeOfB_Type also sets
+// the current taxpayer record's B_Type. The register installs the function;
+// with none installed only the return changes.
+void SetTaxpayerB_TypeSink(std::function<void(Long)> sink);
+void SetTaxpayerB_Type(Long b_Type);
 
 }  // namespace mDeclarationT
 
