@@ -7,7 +7,11 @@
 namespace rudoru21 {
 
 // The automation date: days since 1899-12-30 as a double, the fraction being
-// the time of day. 0 means "no date" (stored as Null).
+// the time of day. 0 means "no date" (stored as Null). Before 1899-12-30 the
+// integer part counts days backwards while the fraction is still the time
+// after midnight: -1.25 is 1899-12-29 06:00. Parts and formats read the time
+// rounded to the nearest second, and raise 6 for a serial outside the years
+// 100..9999; DateAdd results outside that range raise 5.
 class Date {
  public:
   constexpr Date() = default;
@@ -24,7 +28,9 @@ class Date {
   // True when year/month/day name a real calendar day (no carrying), year 100..9999.
   static bool IsValidYmd(int year, int month, int day);
   // Parses "YYYY-MM-DD HH:MM:SS", "YYYY-MM-DD", "YYYY/MM/DD" and
-  // "YYYY/MM/DD HH:MM:SS"; nullopt for anything else or an invalid day.
+  // "YYYY/MM/DD HH:MM:SS" (month, day and time fields may have one digit,
+  // spaces around are ignored), and "HH:MM:SS" alone as a time on the zero
+  // day; nullopt for anything else or an invalid day or time.
   static std::optional<Date> Parse(std::string_view text);
 
   int Year() const;

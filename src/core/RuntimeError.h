@@ -22,11 +22,13 @@ class RuntimeError : public std::runtime_error {
 // Error numbers of the platform that the engine raises or maps.
 namespace err {
 inline constexpr long kOverflow = 6;
+inline constexpr long kOutOfMemory = 7;
 inline constexpr long kSubscriptOutOfRange = 9;
 inline constexpr long kDivisionByZero = 11;
 inline constexpr long kTypeMismatch = 13;
 inline constexpr long kInvalidProcedureCall = 5;
 inline constexpr long kFileNotFound = 53;
+inline constexpr long kInvalidUseOfNull = 94;
 inline constexpr long kPermissionDenied = 70;
 inline constexpr long kPathNotFound = 76;
 inline constexpr long kObjectRequired = 424;

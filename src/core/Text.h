@@ -5,7 +5,9 @@
 namespace rudoru21::text {
 
 // Texts are UTF-8 in memory. Lengths and positions count UTF-16 code units,
-// as the platform's string functions do; positions are 1-based.
+// as the platform's string functions do; positions are 1-based. A cut that
+// would fall inside a surrogate pair is made before the pair. Malformed UTF-8
+// counts as one unit per byte. A start position of 0 raises 5.
 
 std::size_t Len(std::string_view s);
 // Left / Right / Mid by UTF-16 units; counts past the end are clamped.
@@ -13,7 +15,8 @@ std::string Left(std::string_view s, std::size_t count);
 std::string Right(std::string_view s, std::size_t count);
 std::string Mid(std::string_view s, std::size_t start);
 std::string Mid(std::string_view s, std::size_t start, std::size_t count);
-// Position of `what` in `s` at or after `start`, 0 when absent (InStr).
+// Position of `what` in `s` at or after `start`, 0 when absent (InStr); an
+// empty `what` gives `start` while start <= Len(s) + 1.
 std::size_t InStr(std::size_t start, std::string_view s, std::string_view what);
 inline std::size_t InStr(std::string_view s, std::string_view what) { return InStr(1, s, what); }
 
@@ -26,12 +29,15 @@ std::u16string ToUtf16(std::string_view utf8);
 std::string FromUtf16(std::u16string_view utf16);
 
 // The system ANSI code page (CP932). A character CP932 cannot hold becomes "?",
-// as the platform's conversion does; invalid CP932 bytes become U+FFFD.
+// as the platform's conversion does; invalid CP932 bytes become U+FFFD. Safe
+// to call from any thread.
 std::string ToCp932(std::string_view utf8);
 std::string FromCp932(std::string_view cp932);
 // Byte length of the text in CP932.
 std::size_t LenCp932(std::string_view utf8);
 
+// Every occurrence of `find`, left to right and not overlapping, replaced by
+// `with`; an empty `find` leaves the text as it is.
 std::string Replace(std::string_view s, std::string_view find, std::string_view with);
 
 }  // namespace rudoru21::text

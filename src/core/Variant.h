@@ -14,12 +14,17 @@ enum class VarType { Empty = 0, Null = 1, Integer = 2, Long = 3, Double = 5, Cur
 // The automation variant, with the platform's conversion rules:
 // - numeric conversions of Empty give 0, of Null raise 94 (invalid use of Null);
 // - Boolean converts to -1 / 0; a number converts to Boolean as "not zero";
-// - text converts to a number when it is a decimal number (spaces around it
-//   allowed), otherwise raises 13 (type mismatch);
+// - text converts to a number when it is a decimal number (sign, thousands
+//   commas, exponent and spaces around it allowed) or "True"/"False" (-1/0),
+//   otherwise raises 13 (type mismatch); to Currency it converts exactly;
+// - a number converts to Date as its serial (6 outside the years 100..9999),
+//   text through Date::Parse (13 when it is not a date);
 // - conversions to whole numbers round half to even and raise 6 on overflow;
-// - ToString gives "" for Empty, "True"/"False" for Booleans, the shortest
-//   decimal text for numbers and "yyyy/mm/dd" (plus " hh:nn:ss" when a time is
-//   set) for dates; Null raises 94.
+// - ToString gives "" for Empty, "True"/"False" for Booleans, decimal text
+//   for numbers (Doubles with at most 15 significant digits, as the platform
+//   shows them: "0.3", "1E+20", "1.5E-05") and "yyyy/mm/dd"
+//   (plus " hh:nn:ss" when a time is set; "hh:nn:ss" alone for a time on the
+//   zero day) for dates; Null raises 94.
 class Variant {
  public:
   struct NullTag {};

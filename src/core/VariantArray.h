@@ -14,7 +14,8 @@ class VariantArray {
   VariantArray() = default;
   VariantArray(Long upperRows, Long upperColumns) { ReDim(upperRows, upperColumns); }
 
-  // New bounds; every cell becomes Empty. Raises 9 on a negative bound.
+  // New bounds; every cell becomes Empty. Raises 9 on a negative bound and 7
+  // when the array cannot be allocated; on an error the array is unchanged.
   void ReDim(Long upperRows, Long upperColumns);
   // New bounds keeping the cells that stay inside both.
   void ReDimPreserve(Long upperRows, Long upperColumns);

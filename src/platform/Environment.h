@@ -6,18 +6,22 @@
 
 namespace rudoru21::platform {
 
-// The current user's documents folder: $XDG_DOCUMENTS_DIR or $HOME/Documents,
-// ending in "/". nullopt when neither can be determined.
+// Folder values end in "/". An environment variable that is empty or holds a
+// relative path counts as unset, as the XDG base-directory rules say.
+
+// The current user's documents folder: $XDG_DOCUMENTS_DIR, else
+// <home>/Documents where <home> is $HOME or the user's home directory in the
+// password database. nullopt when neither can be determined.
 std::optional<std::string> DocumentsFolder();
-// The current user's local application-data folder: $XDG_DATA_HOME or
-// $HOME/.local/share, ending in "/". nullopt when it cannot be determined.
+// The current user's local application-data folder: $XDG_DATA_HOME, else
+// <home>/.local/share. nullopt when it cannot be determined.
 std::optional<std::string> LocalAppDataFolder();
 // Whether the process runs in a terminal-services session:
 // $RUDORU21_TERMINAL_SESSION equals "1".
 bool IsTerminalSession();
 // The login name of the effective user ("" when unknown).
 std::string LoggedOnUserName();
-// The folder that holds the running program, ending in "/".
+// The folder that holds the running program, ending in "/" ("" when unknown).
 std::string ProgramFolder();
 // The current local date and time, to the second.
 Date Now();

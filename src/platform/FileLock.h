@@ -3,8 +3,10 @@
 
 namespace rudoru21::platform {
 
-// An advisory lock on a side file (created when missing), held until the
-// object is destroyed or Unlock is called.
+// An advisory lock (flock) on a side file such as "<data file>.lock", held
+// until the object is destroyed or Unlock is called. `path` is the side file
+// itself; it is created when missing and never removed. Locks taken through
+// two FileLock objects conflict even within one process.
 class FileLock {
  public:
   enum class Mode { Shared, Exclusive };
@@ -15,8 +17,9 @@ class FileLock {
   FileLock& operator=(FileLock&& other) noexcept;
   ~FileLock();
 
-  // Takes the lock; with wait false, fails at once when another holder
-  // conflicts. False on conflict or when the side file cannot be opened.
+  // Takes the lock, first releasing any lock this object holds; with wait
+  // false, fails at once when another holder conflicts. False on conflict or
+  // when the side file can be neither created nor opened.
   bool Lock(const std::string& path, Mode mode, bool wait);
   void Unlock();
   bool IsLocked() const { return fd_ >= 0; }

@@ -13,7 +13,9 @@ namespace rudoru21::platform {
 //   "ReportYear"=dword:000007e5
 // Key paths passed to these functions are relative to HKEY_LOCAL_MACHINE and
 // use backslashes ("Software\\Quorvane\\QVR2022\\Registration"); key and value
-// names match without regard to case, as the registry does.
+// names match without regard to case, as the registry does. The value name ""
+// is the key's default value ("@" in the file). Every read reads the file
+// afresh, so a change by another process is seen at once.
 class Registry {
  public:
   enum class LoadStatus { Ok, Missing, Unreadable, Malformed };
@@ -38,10 +40,13 @@ class Registry {
   static std::optional<std::uint32_t> ReadDword(const std::string& key, const std::string& name);
   static bool KeyExists(const std::string& key);
 
-  // Writes a value, creating the key (and the file) when needed. The file is
-  // rewritten atomically (temporary file + rename) under an exclusive lock on
-  // "<file>.lock", so a crash leaves the old or the new file. False when the
-  // write is refused (folder or file not writable); the file is then unchanged.
+  // Writes a value, creating the key (and the file and its folder) when needed.
+  // The file is rewritten atomically (temporary file + rename) under an
+  // exclusive lock on "<file>.lock", so a crash leaves the old or the new file;
+  // its other lines (comments, other values) stay as they were. A new file is
+  // readable by its owner only (it may hold secrets). False when the write is
+  // refused (folder, lock or file not usable, a name or text holding a line
+  // break, an empty key); the file is then unchanged.
   static bool WriteText(const std::string& key, const std::string& name, const std::string& value);
   static bool WriteDword(const std::string& key, const std::string& name, std::uint32_t value);
   static bool CreateKey(const std::string& key);

@@ -1,0 +1,119 @@
+#include "frame/FileUtil.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "core/RuntimeError.h"
+#include "core/Text.h"
+#include "platform/Crypto.h"
+#include "platform/Environment.h"
+
+namespace fs = std::filesystem;
+
+namespace rudoru21 {
+namespace {
+
+// A name beside `path` for a temporary copy, unique among processes.
+std::string TemporaryNameBeside(const std::string& path) {
+  static const char* kHex = "0123456789abcdef";
+  std::string suffix;
+  for (std::uint8_t b : platform::RandomBytes(6)) {
+    suffix += kHex[b >> 4];
+    suffix += kHex[b & 15];
+  }
+  return path + ".tmp-" + suffix;
+}
+
+long CopyErrorNumber(const std::string& source, const std::string& destination) {
+  std::error_code ec;
+  if (!fs::is_regular_file(source, ec)) return err::kFileNotFound;
+  const fs::path folder = fs::path(destination).parent_path();
+  if (!folder.empty() && !fs::is_directory(folder, ec)) return err::kPathNotFound;
+  return err::kPermissionDenied;
+}
+
+// Copies into a temporary file beside the destination and renames it over the
+// destination, so that an interrupted copy never leaves a half-written file
+// under the destination's name. 0, or the run-time error number.
+long CopyOver(const std::string& source, const std::string& destination) {
+  std::error_code ec;
+  if (!fs::is_regular_file(source, ec)) return err::kFileNotFound;
+  const std::string temporary = TemporaryNameBeside(destination);
+  if (!fs::copy_file(source, temporary, fs::copy_options::overwrite_existing, ec)) {
+    const long number = CopyErrorNumber(source, destination);
+    fs::remove(temporary, ec);
+    return number;
+  }
+  fs::rename(temporary, destination, ec);
+  if (ec) {
+    std::error_code ignored;
+    fs::remove(temporary, ignored);
+    return fs::is_directory(destination, ignored) ? err::kPermissionDenied : CopyErrorNumber(source, destination);
+  }
+  return 0;
+}
+
+std::size_t Utf8SequenceLength(unsigned char lead) {
+  if (lead < 0x80) return 1;
+  if ((lead & 0xE0) == 0xC0) return 2;
+  if ((lead & 0xF0) == 0xE0) return 3;
+  if ((lead & 0xF8) == 0xF0) return 4;
+  return 1;
+}
+
+}  // namespace
+
+std::string FileFolderOf(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos) return "";
+  return path.substr(0, slash + 1);
+}
+
+void FileDelete(const std::string& path, Long& oStatus) {
+  oStatus = 0;
+  std::error_code ec;
+  fs::remove(path, ec);
+  if (ec) {
+    oStatus = err::kPermissionDenied;
+    throw RuntimeError(oStatus, "Permission denied: " + path);
+  }
+}
+
+void FileCopy(const std::string& source, const std::string& destination, Long& oStatus) {
+  oStatus = static_cast<Long>(CopyOver(source, destination));
+  if (oStatus == err::kFileNotFound) throw RuntimeError(oStatus, "File not found: " + source);
+  if (oStatus == err::kPathNotFound) throw RuntimeError(oStatus, "Path not found: " + destination);
+  if (oStatus != 0) throw RuntimeError(oStatus, "Permission denied: " + destination);
+}
+
+Long uFileCopy(const std::string& source, const std::string& destination) {
+  try {
+    return static_cast<Long>(CopyOver(source, destination));
+  } catch (...) {
+    return err::kPermissionDenied;
+  }
+}
+
+std::string uGetMyDocumentPath(Integer iKind) {
+  if (iKind != 0) return "";
+  std::string folder = platform::DocumentsFolder().value_or("");
+  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  return folder;
+}
+
+std::string TextCut(std::string_view text, Integer iLength) {
+  if (iLength <= 0) return "";
+  const std::size_t limit = static_cast<std::size_t>(iLength);
+  std::size_t bytes = 0;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    const std::size_t n = std::min(Utf8SequenceLength(static_cast<unsigned char>(text[pos])), text.size() - pos);
+    const std::size_t width = text::LenCp932(text.substr(pos, n));
+    if (bytes + width > limit) break;
+    bytes += width;
+    pos += n;
+  }
+  return std::string(text.substr(0, pos));
+}
+
+}  // namespace rudoru21

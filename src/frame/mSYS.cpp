@@ -1,0 +1,366 @@
+#include "frame/mSYS.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+#include <vector>
+
+#include "core/Date.h"
+#include "core/RuntimeError.h"
+#include "core/Text.h"
+#include "core/Variant.h"
+#include "frame/FileUtil.h"
+#include "platform/Environment.h"
+#include "platform/Registry.h"
+#include "taxcalc/mZei.h"
+
+namespace fs = std::filesystem;
+
+namespace rudoru21 {
+namespace {
+
+constexpr const char* kSettingsKeyBase = "Software\\Quorvane\\QVR";
+constexpr const char* kVendorFolder = "Quorvane/";
+constexpr const char* kLogFolder = "log/";
+constexpr const char* kEventLogPrefix = "RODIzUra_";
+constexpr const char* kSupportInfName = "support.inf";
+constexpr const char* kVersionMarker = "[=製品ﾊﾞｰｼﾞｮﾝ=]";
+constexpr const char* kNoTaxpayer = "0,未選択,";
+
+std::function<EventLogTaxpayer()>& TaxpayerSource() {
+  static std::function<EventLogTaxpayer()> source;
+  return source;
+}
+
+// A registry text; missing key or value give "". Cut at the first NUL.
+std::string ReadSetting(const std::string& key, const char* name) {
+  std::string value = platform::Registry::ReadText(key, name).value_or("");
+  const std::size_t nul = value.find('\0');
+  if (nul != std::string::npos) value.resize(nul);
+  return value;
+}
+
+// Folder values carry their trailing "/" so that names append directly; one
+// is added when the setting lacks it.
+std::string AsFolder(std::string value) {
+  if (!value.empty() && value.back() != '/') value += '/';
+  return value;
+}
+
+bool FileExists(const std::string& path) {
+  std::error_code ec;
+  return fs::is_regular_file(path, ec);
+}
+
+// Creates the folder when missing; raises when that is impossible.
+void EnsureFolder(const std::string& folder) {
+  std::error_code ec;
+  if (fs::is_directory(folder, ec)) return;
+  fs::create_directories(folder, ec);
+  if (ec || !fs::is_directory(folder)) throw RuntimeError(err::kPathNotFound, "Path not found: " + folder);
+}
+
+// Copies source to target only when target does not exist yet.
+void CopyWhenMissing(const std::string& source, const std::string& target) {
+  if (FileExists(target)) return;
+  Long status = 0;
+  FileCopy(source, target, status);
+}
+
+bool DecodePackageStyle(const std::string& text, Long& sysType) {
+  if (text == "StandAlone") sysType = myStandAlone;
+  else if (text == "LAN") sysType = myLAN;
+  else if (text == "ALL") sysType = 0;
+  else return false;
+  return true;
+}
+
+Long DecodeSubSystem(const std::string& text) {
+  if (text == "Umiko") return kEditionUmiko;
+  if (text == "Roder") return kEditionRoder;
+  if (text == "Lindar") return kEditionLindar;
+  if (text == "Pitavo") return kEditionPitavo;
+  return kEditionNoren;
+}
+
+std::string YearText(Long year) { return std::to_string(year); }
+
+// In a terminal-services session every user gets a private copy of the shared
+// work file below the local application-data folder, copied only the first
+// time; the work folder and the work data file then point there.
+bool RedirectToUserWorkFolder(SysSettings& s) {
+  if (!s.WTSRun) return true;
+  const std::optional<std::string> base = platform::LocalAppDataFolder();
+  if (!base || base->empty()) return false;
+  const std::string appData = AsFolder(*base);
+  EnsureFolder(appData);
+  EnsureFolder(appData + kVendorFolder);
+  const std::string userFolder = appData + kVendorFolder + "QVR" + YearText(kTaxYear) + "/";
+  EnsureFolder(userFolder);
+  const std::string userFile = userFolder + kWorkDataFileName;
+  if (!FileExists(userFile) && !s.UnyoMode) {
+    Long status = 0;
+    FileCopy(s.WorkDir + kWorkDataFileName, userFile, status);
+  }
+  s.WorkDir = userFolder;
+  s.WorkdataFile = userFile;
+  return true;
+}
+
+// The personal-number folder: the work folder on a single machine; in the
+// shared layouts a per-user folder below the documents folder.
+std::string PersonalNumberFolder(const SysSettings& s) {
+  if (IsStandAloneLayout(s.SysType)) return s.WorkDir;
+  const std::string documents = uGetMyDocumentPath(0);
+  if (documents.empty()) throw RuntimeError(err::kPathNotFound, "The documents folder is unknown");
+  const std::string vendor = documents + "/" + kVendorFolder;
+  EnsureFolder(vendor);
+  const std::string folder = vendor + "QVR" + YearText(kTaxYear + 1) + "/";
+  EnsureFolder(folder);
+  return folder;
+}
+
+bool ParseReportYear(const std::string& text, Long& year) {
+  if (text::Trim(text).empty()) return false;
+  const Variant value(text);
+  if (!value.IsNumeric()) return false;
+  year = value.ToLong();
+  return year != 0;
+}
+
+// Fixes the settings record file and the event log file of this process
+// start, and the user name the event lines carry.
+void PrepareLogFiles(SysSettings& s) {
+  s.LogFile = s.WorkDir + kSettingsRecordFileName;
+  EnsureFolder(s.WorkDir + kLogFolder);
+  s.EvLogFile = s.WorkDir + kLogFolder + kEventLogPrefix + platform::Now().Format("yyyymmddhhnnss") + ".log";
+  s.WindowsUserName = platform::LoggedOnUserName();
+}
+
+void ReportRegistryProblems(const std::vector<platform::Registry::Problem>& problems) {
+  const std::string file = platform::Registry::FilePath();
+  for (const auto& problem : problems) {
+    SysEvLogWrite(3, "レジストリファイルの形式が正しくありません: " + file + " 行 " + std::to_string(problem.line) + ": " +
+                         problem.message);
+  }
+}
+
+bool IsValidUtf8(std::string_view s) {
+  std::size_t i = 0;
+  while (i < s.size()) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    std::size_t n = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
+    if (n == 0 || (n == 2 && c < 0xC2) || i + n > s.size()) return false;
+    for (std::size_t k = 1; k < n; ++k) {
+      if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
+    }
+    i += n;
+  }
+  return true;
+}
+
+bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::size_t DigitRunEnd(const std::string& s, std::size_t from) {
+  while (from < s.size() && IsAsciiDigit(s[from])) ++from;
+  return from;
+}
+
+// Masks what looks like a personal number: a run of exactly twelve digits, or
+// three groups of four digits joined by the same "-" or " ".
+std::string MaskPersonalNumbers(const std::string& s) {
+  std::string out;
+  std::size_t i = 0;
+  while (i < s.size()) {
+    if (!IsAsciiDigit(s[i])) {
+      out += s[i++];
+      continue;
+    }
+    const std::size_t end = DigitRunEnd(s, i);
+    if (end - i == 12) {
+      out += std::string(12, '*');
+      i = end;
+      continue;
+    }
+    if (end - i == 4 && end < s.size() && (s[end] == '-' || s[end] == ' ')) {
+      const char sep = s[end];
+      const std::size_t second = DigitRunEnd(s, end + 1);
+      if (second - (end + 1) == 4 && second < s.size() && s[second] == sep) {
+        const std::size_t third = DigitRunEnd(s, second + 1);
+        if (third - (second + 1) == 4) {
+          out += "****" + std::string(1, sep) + "****" + std::string(1, sep) + "****";
+          i = third;
+          continue;
+        }
+      }
+    }
+    out.append(s, i, end - i);
+    i = end;
+  }
+  return out;
+}
+
+std::string OneLine(std::string s) {
+  for (char& c : s) {
+    if (c == '\r' || c == '\n') c = ' ';
+  }
+  return s;
+}
+
+const char* KindMark(Integer kind) {
+  switch (kind) {
+    case 1: return "【機能】";
+    case 2: return "【警告】";
+    case 3: return "【エラー】";
+    default: return "【その他】";
+  }
+}
+
+// The start-up sequence proper; raises on run-time errors.
+Long RunStartUp(SysSettings& s, bool unyoMode) {
+  s = SysSettings{};
+  s.WTSRun = platform::IsTerminalSession();
+  s.UnyoMode = unyoMode;
+  s.PrevDataFileName = kPrevDataFileName;
+  s.PrevRegKey = SysSettingsKey(kTaxYear - 1, unyoMode);
+  s.ThisRegKey = SysSettingsKey(kTaxYear, unyoMode);
+
+  std::vector<platform::Registry::Problem> problems;
+  const platform::Registry::LoadStatus loaded = platform::Registry::Load(&problems);
+  if (loaded == platform::Registry::LoadStatus::Missing || loaded == platform::Registry::LoadStatus::Unreadable) {
+    return -1;
+  }
+  const bool malformed = loaded == platform::Registry::LoadStatus::Malformed;
+
+  s.PrevDataDir = AsFolder(ReadSetting(s.PrevRegKey, regname::kDataPath));
+  if (!s.PrevDataDir.empty() && FileExists(s.PrevDataDir + s.PrevDataFileName)) {
+    s.PrevDataFile = s.PrevDataDir + s.PrevDataFileName;
+  }
+
+  s.InstallDir = AsFolder(ReadSetting(s.ThisRegKey, regname::kInstallFolder));
+  if (s.InstallDir.empty()) return -1;
+  s.WorkDir = s.InstallDir;
+  const std::string workFolder = AsFolder(ReadSetting(s.ThisRegKey, regname::kWorkFolder));
+  if (!workFolder.empty()) s.WorkDir = workFolder;
+
+  if (malformed) {
+    // A damaged registry file is never trusted; its faults go to the event
+    // log of the work folder it names, when that much could be read.
+    PrepareLogFiles(s);
+    ReportRegistryProblems(problems);
+    return -1;
+  }
+
+  if (!DecodePackageStyle(ReadSetting(s.ThisRegKey, regname::kPackageStyle), s.SysType)) return -1;
+
+  const std::string subSystem = ReadSetting(s.ThisRegKey, regname::kSubSystem);
+  if (subSystem.empty()) return -1;
+  s.EditionCode = DecodeSubSystem(subSystem);
+
+  s.DataDir = AsFolder(ReadSetting(s.ThisRegKey, regname::kDataPath));
+  if (s.DataDir.empty()) return -1;
+  s.DataFile = s.DataDir + kDataFileName;
+  if (IsStandAloneLayout(s.SysType)) {
+    s.WorkdataFile = s.DataFile;
+  } else {
+    s.WorkdataFile = s.WorkDir + kWorkDataFileName;
+    if (!RedirectToUserWorkFolder(s)) return -1;
+  }
+
+  s.MyNumDir = PersonalNumberFolder(s);
+  CopyWhenMissing(s.InstallDir + kSubDataFileName, s.MyNumDir + kSubDataFileName);
+  CopyWhenMissing(s.InstallDir + kAddressFileName, s.WorkDir + kAddressFileName);
+
+  if (!ParseReportYear(ReadSetting(s.ThisRegKey, regname::kReportYear), s.ReportYear)) return -1;
+
+  s.ProgVersion = ReadSetting(s.ThisRegKey, regname::kVersion);
+  if (std::optional<std::string> version = ReadSupportInfVersion(platform::ProgramFolder() + kSupportInfName)) {
+    s.ProgVersion = *version;
+  }
+  s.SchemaVersion = ReadSetting(s.ThisRegKey, regname::kSchemaVersion);
+
+  PrepareLogFiles(s);
+
+  if (s.SysType == myStandAlone && !s.PrevDataFile.empty()) {
+    std::error_code ec;
+    const bool haveSettings = FileExists(s.LogFile) && fs::file_size(s.LogFile, ec) > 0 && !ec;
+    s.NextYearProc = !haveSettings;
+  }
+
+  mZei::BuildFormTables();
+  return 0;
+}
+
+}  // namespace
+
+SysSettings& SysBlock() {
+  static SysSettings block;
+  return block;
+}
+
+std::string SysSettingsKey(Long taxYear, bool unyoMode) {
+  std::string key = kSettingsKeyBase;
+  if (taxYear != 2001) key += YearText(taxYear + 1);
+  key += (unyoMode && taxYear > 2002) ? "\\UnyoRegistration" : "\\Registration";
+  return key;
+}
+
+Long SysStartUp(bool unyoMode) {
+  try {
+    return RunStartUp(SysBlock(), unyoMode);
+  } catch (...) {
+    return -1;
+  }
+}
+
+std::string FormatEventLine(Integer iMsgType, const std::string& userName, const EventLogTaxpayer& taxpayer,
+                            const std::string& message, const std::string& timeStamp) {
+  std::string line = std::string(KindMark(iMsgType)) + "," + userName + ",";
+  if (taxpayer.KumiaiID != 0) {
+    line += std::to_string(taxpayer.KumiaiID) + "," + taxpayer.UserName + ",";
+  } else {
+    line += kNoTaxpayer;
+  }
+  return line + message + "," + timeStamp;
+}
+
+Integer SysEvLogWrite(Integer iMsgType, const std::string& iMsg) {
+  try {
+    const SysSettings& s = SysBlock();
+    if (s.EvLogFile.empty()) return -1;
+    EventLogTaxpayer taxpayer;
+    if (TaxpayerSource()) taxpayer = TaxpayerSource()();
+    const std::string line =
+        FormatEventLine(iMsgType, s.WindowsUserName, taxpayer, OneLine(MaskPersonalNumbers(iMsg)),
+                        platform::Now().Format("yyyy/mm/dd hh:nn:ss"));
+    std::ofstream out(s.EvLogFile, std::ios::binary | std::ios::app);
+    if (!out) return -1;
+    out << line << "\r\n";
+    out.close();
+    return out ? 0 : -1;
+  } catch (...) {
+    return -1;
+  }
+}
+
+void SetEventLogTaxpayerSource(std::function<EventLogTaxpayer()> source) { TaxpayerSource() = std::move(source); }
+
+std::optional<std::string> ReadSupportInfVersion(const std::string& path) {
+  if (!FileExists(path)) return std::nullopt;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw RuntimeError(err::kPermissionDenied, "Permission denied: " + path);
+  std::string line;
+  bool first = true;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (first && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
+    first = false;
+    if (!IsValidUtf8(line)) line = text::FromCp932(line);
+    if (line.rfind(kVersionMarker, 0) == 0) return line.substr(std::string_view(kVersionMarker).size());
+  }
+  if (in.bad()) throw RuntimeError(err::kPermissionDenied, "Permission denied: " + path);
+  return std::nullopt;
+}
+
+}  // namespace rudoru21

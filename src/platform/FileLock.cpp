@@ -1,0 +1,60 @@
+#include "platform/FileLock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace rudoru21::platform {
+
+namespace {
+
+// Read-only access is enough for flock, so a side file another user created
+// without write permission for us still serves.
+int OpenSideFile(const std::string& path) {
+  int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  if (fd < 0 && (errno == EACCES || errno == EROFS)) fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  return fd;
+}
+
+}  // namespace
+
+FileLock::FileLock(FileLock&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+
+FileLock& FileLock::operator=(FileLock&& other) noexcept {
+  if (this != &other) {
+    Unlock();
+    fd_ = other.fd_;
+    other.fd_ = -1;
+  }
+  return *this;
+}
+
+FileLock::~FileLock() { Unlock(); }
+
+bool FileLock::Lock(const std::string& path, Mode mode, bool wait) {
+  Unlock();
+  const int fd = OpenSideFile(path);
+  if (fd < 0) return false;
+  const int operation = (mode == Mode::Shared ? LOCK_SH : LOCK_EX) | (wait ? 0 : LOCK_NB);
+  int rc;
+  do {
+    rc = flock(fd, operation);
+  } while (rc != 0 && errno == EINTR);
+  if (rc != 0) {
+    close(fd);
+    return false;
+  }
+  fd_ = fd;
+  return true;
+}
+
+void FileLock::Unlock() {
+  if (fd_ < 0) return;
+  // Closing the only descriptor of this open file description releases the lock.
+  close(fd_);
+  fd_ = -1;
+}
+
+}  // namespace rudoru21::platform

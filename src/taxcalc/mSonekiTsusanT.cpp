@@ -1,0 +1,39 @@
+#include "taxcalc/mSonekiTsusanT.h"
+
+#include "core/RuntimeError.h"
+
+namespace rudoru21::mSonekiTsusanT {
+
+State& Data() {
+  static State state;
+  return state;
+}
+
+mSonekiTsusanTBL& Row(int n) {
+  if (n < 1 || n > kRowCount) throw RuntimeError(err::kSubscriptOutOfRange, "Subscript out of range");
+  return Data().rows[static_cast<std::size_t>(n - 1)];
+}
+
+Currency& Kingaku(int n, int k) {
+  if (k < 1 || k > 10) throw RuntimeError(err::kSubscriptOutOfRange, "Subscript out of range");
+  return Row(n).Kingaku[static_cast<std::size_t>(k - 1)];
+}
+
+Long Options() { return CLng(Kingaku(kOptionRow, 1)); }
+
+void SetOptionBit(Long bit, bool on) {
+  Long options = Options();
+  options = on ? (options | bit) : (options & ~bit);
+  Kingaku(kOptionRow, 1) = Currency(options);
+}
+
+void ClearRows(Long decId) {
+  for (int n = 1; n <= kRowCount; ++n) {
+    mSonekiTsusanTBL& row = Row(n);
+    row = mSonekiTsusanTBL{};
+    row.DecID = decId;
+    row.GyoNumber = n;
+  }
+}
+
+}  // namespace rudoru21::mSonekiTsusanT
