@@ -79,7 +79,7 @@ void UpdateDeductionBase() {
 
 void ClearRecord(mDeclarationTBL& record, Long sysType) {
   record = mDeclarationTBL{};
-  record.B_Type = sysType == 1 ? 0 : BType::kFormB;
+  record.B_Type = IsStandAloneLayout(sysType) ? 0 : BType::kFormB;
 }
 
 Long TypeWithKeptBits(Long currentB_Type, Long iB_Type) {

@@ -95,7 +95,7 @@ void UpdateDeductionBase();
 std::vector<std::string> HandEnteredDeductionLabels();
 
 // Resets a record: numbers 0, texts empty, OutputDate 0, UsedFlg false, and
-// B_Type 0 in the stand-alone layout (SysType 1), else 1.
+// B_Type 0 in the stand-alone layouts (SysType 1 and 2), else 1.
 void ClearRecord(mDeclarationTBL& record, Long sysType);
 
 // B_Type after SetTypeOfB_Type(iB_Type): 0 for 0, otherwise iB_Type with the
