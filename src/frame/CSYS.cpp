@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "core/RuntimeError.h"
+#include "frame/mSysDates.h"
 #include "platform/Crypto.h"
 #include "platform/Registry.h"
 #include "taxcalc/CZei.h"
@@ -299,8 +300,24 @@ Long CSYS::NaviNtc() const { return S().Log.NaviNtc; }
 void CSYS::SetNaviNtc(Long value) { S().Log.NaviNtc = value; }
 Integer CSYS::NextNotDisp() const { return S().Log.NextNotDisp; }
 void CSYS::SetNextNotDisp(Integer value) { S().Log.NextNotDisp = value; }
-Boolean CSYS::WarekiDate() const { return S().Log.KoyomiKubun == 0; }
-Boolean CSYS::SeirekiDate() const { return S().Log.KoyomiKubun == 1; }
+Boolean CSYS::WarekiDate() const { return rudoru21::WarekiDate(); }
+Boolean CSYS::SeirekiDate() const { return rudoru21::SeirekiDate(); }
+
+Boolean CSYS::DateValid(const Variant& iValue, const std::string& iCaption, const std::string& iItemName,
+                        const std::optional<Variant>& iAttr) const {
+  return rudoru21::DateValid(iValue, iCaption, iItemName, iAttr);
+}
+Long CSYS::RoderCheckDigit(const std::string& sMyNum) const { return rudoru21::RoderCheckDigit(sMyNum); }
+Long CSYS::HojinCheckDigit(const std::string& sMyNum) const { return rudoru21::HojinCheckDigit(sMyNum); }
+std::string CSYS::MakeGUID() const { return rudoru21::MakeGUID(); }
+ByteArray CSYS::StringToByteArray(const std::string& strSource) const { return rudoru21::StringToByteArray(strSource); }
+std::string CSYS::ByteArrayToString(const ByteArray& bytData) const { return rudoru21::ByteArrayToString(bytData); }
+Boolean CSYS::EncRoderCode(const std::string& sSrcCode, std::string& sDstCode) const {
+  return rudoru21::EncRoderCode(sSrcCode, sDstCode);
+}
+Boolean CSYS::DecRoderCode(const std::string& sSrcCode, std::string& sDstCode) const {
+  return rudoru21::DecRoderCode(sSrcCode, sDstCode);
+}
 
 Integer CSYS::SysEvLogWrite(Integer iMsgType, const std::string& iMsg) { return rudoru21::SysEvLogWrite(iMsgType, iMsg); }
 

@@ -1,9 +1,13 @@
 #pragma once
 #include <string>
 
+#include <optional>
+
 #include "core/Types.h"
+#include "core/Variant.h"
 #include "frame/R_QVRLOG.h"
 #include "frame/mSYS.h"
+#include "frame/mSysCipher.h"
 
 namespace rudoru21 {
 
@@ -110,6 +114,25 @@ class CSYS {
   // years (1). Before the first LogRead WarekiDate is true.
   Boolean WarekiDate() const;
   Boolean SeirekiDate() const;
+
+  // Date check hook of the front end: accepts every value (true).
+  Boolean DateValid(const Variant& iValue, const std::string& iCaption, const std::string& iItemName,
+                    const std::optional<Variant>& iAttr = std::nullopt) const;
+  // Check digits of the personal number (12 digits) and corporate number
+  // (13 digits): 0 valid or empty, 1 wrong length, 2 wrong check digit. The
+  // one documented exception: a character that is not a digit raises
+  // RuntimeError 13 to the caller.
+  Long RoderCheckDigit(const std::string& sMyNum) const;
+  Long HojinCheckDigit(const std::string& sMyNum) const;
+  // A new GUID as 32 upper-case hexadecimal digits; "" on failure.
+  std::string MakeGUID() const;
+  // Text to CP932 bytes and back.
+  ByteArray StringToByteArray(const std::string& strSource) const;
+  std::string ByteArrayToString(const ByteArray& bytData) const;
+  // The personal-number cipher (see mSysCipher.h): true with the result in
+  // sDstCode, false with sDstCode = sSrcCode.
+  Boolean EncRoderCode(const std::string& sSrcCode, std::string& sDstCode) const;
+  Boolean DecRoderCode(const std::string& sSrcCode, std::string& sDstCode) const;
 
   // Appends one line to this process's event log:
   //   kind,Windows user,KumiaiID,name,message,yyyy/mm/dd hh:nn:ss

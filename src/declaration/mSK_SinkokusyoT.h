@@ -1,0 +1,91 @@
+#pragma once
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "core/Currency.h"
+#include "core/Types.h"
+
+namespace rudoru21 {
+
+// One printed line of the return form: a row of SK_SinkokusyoTBL, members in
+// column order.
+struct mSinkokuTBL {
+  Long DecID = 0;
+  Long SType = 0;      // 1 form A first table, 2 form B first table, 3 third table
+  Long GyoNumber = 0;  // row number, 1-based
+  std::string RecName;
+  Currency Kingaku;
+  Long RType = 0;
+  Long AutoCount = 0;  // 0: computed by the engine; otherwise entered by hand
+  std::string Text1;   // Kubun1 text (the name on form B rows with a name field)
+  std::string Text2;   // Kubun text, the category mark beside the amount
+  std::string Check;
+};
+
+namespace mSK_SinkokusyoT {
+
+inline constexpr Long kSTypeA = 1;
+inline constexpr Long kSTypeB = 2;
+inline constexpr Long kSTypeThird = 3;
+inline constexpr std::size_t kFormARows = 49;
+inline constexpr std::size_t kFormBRows = 67;
+inline constexpr std::size_t kThirdRows = 46;
+// The right-hand column of the printed form starts at form A row 26 and form B row 35.
+inline constexpr Long kFormARightOffset = 25;
+inline constexpr Long kFormBRightOffset = 34;
+// Third-table rows reachable through SinkokuBun; rows 45 and 46 are reached by row ID.
+inline constexpr Long kThirdRowsBySinkokuBun = 45;
+
+// The rows of the return last loaded, shared by every CSK_SinkokusyoT.
+// Row n of a table is element n - 1.
+struct State {
+  std::array<mSinkokuTBL, kFormARows> formA{};
+  std::array<mSinkokuTBL, kFormBRows> formB{};
+  std::array<mSinkokuTBL, kThirdRows> third{};
+};
+State& Data();
+
+// Row iNo (1-based) of table sType; nullptr when the table has no such row.
+mSinkokuTBL* Row(Long sType, Long iNo);
+inline mSinkokuTBL* RowA(Long iNo) { return Row(kSTypeA, iNo); }
+inline mSinkokuTBL* RowB(Long iNo) { return Row(kSTypeB, iNo); }
+inline mSinkokuTBL* RowThird(Long iNo) { return Row(kSTypeThird, iNo); }
+
+// Amount of a row without side effects; 0 for a row that does not exist.
+Currency Amount(Long sType, Long iNo);
+inline Currency AmountA(Long iNo) { return Amount(kSTypeA, iNo); }
+inline Currency AmountB(Long iNo) { return Amount(kSTypeB, iNo); }
+inline Currency AmountThird(Long iNo) { return Amount(kSTypeThird, iNo); }
+
+// A row of one of the three tables.
+struct RowRef {
+  Long sType = 0;
+  Long gyoNumber = 0;
+};
+// The row that a form-independent row ID lands on: a form B row when formB is
+// set, else a form A row; IDs 3401 and 3402 are third-table rows 45 and 46.
+// Nothing for IDs that name no row (407 and 502 on form A, unknown IDs).
+std::optional<RowRef> RowForID(Long iID, bool formB);
+// The same on the current return's form (bit 1 of its B_Type).
+std::optional<RowRef> RowForID(Long iID);
+
+// Row writers with the change notification of the class's setters:
+// - an amount of form A or B recomputes that form (RecalcA / RecalcB with the
+//   row's 0-based position) only when it differs from the stored one;
+// - a hand-entry flag of form A or B always recomputes;
+// - a third-table amount recomputes form B from its incomes when it changes;
+// - rows that do not exist are ignored.
+void WriteAmount(Long sType, Long iNo, Currency value);
+void WriteAutoCount(Long sType, Long iNo, Long value);
+// Writes the row a row ID lands on; third-table rows 45 and 46 (IDs 3401,
+// 3402) are stored without recomputation.
+void WriteAmountByID(Long iID, Currency value);
+
+// Resets the three tables for return decID: labels from the form tables,
+// amounts, flags and texts cleared, Check "0".
+void ResetRows(Long decID);
+
+}  // namespace mSK_SinkokusyoT
+}  // namespace rudoru21

@@ -1,0 +1,28 @@
+#pragma once
+#include "core/Currency.h"
+#include "core/Types.h"
+
+namespace rudoru21 {
+
+// Donation credits (political parties, non-profit organisations, public-interest
+// corporations, specified disaster donations) of the current return. The
+// credit computation and persistence are not built yet: this class carries
+// the members the income summary and the tax computation call.
+class CSK_SeitoKifukinKojyoT {
+ public:
+  // Total income; a changed value recomputes the credits.
+  Currency Sosyotoku() const;
+  void SetSosyotoku(Currency value);
+  // The income tax that caps the credits; a changed value recomputes them.
+  Currency Syotokuzei() const;
+  void SetSyotokuzei(Currency value);
+  // The total credit.
+  Currency KifukinKojyo() const;
+
+  // Recomputes the credits from the record.
+  void Calc();
+  // Writes the total credit into row ID 404 unless that row is fixed by hand.
+  Long Reflect();
+};
+
+}  // namespace rudoru21

@@ -1,0 +1,17 @@
+#pragma once
+#include "core/Currency.h"
+
+namespace rudoru21 {
+
+// Second specified renovation credit of the current return (with its seismic
+// part). The credit computation and persistence are not built yet: this class
+// carries the members the tax computation reads.
+class CJyutakuTokuteiT2 {
+ public:
+  // Seismic part of the credit.
+  Currency TaisinKoujyo() const;
+  // Total credit of the class, without the seismic part.
+  Currency Koujo() const;
+};
+
+}  // namespace rudoru21

@@ -1,0 +1,20 @@
+#include "losses/mSK_SyuseiSinkokuT.h"
+
+namespace rudoru21::mSK_SyuseiSinkokuT {
+
+State& Data() {
+  static State state;
+  return state;
+}
+
+Long LastSyuseiNo() {
+  const State& s = Data();
+  if (s.SyuseiCnt < 1 || s.SyuseiCnt > kSyuseiMaxCnt) return 0;
+  return s.slots[static_cast<std::size_t>(s.SyuseiCnt)].SyuseiNo;
+}
+
+bool IsSyuseiEditable() { return LastSyuseiNo() == Data().SyuseiNo; }
+
+void StoreIncreases(Long, Currency, Currency) {}
+
+}  // namespace rudoru21::mSK_SyuseiSinkokuT

@@ -1,0 +1,66 @@
+#pragma once
+// Statutory figures of the 2021 (Reiwa 3) income-tax computation, kept as data
+// in one place. Rates are in units of 1/10,000 (500 = 5 %), the money type's
+// own scale, so that a rate is applied exactly.
+#include <cstdint>
+
+namespace rudoru21::tax2021 {
+
+// One line of the progressive rate table: a taxable amount below `below`
+// (no bound when 0) is taxed at `rate` less `subtraction`.
+struct RateLine {
+  std::int64_t below;
+  std::int64_t rate;  // 1/10,000
+  std::int64_t subtraction;
+};
+
+inline constexpr RateLine kIncomeTaxRates[] = {
+    {1'950'000, 500, 0},
+    {3'300'000, 1000, 97'500},
+    {6'950'000, 2000, 427'500},
+    {9'000'000, 2300, 636'000},
+    {18'000'000, 3300, 1'536'000},
+    {40'000'000, 4000, 2'796'000},
+    {0, 4500, 4'796'000},
+};
+
+// Basic deduction by total income: the first band whose bound the income does
+// not exceed; above the last bound the deduction is kBasicDeductionAboveBands.
+struct BasicDeductionBand {
+  std::int64_t incomeAtMost;
+  std::int64_t deduction;
+};
+
+inline constexpr BasicDeductionBand kBasicDeductionBands[] = {
+    {24'000'000, 480'000},
+    {24'500'000, 320'000},
+    {25'000'000, 160'000},
+};
+inline constexpr std::int64_t kBasicDeductionAboveBands = 0;
+
+// Reconstruction special income tax: 2.1 % of the base income tax.
+inline constexpr std::int64_t kReconstructionRateNum = 21;
+inline constexpr std::int64_t kReconstructionRateDen = 1000;
+
+// Dividend credit: 10 % of dividends, 5 % of the part of the dividends that
+// lies in the taxable income above 10,000,000 yen; a flat 10 % on a loss return.
+inline constexpr std::int64_t kDividendCreditFullRate = 1000;     // 10 %
+inline constexpr std::int64_t kDividendCreditReducedRate = 500;   // 5 %
+inline constexpr std::int64_t kDividendCreditReducedAbove = 10'000'000;
+
+// Separately taxed listed dividends (third table).
+inline constexpr std::int64_t kListedDividendRate = 1500;  // 15 %
+
+// Long-term capital gains on land and buildings (third table): general part,
+// specified (promoted housing land) part and light (good housing land) part.
+inline constexpr std::int64_t kLongTermGeneralRate = 1500;       // 15 %
+inline constexpr std::int64_t kLongTermReducedRate = 1000;       // 10 % up to the limit
+inline constexpr std::int64_t kLongTermExcessRate = 1500;        // 15 % above the limit
+inline constexpr std::int64_t kLongTermSpecifiedLimit = 20'000'000;
+inline constexpr std::int64_t kLongTermLightLimit = 60'000'000;
+
+// Roundings of the first table.
+inline constexpr std::int64_t kTaxableIncomeUnit = 1000;  // taxable incomes: whole 1,000 yen, down
+inline constexpr std::int64_t kTaxPayableUnit = 100;      // declared tax and tax to pay: whole 100 yen, down
+
+}  // namespace rudoru21::tax2021
