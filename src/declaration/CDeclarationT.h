@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -9,6 +10,10 @@
 #include "declaration/mDeclarationT.h"
 
 namespace rudoru21 {
+
+namespace store {
+class Recordset;
+}
 
 // The current return: one taxpayer's return for one tax year (one row of
 // DeclarationTbl). Every instance reads and writes the one process-wide record
@@ -121,6 +126,10 @@ class CDeclarationT {
   // Writes ETax of return iDecID; the record's ETax becomes iETax whatever the
   // result. The statement's result.
   Long SetETax(Long iDecID, Long iETax);
+  // Runs a front end's query (desktop dialect); with rows, iSet receives an
+  // independent copy of the cursor standing on its first row and the result
+  // is 0; no rows or failure -1.
+  Long GetETaxData(const std::string& iSQL, std::unique_ptr<store::Recordset>& iSet);
 
   // Form change from iOldB_Type to iNewB_Type: sets oCopy and oTusan, asks
   // the user (unless iSilent) and, from form A to form B, about hand-entered

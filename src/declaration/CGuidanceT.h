@@ -27,7 +27,7 @@ class CGuidanceT {
   // answers 0 when it has no row). Rows found (0 or 1), or -1.
   Long Create();
   // Writes the record to its own DecID's row, adding it when missing. 0 (also
-  // when DecID is 0: nothing written); -1 only when the query fails.
+  // when DecID is 0: nothing written); -1 when the row could not be written.
   Long Save();
   // A return's answers stay when the return is removed. Returns 0.
   Long ReMove();

@@ -1,6 +1,7 @@
 #include "declaration/mDeclarationT.h"
 
 #include "core/Text.h"
+#include "declaration/CSK_SinkokusyoT.h"
 #include "frame/ClassFactory.h"
 #include "frame/mSYS.h"
 #include "income/mSK_SyotokuT.h"
@@ -49,6 +50,28 @@ Long& WorkFileDeclarationID() {
   return id;
 }
 
+const std::vector<ScheduleClassEntry>& ScheduleClassTable() {
+  static const std::vector<ScheduleClassEntry> table = {
+      {"CPastDataT", 0},           {"CJyutakuKojyoSai", 0},      {"CNikuT", 1},
+      {"CJyutakuKojyo1", 1},       {"CJyutakuKojyo2", 4},        {"CJyutakuKojyo3", 4},
+      {"CSK_SinkokusyoT", 162},    {"CSK_SonsituT", 0},          {"CSK_SyotokuT", 23},
+      {"CSK_BunriSyotokuT", 6},    {"CSK_BunriTaisyokuT", 1},    {"CSK_BunriTekiyoT", 3},
+      {"CSK_KafuKojyoT", 1},       {"CSK_KinroSyogaiKojyoT", 1}, {"CSK_SeimeiKojyoT", 1},
+      {"CSK_SongaiKojyoT", 1},     {"CSK_SyakaiKojyoT", 3},      {"CSK_SyokiboKojyoT", 4},
+      {"CSK_HaigusyaKojyoT", 1},   {"CSK_FuyoKojyoT", 8},        {"CSK_ZatsusonKojyoT", 1},
+      {"CSK_KifukinKojyoT", 1},    {"CSK_TekiyoT", 1},           {"CSK_JigyoSenjusyaT", 0},
+      {"CSK_JyuminzeiT", 1},       {"CSK_JigyozeiT", 1},         {"CSK_ZeirisiT", 1},
+      {"CSyotokuUtiwakeT", 0},     {"CIryoKojyoT", 1},           {"CIryoUtiwakeT", 0},
+      {"CGuidanceT", 0},           {"CGensenCyosyuT", 0},        {"CNenkinT", 3},
+      {"CSonekiTsusanT", 12},      {"CSK_SyuseiSinkokuT", 0},    {"CJyutakuTaisin", 0},
+      {"CIryoOmutuT", 0},          {"CJyutakuSyomeisyoT", 0},    {"CSK_HokenMeisaiT", 0},
+      {"CSK_KifukinMeisaiT", 0},   {"CSK_SeitoKifukinKojyoT", 0}, {"CSK_ZatsusonRisaiT", 3},
+      {"CSK_ZatsusonSaigaiT", 0},  {"CSK_BunriHaitouT", 1},      {"CJyutakuTokuteiT", 0},
+      {"CNinteiTyoukiT", 1},       {"CJyutakuTokuteiT2", 1},
+  };
+  return table;
+}
+
 void ClearCurrent() { ClearRecord(Current(), SysBlock().SysType); }
 
 void UpdateDeductionBase() {
@@ -75,6 +98,15 @@ void UpdateDeductionBase() {
     } catch (...) {
     }
   }
+}
+
+std::vector<std::string> HandEnteredDeductionLabels() {
+  CSK_SinkokusyoT form;
+  std::vector<std::string> labels;
+  for (const HandEntryRow& row : HandEntryCheckRows()) {
+    if (form.SinkokuAAutoCount(row.Row) == 1) labels.emplace_back(row.Label);
+  }
+  return labels;
 }
 
 void ClearRecord(mDeclarationTBL& record, Long sysType) {

@@ -4,11 +4,20 @@
 // than self-registering static objects, because the engine is a static
 // library: an object file that nothing references is left out of a program,
 // and a registration inside it with it.
+#include "declaration/CDeclarationT.h"
+#include "declaration/CGuidanceT.h"
+#include "declaration/CSK_SinkokusyoT.h"
+#include "declaration/CSyuruiT.h"
 #include "frame/ClassFactory.h"
 
 namespace rudoru21 {
 
 void RegisterEngineClasses() {
+  // Declaration
+  RegisterClass<CDeclarationT>("CDeclarationT");
+  RegisterClass<CGuidanceT>("CGuidanceT");
+  RegisterClass<CSK_SinkokusyoT>("CSK_SinkokusyoT");
+  RegisterClass<CSyuruiT>("CSyuruiT");
 }
 
 }  // namespace rudoru21
