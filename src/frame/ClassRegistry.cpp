@@ -9,6 +9,8 @@
 #include "declaration/CSK_SinkokusyoT.h"
 #include "declaration/CSyuruiT.h"
 #include "frame/ClassFactory.h"
+#include "income/CSK_SyotokuT.h"
+#include "taxcalc/CSonekiTsusanT.h"
 
 namespace rudoru21 {
 
@@ -18,6 +20,9 @@ void RegisterEngineClasses() {
   RegisterClass<CGuidanceT>("CGuidanceT");
   RegisterClass<CSK_SinkokusyoT>("CSK_SinkokusyoT");
   RegisterClass<CSyuruiT>("CSyuruiT");
+  // Income
+  RegisterClass<CSK_SyotokuT>("CSK_SyotokuT");
+  RegisterClass<CSonekiTsusanT>("CSonekiTsusanT");
 }
 
 }  // namespace rudoru21

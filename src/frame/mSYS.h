@@ -90,7 +90,8 @@ Long SysStartUp(bool unyoMode);
 // The layouts that keep the data file itself as the work data file.
 inline bool IsStandAloneLayout(Long sysType) { return sysType == myStandAlone || sysType == myStandNoGyo; }
 
-// Appends one line to the event log of this process start:
+// Appends one line to the event log of this process start (a UTF-8 text
+// file, created by its first line):
 //   kind,user,taxpayer part message,yyyy/mm/dd hh:nn:ss CR LF
 // 0, or -1 when no log file is set or the line cannot be written. Twelve-digit
 // runs (personal numbers) in the message are masked and line breaks become

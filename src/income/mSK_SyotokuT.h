@@ -77,6 +77,65 @@ State& Data();
 
 mSyotokuHeadTBL& Head();
 bool OptionSet(Long bit);
+// Sets (on) or clears one option bit of the head.
+void SetOptionBit(Long bit, bool on);
+
+// Kinds of the form A rows by position 1..6.
+inline constexpr std::array<Long, kFormARows> kFormAKinds{6, 7, 8, 5, 11, 22};
+// Position 1..6 of a kind among the form A rows, 0 when form A has no such row.
+int FormAPosition(Long kind);
+// The form B row of kind 1..22, and the form A row of one of the form A
+// kinds; raise RuntimeError 9 for any other kind.
+mSyotokuTBL& RowB(Long kind);
+mSyotokuTBL& RowA(Long kind);
+
+// Resets the head and both row sets for return decId: kinds, CyohyoID,
+// Check 0, empty texts, amounts 0, Option 5. Kind names stay empty.
+void ClearRecords(Long decId);
+
+// Copies Syumoku, Syunyu, Keihi and KakuSyotoku between the form A rows and
+// the form B rows of the same kinds.
+void CopyAtoB();
+void CopyBtoA();
+// JyotoTusan and TusanGo of every form B row := 0.
+void ClearTusan();
+// Snapshot of the head and the rows of the current form type, and its undo.
+void CloneSet();
+void CancelProc();
+
+// Persistence of the summary in SK_SyotokuTBL: Create returns the number of
+// records read; Save 0; ReMove the store's status. Errors pass to the caller.
+Long Create();
+Long Save();
+Long ReMove();
+
+// Writes the incomes onto the return's first table and runs the tax
+// computation of the form. Errors pass to the caller.
+void Reflect();
+
+// What the return's CalculateAB runs: the income summary's Calc, then its
+// Reflect, each as the class runs it (a failing step is cleared and the next
+// one runs). Never throws.
+void CalculateAB();
+
+// CalculateB on a form B return, else CalculateA. Errors pass to the caller.
+void Calc();
+
+// True when the ordinary income before offset is negative, the capital gains
+// before offset are negative and capital gains and temporary income together
+// are positive (the temporary-income box then needs three lines).
+bool Sa3LineCheck();
+// The advisory text shown under the summary ("" when no condition is met).
+std::string InfomationMessage();
+// Whether any receipts were entered on the return's form.
+bool IsSyunyuExist();
+
+// Imports the per-kind totals of the income breakdown, then Calc. Returns 0,
+// or 3 when a total was outside -999,999,999..999,999,999 (imported as 0).
+// A row is overwritten only when its total has positive receipts, except the
+// kinds 5, 6, 7, 22, 8, 11 with overwriteAlways. onlyCur keeps descriptions.
+// Errors pass to the caller.
+Long ImportFromBreakdown(bool onlyCur, bool overwriteAlways);
 
 // Has the income summary push the total income to the schedules that depend on
 // it (dependants' row, medical, casualty loss, donations, working student and

@@ -46,5 +46,22 @@ void SetOptionBit(Long bit, bool on);
 // Clears the 12 rows: return id, GyoNumber 1..12, amounts 0.
 void ClearRows(Long decId);
 
+// Persistence of the current return's rows (CSonekiTsusanT's Create, Save,
+// ReMove): row count or -1; 0 or -1; the store's status or -1.
+Long Create();
+Long Save();
+Long ReMove();
+
+// Feeds the rows the income summary supplies: Kingaku1 of rows 4, 8, 9 :=
+// Sasihiki of kinds 9, 10, 11; Kingaku6 of row 1 := the ordinary income
+// before offset (TusanMae of kind 8).
+void FeedFromIncomeSummary();
+
+// The profit and loss offset of the income summary (form B totals): sets
+// Tusan1 of kinds 9 to 11 and TusanGo of kinds 8 to 11, through the schedule
+// when the third table or the loss schedule is attached. Errors pass to the
+// caller.
+void OffsetIncomeSummary();
+
 }  // namespace mSonekiTsusanT
 }  // namespace rudoru21

@@ -1,9 +1,411 @@
 #include "taxcalc/mZeiSyotoku.h"
 
+#include <exception>
+
+#include "deductions/CSK_FuyoKojyoT.h"
+#include "deductions/CSK_HaigusyaKojyoT.h"
+#include "income/CSK_BunriSyotokuT.h"
 #include "income/mSK_SyotokuT.h"
+#include "losses/CSK_SonsituT.h"
+#include "taxcalc/IncomeInputs.h"
+#include "taxcalc/IncomeTables2021.h"
+#include "taxcalc/mSonekiTsusanT.h"
+#include "taxcalc/mZeiTusan.h"
 
 namespace rudoru21::mZeiSyotoku {
 
-void RefreshIncomeTotals(bool isFormB) { (void)isFormB; }
+namespace t = income2021;
+using mSK_SyotokuT::Head;
+using mSK_SyotokuT::RowA;
+using mSK_SyotokuT::RowB;
+
+namespace {
+
+const Currency kZero;
+
+Currency PositivePart(Currency v) { return Max(v, kZero); }
+
+}  // namespace
+
+// ---- Salary ----
+
+Currency SalaryTableIncome(Currency s) {
+  for (const t::SalaryLine& line : t::kSalaryTable) {
+    if (line.below != 0 && !(s < Currency(line.below))) continue;
+    const Currency base = line.onQuarter ? DivideToYen(s, t::kSalaryQuarterUnit, Rounding::TowardZero) * 1000 : s;
+    return ApplyRate(base, line.num, line.den, Rounding::TowardZero) + Currency(line.add);
+  }
+  return kZero;  // not reached: the last line has no bound
+}
+
+Currency FirstAdjustmentFor(Currency s) {
+  if (!(s > Currency(t::kAdjust1Threshold))) return kZero;
+  const Currency a = DivideToYen(s - Currency(t::kAdjust1Threshold), t::kAdjust1RateDen, Rounding::Up);
+  return Min(a, Currency(t::kAdjust1Cap));
+}
+
+bool FirstAdjustmentApplies(const SalaryAdjustmentFacts& f) {
+  if (f.taxpayerSyogaiKbn == t::kSpecialDisabilityClass) return true;
+  if (f.spouseSyogaiKbn > t::kSpouseDisabilityAbove && f.spouseIncome <= Currency(t::kSpouseIncomeLimit)) return true;
+  return f.youngOrDisabledDependant;
+}
+
+Currency KyuyoSyotokuFor(mSyotokuTBL& row, bool kyuyoTokutei, bool adjustmentApplies, Long& ioCode) {
+  const Currency s = row.Syunyu;
+  Currency a;
+  if (adjustmentApplies && s > Currency(t::kAdjust1Threshold)) {
+    a = FirstAdjustmentFor(s);
+    ioCode |= t::kAdjustCode1;
+  }
+  if (kyuyoTokutei) {
+    const Currency income = s - row.Keihi - a;
+    return s > row.Keihi && income >= kZero ? income : kZero;
+  }
+  const Currency income = SalaryTableIncome(s) - a;
+  row.Keihi = s - income;
+  return income;
+}
+
+Currency KyuyoSyotokuFor(mSyotokuTBL& row, Long& ioCode) {
+  SalaryAdjustmentFacts facts;
+  facts.taxpayerSyogaiKbn = income_inputs::TaxpayerSyogaiKbn();
+  CSK_HaigusyaKojyoT spouse;
+  facts.spouseSyogaiKbn = spouse.SyogaiKbn();
+  facts.spouseIncome = spouse.HaigusyaSyotoku();
+  facts.youngOrDisabledDependant = HasYoungOrDisabledDependant();
+  return KyuyoSyotokuFor(row, mSK_SyotokuT::OptionSet(mSK_SyotokuT::kOptKyuyoTokutei),
+                         FirstAdjustmentApplies(facts), ioCode);
+}
+
+void ApplySecondAdjustment(Currency& ioSalaryIncome, Currency pensionIncome, Long& ioCode) {
+  const Currency w = ioSalaryIncome;
+  const Currency p = pensionIncome;
+  const Currency cap(t::kAdjust2Cap);
+  if (!(p > kZero && w > kZero && w + p > cap)) return;
+  ioSalaryIncome = w - (Min(w, cap) + Min(p, cap) - cap);
+  ioCode += t::kAdjustCode2;
+}
+
+// ---- Public pensions ----
+
+int PensionBandFor(Currency otherIncome) {
+  int band = 1;
+  for (std::int64_t below : t::kPensionBandBelow) {
+    if (otherIncome < Currency(below)) return band;
+    ++band;
+  }
+  return band;
+}
+
+Currency NenkinSyotokuFor(Currency r, Currency otherIncome, bool aged65) {
+  const t::PensionBand& band = t::kPensionBands[static_cast<std::size_t>(PensionBandFor(otherIncome) - 1)];
+  const Currency z(aged65 ? band.min65 : band.minUnder65);
+  const Currency c(aged65 ? t::kPensionFlatBelow65 : t::kPensionFlatBelowUnder65);
+  if (r < z + 1) return kZero;
+  if (r < c) return r - z;
+  if (r < Currency(t::kPension075Below)) return ApplyRate(r, 75, 100, Rounding::TowardZero) - Currency(band.sub075);
+  if (r < Currency(t::kPension085Below)) return ApplyRate(r, 85, 100, Rounding::TowardZero) - Currency(band.sub085);
+  if (r < Currency(t::kPension095Below)) return ApplyRate(r, 95, 100, Rounding::TowardZero) - Currency(band.sub095);
+  return r - Currency(band.subTop);
+}
+
+Currency NenkinSyotokuFor(Currency receipts, Currency otherIncome) {
+  return NenkinSyotokuFor(receipts, otherIncome, IsAged65());
+}
+
+// ---- Age and dependants ----
+
+bool IsAged65(Date birthDay, Long reportYear) {
+  Date limit = Date::FromYmd(t::kAged65BaseYear, 1, 1);
+  if (reportYear > t::kAgeBaseReportYear) limit = limit.AddYears(reportYear - t::kAgeBaseReportYear);
+  return birthDay.DateOnly() <= limit;
+}
+
+bool IsAged65() { return IsAged65(income_inputs::TaxpayerBirthDay(), income_inputs::ReportYear()); }
+
+bool HasYoungOrDisabledDependant(const std::array<DependantFacts, 8>& slots, Long reportYear) {
+  const int youngYear = reportYear - t::kYoungDependantYears;
+  const bool ageTestPossible = youngYear >= 100 && youngYear <= 9999;
+  const Date youngFrom = ageTestPossible ? Date::FromYmd(youngYear, 1, 2) : Date();
+  for (const DependantFacts& slot : slots) {
+    if (slot.SyogaiKbn > t::kDependantDisabilityAbove) return true;
+    if (ageTestPossible && !slot.BirthDay.IsZero() && slot.BirthDay.DateOnly() >= youngFrom) return true;
+  }
+  return false;
+}
+
+bool HasYoungOrDisabledDependant() {
+  CSK_FuyoKojyoT dependants;
+  std::array<DependantFacts, 8> slots{};
+  for (Long i = 1; i <= 8; ++i) {
+    slots[static_cast<std::size_t>(i - 1)] = DependantFacts{dependants.BirthDay(i), dependants.SyogaiKbn(i)};
+  }
+  return HasYoungOrDisabledDependant(slots, income_inputs::ReportYear());
+}
+
+// ---- Real estate, capital gains, temporary income ----
+
+Currency LandDebtAddition(Currency realEstateIncome, Currency fusaiRisi) {
+  if (!(realEstateIncome < kZero && fusaiRisi > kZero)) return kZero;
+  return Min(fusaiRisi, Abs(realEstateIncome));
+}
+
+Currency FudosanSyotokuFor(Currency k, Currency fusaiRisi) {
+  if (!(k < kZero && fusaiRisi > kZero)) return k;
+  return Abs(k) > fusaiRisi ? k + fusaiRisi : kZero;
+}
+
+Currency FudosanSyotokuFor() { return FudosanSyotokuFor(RowB(3).KakuSyotoku, Head().FusaiRisi); }
+
+CapitalGainsDeductions CapitalGainsSpecialDeductions(Currency s, Currency l) {
+  const Currency total(t::kCapitalGainsSpecialDeduction);
+  CapitalGainsDeductions d;
+  d.shortTerm = s < kZero ? kZero : Min(s, total);
+  d.longTerm = l < kZero ? kZero : Min(l, total - d.shortTerm);
+  return d;
+}
+
+void ComputeTemporaryIncome(mSyotokuTBL& row) {
+  row.Sasihiki = PositivePart(row.Syunyu - row.Keihi);
+  row.JyotoKojyo = Min(row.Sasihiki, Currency(t::kTemporarySpecialDeduction));
+  row.KakuSyotoku = row.Sasihiki - row.JyotoKojyo;
+}
+
+Currency HalveIfPositive(Currency amount) {
+  return amount > kZero ? DivideToYen(amount, t::kHalvingDivisor, Rounding::TowardZero) : amount;
+}
+
+// ---- Form A ----
+
+namespace {
+
+// Other miscellaneous income; its KakuSyotoku becomes the total of
+// miscellaneous income (pensions and business-type included), floored at 0.
+template <typename RowOf>
+void ComputeMiscellaneousTotal(RowOf row) {
+  mSyotokuTBL& misc = row(8);
+  misc.Sasihiki = misc.Syunyu - misc.Keihi;
+  misc.KakuSyotoku = PositivePart(misc.Sasihiki + row(7).KakuSyotoku + row(22).KakuSyotoku);
+}
+
+void FormATotals() {
+  ComputeMiscellaneousTotal(RowA);
+  mSyotokuTBL& dividends = RowA(5);
+  dividends.KakuSyotoku = PositivePart(dividends.Syunyu - dividends.Keihi);
+  mSyotokuTBL& temporary = RowA(11);
+  ComputeTemporaryIncome(temporary);
+  // The ordinary income group lives in the dividend row.
+  dividends.TusanMae = RowA(6).KakuSyotoku + RowA(8).KakuSyotoku + dividends.KakuSyotoku;
+  dividends.TusanGo = dividends.TusanMae;
+  temporary.TusanMae = temporary.KakuSyotoku;
+  temporary.TusanGo = HalveIfPositive(temporary.TusanMae);
+  // Form A's total income lives in the temporary row.
+  temporary.Syotoku = dividends.TusanGo + temporary.TusanGo;
+  RefreshIncomeTotalsA();
+}
+
+void ComputeBusinessTypeMiscellaneous(mSyotokuTBL& row) {
+  row.Sasihiki = row.Syunyu - row.Keihi;
+  row.KakuSyotoku = row.Sasihiki;
+}
+
+}  // namespace
+
+void CalculateA() {
+  Long code = 0;
+  mSyotokuTBL& salary = RowA(6);
+  salary.KakuSyotoku = KyuyoSyotokuFor(salary, code);
+  RowA(7).KakuSyotoku = kZero;
+  ComputeBusinessTypeMiscellaneous(RowA(22));
+  FormATotals();
+  Head().Rsv5 = Head().GoukeiSyotoku;
+  const Currency pension = NenkinSyotokuFor(RowA(7).Syunyu, Head().Rsv5);
+  RowA(7).KakuSyotoku = pension;
+  if (pension > kZero) {
+    ApplySecondAdjustment(salary.KakuSyotoku, pension, code);
+    FormATotals();
+  }
+  income_inputs::WriteAdjustmentCode(code);
+  mSK_SyotokuT::SetOptionBit(mSK_SyotokuT::kOptPrtLineOver, false);
+}
+
+void RefreshIncomeTotalsA() {
+  const Currency total = Head().Taisyoku + RowA(11).Syotoku;
+  Head().GoukeiSyotoku = total;
+  Head().SouSyotokuTou = total;
+}
+
+// ---- Form B ----
+
+namespace {
+
+// Capital gains: receipts less expenses, the internal offset (unless the
+// third table or the loss schedule holds it) and the special deduction.
+void ComputeCapitalGains() {
+  mSyotokuTBL& shortRow = RowB(9);
+  mSyotokuTBL& longRow = RowB(10);
+  shortRow.Sasihiki = shortRow.Syunyu - shortRow.Keihi;
+  longRow.Sasihiki = longRow.Syunyu - longRow.Keihi;
+  Currency s = shortRow.Sasihiki;
+  Currency l = longRow.Sasihiki;
+  if (income_inputs::HasThirdTable() || income_inputs::HasLossSchedule()) {
+    s = shortRow.JyotoTusan;
+    l = longRow.JyotoTusan;
+  } else {
+    OffsetPair(s, l);
+    shortRow.JyotoTusan = s;
+    longRow.JyotoTusan = l;
+  }
+  if (!mSK_SyotokuT::OptionSet(mSK_SyotokuT::kOptSogoTokuKojyoTokurei)) {
+    const CapitalGainsDeductions d = CapitalGainsSpecialDeductions(s, l);
+    shortRow.JyotoKojyo = d.shortTerm;
+    longRow.JyotoKojyo = d.longTerm;
+  }
+  shortRow.KakuSyotoku = s - shortRow.JyotoKojyo;
+  longRow.KakuSyotoku = l - longRow.JyotoKojyo;
+}
+
+Currency OrdinaryIncomeBeforeOffset() {
+  Currency total;
+  for (Long kind : {1, 2, 3, 4, 5, 6, 8}) total += RowB(kind).KakuSyotoku;
+  return total + LandDebtAddition(RowB(3).KakuSyotoku, Head().FusaiRisi);
+}
+
+void FormBTotals() {
+  ComputeMiscellaneousTotal(RowB);
+  ComputeCapitalGains();
+  ComputeTemporaryIncome(RowB(11));
+  RowB(8).TusanMae = OrdinaryIncomeBeforeOffset();
+  for (Long kind : {9, 10, 11}) RowB(kind).TusanMae = RowB(kind).KakuSyotoku;
+  mSonekiTsusanT::OffsetIncomeSummary();
+  RowB(8).KojyoMae = RowB(8).TusanGo;
+  RowB(9).KojyoMae = RowB(9).TusanGo;
+  RowB(11).KojyoMae = HalveIfPositive(RowB(10).TusanGo + RowB(11).TusanGo);
+  mSyotokuTBL& comprehensive = RowB(1);
+  comprehensive.KojyoMae = RowB(8).KojyoMae + RowB(9).KojyoMae + RowB(11).KojyoMae;
+  comprehensive.Syotoku = comprehensive.KojyoMae - comprehensive.KurikosiKojyo;
+  RefreshIncomeTotalsB();
+}
+
+}  // namespace
+
+void CalculateB() {
+  Long code = 0;
+  RowB(4).KakuSyotoku = RowB(4).Syunyu;
+  mSyotokuTBL& dividends = RowB(5);
+  dividends.Sasihiki = PositivePart(dividends.Syunyu - dividends.Keihi);
+  dividends.KakuSyotoku = dividends.Sasihiki;
+  mSyotokuTBL& salary = RowB(6);
+  salary.KakuSyotoku = KyuyoSyotokuFor(salary, code);
+  RowB(7).KakuSyotoku = kZero;
+  ComputeBusinessTypeMiscellaneous(RowB(22));
+  Head().Rsv5 = Currency(-1);
+  FormBTotals();
+  Head().Rsv5 = Head().GoukeiSyotoku;
+  const Currency pension = NenkinSyotokuFor(RowB(7).Syunyu, Head().Rsv5);
+  RowB(7).KakuSyotoku = pension;
+  if (pension > kZero) ApplySecondAdjustment(salary.KakuSyotoku, pension, code);
+  income_inputs::WriteAdjustmentCode(code);
+  FormBTotals();
+  mSK_SyotokuT::SetOptionBit(mSK_SyotokuT::kOptPrtLineOver, false);
+}
+
+namespace {
+
+// Each statement of the form B totals runs on its own: a failing one is
+// skipped and the next one runs.
+template <typename Statement>
+void Run(Statement statement) {
+  try {
+    statement();
+  } catch (const std::exception&) {
+  }
+}
+
+Currency CellAmount(const Variant& cell) {
+  if (cell.IsEmpty() || cell.IsNull()) return kZero;
+  return cell.ToCurrency();
+}
+
+Currency PositiveThirdRow(Long n) { return PositivePart(income_inputs::ThirdTableRow(n)); }
+
+void RefreshWithThirdTable() {
+  mSyotokuHeadTBL& head = Head();
+  Currency special;
+  Run([&] {
+    CSK_BunriSyotokuT lines;
+    special = PositivePart(lines.Tokubetsu(1)) + PositivePart(lines.Tokubetsu(2));
+  });
+  if (!mSK_SyotokuT::OptionSet(mSK_SyotokuT::kOptBunriKojyoInput)) {
+    Run([&] {
+      Currency incomes;
+      for (Long n = 12; n <= 22; ++n) incomes += PositiveThirdRow(n);
+      const Currency b63 = income_inputs::FormBRow(63);
+      const Currency deducted = RowB(1).KurikosiKojyo;
+      const Currency k = b63 > deducted ? b63 - deducted : kZero;
+      head.BunriGokeiKojyoMae = incomes + special + k;
+    });
+  }
+  if (!mSK_SyotokuT::OptionSet(mSK_SyotokuT::kOptBunriInput)) {
+    Run([&] {
+      Currency x;
+      for (Long n : {12, 13, 14, 15, 16, 21, 22}) x += PositiveThirdRow(n);
+      Currency stocks = PositiveThirdRow(17);
+      const Currency listed = income_inputs::ThirdTableRow(18);
+      const Currency listedLoss = income_inputs::ThirdTableRow(40);
+      if (listed > kZero && listed >= listedLoss) stocks += listed - listedLoss;
+      const Currency dividends = PositivePart(PositiveThirdRow(19) - income_inputs::ThirdTableRow(42));
+      const Currency futures = PositivePart(PositiveThirdRow(20) - income_inputs::ThirdTableRow(43));
+      head.BunriGokeiSyotoku = x + stocks + dividends + futures + special;
+    });
+  }
+  Run([&] { head.GoukeiSyotoku = head.BunriGokeiKojyoMae + PositivePart(RowB(1).KojyoMae); });
+  Run([&] { head.SouSyotokuTou = head.BunriGokeiSyotoku + PositivePart(RowB(1).Syotoku); });
+}
+
+void RefreshWithLossSchedule() {
+  mSyotokuHeadTBL& head = Head();
+  CSK_SonsituT schedule;
+  Run([&] {
+    head.BunriGokeiKojyoMae = kZero;
+    head.BunriGokeiSyotoku = kZero;
+  });
+  Run([&] {
+    Currency total = PositivePart(CellAmount(schedule.Soneki_2(8, 4)));
+    for (Long row : {0, 2, 7, 8, 9, 10}) total += PositivePart(CellAmount(schedule.Syotoku_1(row, 7)));
+    head.GoukeiSyotoku = total;
+  });
+  Run([&] { head.SouSyotokuTou = PositivePart(CellAmount(schedule.Kurikosi_4(21, 2))); });
+}
+
+void RefreshComprehensiveOnly() {
+  mSyotokuHeadTBL& head = Head();
+  Run([&] {
+    head.BunriGokeiKojyoMae = kZero;
+    head.BunriGokeiSyotoku = kZero;
+  });
+  Run([&] { head.GoukeiSyotoku = PositivePart(head.Taisyoku + RowB(1).KojyoMae); });
+  Run([&] { head.SouSyotokuTou = PositivePart(head.Taisyoku + RowB(1).Syotoku); });
+}
+
+}  // namespace
+
+void RefreshIncomeTotalsB() {
+  if (income_inputs::HasThirdTable()) {
+    RefreshWithThirdTable();
+  } else if (income_inputs::HasLossSchedule() && Head().Rsv5 != Currency(-1)) {
+    RefreshWithLossSchedule();
+  } else {
+    RefreshComprehensiveOnly();
+  }
+}
+
+void RefreshIncomeTotals(bool isFormB) {
+  if (isFormB) {
+    RefreshIncomeTotalsB();
+  } else {
+    RefreshIncomeTotalsA();
+  }
+}
 
 }  // namespace rudoru21::mZeiSyotoku

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "taxcalc/IncomeTables2021.h"
 #include "taxcalc/mSonekiTsusanT.h"
 
 namespace rudoru21 {
@@ -27,7 +28,8 @@ namespace {
 
 constexpr int kIncomeRows = 11;
 constexpr int kStages = 11;  // s0..s10; s4 is not stored
-const Currency kSpecialDeduction = 500000;
+const Currency kSpecialDeduction(income2021::kCapitalGainsSpecialDeduction);
+const Currency kTemporaryDeduction(income2021::kTemporarySpecialDeduction);
 
 // Row numbers of the schedule as the offsets use them.
 constexpr int kOrdinary = 1;
@@ -128,7 +130,7 @@ void SpecialDeductions() {
       S(r, 3) = base < zero ? zero : Min(S(r, 3), base);
     }
   }
-  S(kTemporary, 3) = Min(S(kTemporary, 0), kSpecialDeduction);
+  S(kTemporary, 3) = Min(S(kTemporary, 0), kTemporaryDeduction);
 }
 
 void AfterDeductions() {
@@ -187,7 +189,7 @@ void FinalAmounts() {
   }
   S(kLong, 10) = Currency();
   const Currency h = S(kLong, 9) + S(kTemporary, 9);
-  S(kTemporary, 10) = h > Currency() ? DivideToYen(h, 2, Rounding::TowardZero) : h;
+  S(kTemporary, 10) = h > Currency() ? DivideToYen(h, income2021::kHalvingDivisor, Rounding::TowardZero) : h;
 }
 
 // Stage 10: the grand total.

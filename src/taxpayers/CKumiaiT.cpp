@@ -1,5 +1,7 @@
 #include "taxpayers/CKumiaiT.h"
 
+#include <exception>
+
 #include "taxpayers/mKumiaiT.h"
 
 namespace rudoru21 {
@@ -13,5 +15,17 @@ void CKumiaiT::SetIsSyuseiMode(Boolean value) {
 
 Boolean CKumiaiT::IsNozeiType() const { return mKumiaiT::Current().NozeiType == 0; }
 void CKumiaiT::SetIsNozeiType(Boolean value) { mKumiaiT::Current().NozeiType = value ? 0 : 1; }
+
+Date CKumiaiT::BirthDay() const { return mKumiaiT::Current().BirthDay; }
+void CKumiaiT::SetBirthDay(Date value) { mKumiaiT::Current().BirthDay = value; }
+
+Long CKumiaiT::SyogaiKbn() const {
+  try {
+    return CLng(mKumiaiT::Current().SyogaiKbn);
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
+void CKumiaiT::SetSyogaiKbn(Long value) { mKumiaiT::Current().SyogaiKbn = Currency(value); }
 
 }  // namespace rudoru21

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/Date.h"
 #include "core/Types.h"
 
 namespace rudoru21 {
@@ -16,6 +17,12 @@ class CKumiaiT {
   void SetIsNozeiType(Boolean value);
   Boolean IsKanpuType() const { return !IsNozeiType(); }
   void SetIsKanpuType(Boolean value) { SetIsNozeiType(!value); }
+
+  Date BirthDay() const;
+  void SetBirthDay(Date value);
+  // Disability class; a stored value out of the Long range reads 0.
+  Long SyogaiKbn() const;
+  void SetSyogaiKbn(Long value);
 };
 
 }  // namespace rudoru21

@@ -1,4 +1,6 @@
 #pragma once
+#include "core/Currency.h"
+#include "core/Date.h"
 #include "core/Types.h"
 
 namespace rudoru21 {
@@ -10,6 +12,8 @@ struct mKumiaiTBL {
   Long B_Type = 1;
   Long SyuseiMode = 0;  // bit 256: amended-return mode; low four bits: form amended
   Long NozeiType = 0;   // 0 payment, 1 refund
+  Date BirthDay;        // 0: unknown
+  Currency SyogaiKbn;   // disability class (2 special); read and written as Long
 };
 
 namespace mKumiaiT {

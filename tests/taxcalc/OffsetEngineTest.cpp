@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "income/mSK_SyotokuT.h"
+#include "taxcalc/CSonekiTsusanT.h"
 #include "taxcalc/CZei.h"
 #include "taxcalc/mSonekiTsusanT.h"
 #include "taxcalc/mZeiTusan.h"
@@ -138,6 +140,87 @@ TEST_F(OffsetEngineTest, InitialClearsTheOptions) {
   EXPECT_EQ(mZeiTusan::Options(), 0);
   zei.SetOptNoAutoTusan(3);  // only 1 sets
   EXPECT_EQ(mZeiTusan::Options(), 0);
+}
+
+// ---- The schedule class ----
+
+TEST_F(OffsetEngineTest, WritingAnAmountRecomputesTheStages) {
+  CSonekiTsusanT schedule;
+  schedule.SetKingaku1(4, 600000);
+  EXPECT_EQ(schedule.Kingaku4(4), Currency(500000));
+  EXPECT_EQ(schedule.Kingaku10(12), Currency(100000));
+}
+
+TEST_F(OffsetEngineTest, StopCalcStoresWithoutComputing) {
+  CSonekiTsusanT schedule;
+  schedule.SetStopCalc(true);
+  schedule.SetKingaku1(4, 600000);
+  EXPECT_EQ(schedule.Kingaku1(4), Currency(600000));
+  EXPECT_EQ(schedule.Kingaku4(4), Currency(0));
+  schedule.SetAutoCountTusan(0);
+  EXPECT_EQ(schedule.Kingaku4(4), Currency(0));
+  // Another instance computes: StopCalc belongs to the instance.
+  CSonekiTsusanT other;
+  EXPECT_FALSE(other.StopCalc());
+  other.Calc();
+  EXPECT_EQ(schedule.Kingaku4(4), Currency(500000));
+}
+
+TEST_F(OffsetEngineTest, OptionPropertiesLiveInRowTwelve) {
+  CSonekiTsusanT schedule;
+  EXPECT_EQ(schedule.AutoCountTusan(), 0);
+  schedule.SetAutoCountTusan(1);
+  schedule.SetSogoTokuKojyo(1);
+  EXPECT_EQ(schedule.AutoCountTusan(), 1);
+  EXPECT_EQ(schedule.SogoTokuKojyo(), 1);
+  EXPECT_EQ(schedule.Kingaku1(12), Currency(6));
+  EXPECT_EQ(mZeiTusan::Options(), mZeiTusan::kOptNoAutoTusan | mZeiTusan::kOptNoAutoJyotoKojyo);
+  schedule.SetAutoCountTusan(5);  // only 1 sets
+  EXPECT_EQ(schedule.AutoCountTusan(), 0);
+  EXPECT_EQ(schedule.Kingaku1(12), Currency(2));
+}
+
+TEST_F(OffsetEngineTest, BackUpAndRestoreCopyAllRows) {
+  CSonekiTsusanT schedule;
+  schedule.SetKingaku1(8, 700000);
+  schedule.BackUpData();
+  schedule.SetKingaku1(8, 100);
+  schedule.SetGyoNumber(3, 99);
+  schedule.RestoreData();
+  EXPECT_EQ(schedule.Kingaku1(8), Currency(700000));
+  EXPECT_EQ(schedule.Kingaku4(8), Currency(500000));
+  EXPECT_EQ(schedule.GyoNumber(3), 3);
+  EXPECT_EQ(schedule.DecID(12), 7);
+}
+
+TEST_F(OffsetEngineTest, RowsOutsideTheScheduleReadZero) {
+  CSonekiTsusanT schedule;
+  schedule.SetKingaku1(13, 5);
+  schedule.SetDecID(0, 5);
+  EXPECT_EQ(schedule.Kingaku1(13), Currency(0));
+  EXPECT_EQ(schedule.DecID(0), 0);
+  EXPECT_EQ(schedule.Kingaku(1, 11), Currency(0));
+}
+
+TEST_F(OffsetEngineTest, ImportFeedsFromTheIncomeSummary) {
+  mSK_SyotokuT::ClearRecords(7);
+  mSK_SyotokuT::RowB(8).TusanMae = -300000;
+  mSK_SyotokuT::RowB(9).Sasihiki = 200000;
+  mSK_SyotokuT::RowB(10).Sasihiki = 900000;
+  mSK_SyotokuT::RowB(11).Sasihiki = 50000;
+  CSonekiTsusanT schedule;
+  schedule.Import();
+  EXPECT_EQ(schedule.Kingaku6(1), Currency(-300000));
+  EXPECT_EQ(schedule.Kingaku1(4), Currency(200000));
+  EXPECT_EQ(schedule.Kingaku1(8), Currency(900000));
+  EXPECT_EQ(schedule.Kingaku1(9), Currency(50000));
+  // 200,000 and 300,000 deducted; temporary 50,000 deducted whole; the
+  // ordinary loss takes 600,000 of the long-term gain.
+  EXPECT_EQ(schedule.Kingaku4(4), Currency(200000));
+  EXPECT_EQ(schedule.Kingaku4(8), Currency(300000));
+  EXPECT_EQ(schedule.Kingaku9(1), Currency(0));
+  EXPECT_EQ(schedule.Kingaku9(8), Currency(300000));
+  EXPECT_EQ(schedule.Kingaku10(9), Currency(150000));
 }
 
 }  // namespace

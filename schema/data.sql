@@ -1,0 +1,212 @@
+-- The data file (viveraz2021.mdb): every table of the engine except those of
+-- the work, sub and address files. Columns are in record order; the declared
+-- types carry the store's value rules (see schema/README.md). Each subsystem
+-- keeps its own section; a change that builds a table's owner adds the table
+-- to its subsystem's section.
+
+-- ===========================================================================
+-- System frame: users and system information
+-- ===========================================================================
+
+CREATE TABLE UserTBL (
+  UserID INTEGER PRIMARY KEY AUTOINCREMENT,
+  UserNo LONG,
+  UserName TEXT,
+  Password TEXT,
+  Authority LONG,
+  NoKyoNo LONG,
+  SisyoNo LONG
+);
+CREATE INDEX UserTBL_UserName ON UserTBL (UserName);
+
+CREATE TABLE SysInfoTBL (
+  DataID TEXT
+);
+
+-- ===========================================================================
+-- Taxpayers: groups and the taxpayer register
+-- ===========================================================================
+
+CREATE TABLE GroupTBL (
+  GroupID INTEGER PRIMARY KEY AUTOINCREMENT,
+  NoKyoNo LONG,
+  SisyoNo LONG,
+  DataName TEXT
+);
+CREATE INDEX GroupTBL_NoKyoNo_SisyoNo ON GroupTBL (NoKyoNo, SisyoNo);
+
+-- MyNumber is only ever emptied: the personal number itself lives enciphered
+-- in the sub database, under the key MyNumberID.
+CREATE TABLE KumiaiTbl (
+  GroupID LONG,
+  KumiaiNo TEXT,
+  KumiaiID INTEGER PRIMARY KEY AUTOINCREMENT,
+  UserName TEXT,
+  Furi TEXT,
+  ZipCode TEXT,
+  Jusyo1 TEXT,
+  Jusyo2 TEXT,
+  Janjusyo1 TEXT,
+  Janjusyo2 TEXT,
+  Sex LONG,
+  HeadName TEXT,
+  Zokugara TEXT,
+  BirthDay DATETIME,
+  Tel TEXT,
+  TelFlg LONG,
+  HogenA TEXT,
+  HogenB TEXT,
+  HogenBun TEXT,
+  HogenSon TEXT,
+  Job TEXT,
+  Yago TEXT,
+  BankName TEXT,
+  BankType LONG,
+  BranchName TEXT,
+  BranchType LONG,
+  POName TEXT,
+  AccountType LONG,
+  Et TEXT,
+  AccountNumber TEXT,
+  ZeiOffice TEXT,
+  ZeiManName TEXT,
+  ZeiManJusyo1 TEXT,
+  ZeiManJusyo2 TEXT,
+  ZeiManTel TEXT,
+  B_Type LONG,
+  Password TEXT,
+  HaveDoc LONG,
+  SyuseiMode LONG,
+  GyomuStatus LONG,
+  BankName2 TEXT,
+  BankType2 LONG,
+  BranchName2 TEXT,
+  BranchType2 LONG,
+  AccountType2 LONG,
+  Et2 TEXT,
+  AccountNumber2 TEXT,
+  NozeiType LONG,
+  Biko1 TEXT,
+  Biko2 TEXT,
+  RiyoshaNo TEXT,
+  JanJusyoCheck LONG,
+  eTaxCheck LONG,
+  AdrCode LONG,
+  JanAdrCode LONG,
+  SofuTokki TEXT,
+  MyNumber TEXT,
+  MyNumberID TEXT,
+  SyogaiKbn CURRENCY,
+  TsuchiKibo LONG,
+  KotekiKyufu LONG
+);
+CREATE INDEX KumiaiTbl_GroupID_KumiaiNo ON KumiaiTbl (GroupID, KumiaiNo);
+
+-- ===========================================================================
+-- Declaration: the return, its form rows, guidance answers and income kinds
+-- ===========================================================================
+
+CREATE TABLE DeclarationTbl (
+  DeclarationID INTEGER PRIMARY KEY AUTOINCREMENT,
+  KumiaiID LONG,
+  DecYear LONG,
+  Spec LONG,
+  DecType TEXT,
+  B_Type LONG,
+  Title LONG,
+  UsedFlg BOOLEAN DEFAULT 0,
+  NogyoSenjyu LONG,
+  NogyoHaigu BOOLEAN DEFAULT 0,
+  FudosanSenjyu LONG,
+  FudosanHaigu BOOLEAN DEFAULT 0,
+  OutputDate DATETIME,
+  NaviMode TEXT,
+  NogyoWari LONG,
+  FudosanWari LONG,
+  Men TEXT,
+  ETax LONG,
+  MenCheck LONG,
+  MenGokeiSyotoku CURRENCY,
+  NextUnNecessary LONG,
+  IryoKubun LONG
+);
+CREATE INDEX DeclarationTbl_KumiaiID_DecYear ON DeclarationTbl (KumiaiID, DecYear);
+
+-- Key of a row: (DecID, SType, GyoNumber); SType 1 form A, 2 form B, 3 third table.
+CREATE TABLE SK_SinkokusyoTBL (
+  DecID LONG,
+  SType LONG,
+  GyoNumber LONG,
+  RecName TEXT,
+  Kingaku CURRENCY,
+  RType LONG,
+  AutoCount LONG,
+  Text1 TEXT,
+  Text2 TEXT,
+  "Check" TEXT
+);
+CREATE INDEX SK_SinkokusyoTBL_DecID ON SK_SinkokusyoTBL (DecID, SType, GyoNumber);
+
+CREATE TABLE GuidanceTBL (
+  DecID LONG,
+  Q1 LONG, Q2 LONG, Q3 LONG, Q4 LONG, Q5 LONG, Q6 LONG, Q7 LONG,
+  Q8 LONG, Q9 LONG, Q10 LONG, Q11 LONG, Q12 LONG, Q13 LONG, Q14 LONG,
+  Q15 LONG, Q16 LONG, Q17 LONG, Q18 LONG, Q19 LONG, Q20 LONG, Q21 LONG
+);
+CREATE INDEX GuidanceTBL_DecID ON GuidanceTBL (DecID);
+
+-- The income kinds (rows in kinds.sql); read only.
+CREATE TABLE SyuruiTBL (
+  SyuruiID LONG,
+  Name TEXT,
+  HyoID LONG,
+  Sort LONG
+);
+
+-- ===========================================================================
+-- Income
+-- ===========================================================================
+
+-- One head record (CyohyoID 0) and 22 kind records (CyohyoID 2 or 3) per return.
+CREATE TABLE SK_SyotokuTBL (
+  DecID LONG,
+  CyohyoID LONG,
+  GyoNumber LONG,
+  Syurui LONG,
+  "Check" LONG,
+  Syumoku TEXT,
+  Syunyu CURRENCY,
+  Keihi CURRENCY,
+  JyotoTusan CURRENCY,
+  JyotoKojyo CURRENCY,
+  KakuSyotoku CURRENCY,
+  TusanMae CURRENCY,
+  TusanGo CURRENCY,
+  KurikosiKojyo CURRENCY
+);
+CREATE INDEX SK_SyotokuTBL_DecID ON SK_SyotokuTBL (DecID);
+
+-- ===========================================================================
+-- Work-file detail tables (shared with work.sql)
+-- ===========================================================================
+
+-- @include worktables.sql
+
+-- ===========================================================================
+-- Tables no class of the engine owns, outside the work-file set: the engine
+-- only copies, prints or carries their rows by DecID.
+-- ===========================================================================
+
+CREATE TABLE ZaisanMeisaiTBL (DecID LONG);
+CREATE TABLE AoSenjyuTBL (DecID LONG);
+CREATE TABLE AoSenjyuDetailTBL (DecID LONG);
+CREATE TABLE AoSinseisyoTBL (DecID LONG);
+CREATE TABLE AoTokuTBL (DecID LONG);
+CREATE TABLE AoTokuMeisaiTBL (DecID LONG);
+CREATE TABLE BokiImportTBL (DecID LONG);
+CREATE TABLE OtherKeihiKFTBL (DecID LONG);
+CREATE TABLE OtherKeihiKNTBL (DecID LONG);
+CREATE TABLE PLKFTBL (DecID LONG);
+CREATE TABLE PLKNTBL (DecID LONG);
+CREATE TABLE SyokyakuhyoTBL (DecID LONG);
+CREATE TABLE SyokyakuhyoNEWTBL (DecID LONG);

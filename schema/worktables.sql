@@ -1,0 +1,57 @@
+-- Work-file detail tables: the rows of the return being edited live in the
+-- work data file while it is open in a LAN layout, and are copied between the
+-- data file and the work file by position. data.sql and work.sql both include
+-- this file, so each table has the same columns in the same order in both.
+--
+-- The eighteen tables, in the order the work-file step walks them:
+--   GenkaTBL, IkuseiTBL, IryoUtiwakeTBL, JyotoMeisaiTBL, SyotokuUtiwakeTBL,
+--   SyuUtiFdsnTBL, KessanTBL, OtherKeihiTBL, PLTBL, SisanTBL, TokusyuTBL,
+--   TotiJyotoTBL, BukkenTBL, GensenCyosyuTBL, SK_JigyoSenjusyaTBL,
+--   IryoOmutuTBL, SK_ZatsusonSaigaiTBL, SK_KifukinMeisaiTBL.
+-- Tables owned by a schedule class are added below, in their own section,
+-- by the change that builds that class.
+
+-- ---------------------------------------------------------------------------
+-- Tables no class of the engine owns (bookkeeping and statement screens of the
+-- front end): the engine relies only on DecID and the columns named here.
+-- ---------------------------------------------------------------------------
+
+CREATE TABLE IkuseiTBL (
+  DecID LONG,
+  ID LONG
+);
+CREATE INDEX IkuseiTBL_DecID ON IkuseiTBL (DecID);
+
+CREATE TABLE JyotoMeisaiTBL (
+  DecID LONG,
+  GyoNumber LONG
+);
+CREATE INDEX JyotoMeisaiTBL_DecID ON JyotoMeisaiTBL (DecID);
+
+CREATE TABLE SyuUtiFdsnTBL (
+  DecID LONG,
+  収内ID LONG
+);
+CREATE INDEX SyuUtiFdsnTBL_DecID ON SyuUtiFdsnTBL (DecID);
+
+CREATE TABLE SisanTBL (
+  DecID LONG
+);
+CREATE INDEX SisanTBL_DecID ON SisanTBL (DecID);
+
+CREATE TABLE TokusyuTBL (
+  DecID LONG
+);
+CREATE INDEX TokusyuTBL_DecID ON TokusyuTBL (DecID);
+
+CREATE TABLE TotiJyotoTBL (
+  DecID LONG,
+  DocKind LONG,
+  GyoNumber LONG
+);
+CREATE INDEX TotiJyotoTBL_DecID ON TotiJyotoTBL (DecID);
+
+CREATE TABLE BukkenTBL (
+  DecID LONG
+);
+CREATE INDEX BukkenTBL_DecID ON BukkenTBL (DecID);

@@ -1,0 +1,15 @@
+#include "deductions/CSK_HaigusyaKojyoT.h"
+
+#include "deductions/mSK_HaigusyaKojyoT.h"
+
+namespace rudoru21 {
+
+Long CSK_HaigusyaKojyoT::SyogaiKbn() const { return mSK_HaigusyaKojyoT::Current().SyogaiKbn; }
+void CSK_HaigusyaKojyoT::SetSyogaiKbn(Long value) { mSK_HaigusyaKojyoT::Current().SyogaiKbn = value; }
+Currency CSK_HaigusyaKojyoT::HaigusyaSyotoku() const { return mSK_HaigusyaKojyoT::Current().HaigusyaSyotoku; }
+void CSK_HaigusyaKojyoT::SetHaigusyaSyotoku(Currency value) {
+  mSK_HaigusyaKojyoT::Current().HaigusyaSyotoku = value;
+}
+void CSK_HaigusyaKojyoT::ReMake() {}
+
+}  // namespace rudoru21

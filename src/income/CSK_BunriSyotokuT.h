@@ -1,0 +1,16 @@
+#pragma once
+#include "core/Currency.h"
+#include "core/Types.h"
+
+namespace rudoru21 {
+
+// The lines of separately taxed income, 6 slots (iNo 1 to 6). Only the member
+// the income totals read is here so far. Out-of-range slots read 0 and ignore
+// writes.
+class CSK_BunriSyotokuT {
+ public:
+  Currency Tokubetsu(Long iNo) const;
+  void SetTokubetsu(Long iNo, Currency value);
+};
+
+}  // namespace rudoru21

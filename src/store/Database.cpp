@@ -1,0 +1,333 @@
+#include "store/Database.h"
+
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "platform/FileLock.h"
+#include "store/DbError.h"
+#include "store/PasswordHash.h"
+#include "store/Recordset.h"
+#include "store/SqliteSupport.h"
+
+namespace rudoru21::store {
+
+namespace fs = std::filesystem;
+using detail::ErrorFromSqlite;
+using detail::Statement;
+
+struct Database::Impl {
+  struct Level {
+    TransactionLevel id = 0;
+    bool implicit = false;  // a cursor's write batch rather than a caller's transaction
+  };
+
+  sqlite3* db = nullptr;
+  std::string path;
+  bool exclusive = false;
+  platform::FileLock lock;
+  std::vector<Level> levels;
+  TransactionLevel nextLevel = 1;
+
+  ~Impl() {
+    if (db != nullptr) sqlite3_close_v2(db);
+  }
+
+  void Exec(const std::string& sql) {
+    char* message = nullptr;
+    const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message);
+    sqlite3_free(message);
+    if (rc != SQLITE_OK) throw ErrorFromSqlite(db, rc);
+  }
+
+  std::size_t IndexOf(TransactionLevel id) const {
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+      if (levels[i].id == id) return i;
+    }
+    return levels.size();
+  }
+
+  static std::string SavepointName(TransactionLevel id) { return "rudoru21_level_" + std::to_string(id); }
+
+  // Ends every level from `index` up, keeping their writes.
+  void CommitFrom(std::size_t index) {
+    if (index == 0) {
+      const int rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+      if (rc != SQLITE_OK) {
+        RuntimeError error = ErrorFromSqlite(db, rc);
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        levels.clear();
+        throw error;
+      }
+    } else {
+      Exec("RELEASE " + SavepointName(levels[index].id));
+    }
+    levels.resize(index);
+  }
+
+  // Ends every level from `index` up, undoing their writes.
+  void RollbackFrom(std::size_t index) {
+    if (index == 0) {
+      sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    } else {
+      const std::string name = SavepointName(levels[index].id);
+      Exec("ROLLBACK TO " + name);
+      Exec("RELEASE " + name);
+    }
+    levels.resize(index);
+  }
+};
+
+namespace {
+
+constexpr char kCreateInfoTable[] =
+    "CREATE TABLE MSysInfo (Name TEXT NOT NULL PRIMARY KEY COLLATE NOCASE, Value TEXT)";
+
+std::optional<std::string> StoredPasswordHash(sqlite3* db, const std::string& path) {
+  try {
+    Statement st(db, "SELECT Value FROM MSysInfo WHERE Name = ?");
+    st.Bind(1, Variant(std::string(Database::kPasswordHash)), FieldType::Text);
+    if (!st.Step()) return std::nullopt;
+    Variant v = st.Column(0, FieldType::Text);
+    return v.IsNull() ? std::nullopt : std::optional<std::string>(v.ToString());
+  } catch (const RuntimeError& e) {
+    // No MSysInfo, or not an SQLite file at all: not a data file of ours.
+    if (e.Number() == dberr::kTableNotFound || e.Number() == dberr::kUnrecognisedFormat) {
+      throw DbError(dberr::kUnrecognisedFormat, path);
+    }
+    if (e.Number() == dberr::kLocked) throw DbError(dberr::kFileInUse, path);
+    throw;
+  }
+}
+
+sqlite3* OpenConnection(const std::string& path, int flags) {
+  sqlite3* db = nullptr;
+  const int rc = sqlite3_open_v2(path.c_str(), &db, flags | SQLITE_OPEN_EXRESCODE, nullptr);
+  if (rc != SQLITE_OK) {
+    const long number = ErrorFromSqlite(db, rc).Number();
+    sqlite3_close_v2(db);
+    throw DbError(number == dberr::kUnrecognisedFormat ? number : dberr::kCannotOpen, path);
+  }
+  return db;
+}
+
+}  // namespace
+
+Database::Database(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+Database::~Database() {
+  try {
+    Close();
+  } catch (...) {
+    // The connection is gone either way; a failed commit was rolled back.
+  }
+}
+
+std::shared_ptr<Database> Database::Open(const std::string& path, const OpenOptions& options) {
+  std::error_code ec;
+  const auto status = fs::status(path, ec);
+  if (!fs::exists(status)) throw DbError(dberr::kFileNotFound, path);
+  if (!fs::is_regular_file(status)) throw DbError(dberr::kCannotOpen, path);
+
+  auto impl = std::make_unique<Impl>();
+  impl->path = path;
+  impl->exclusive = options.exclusive;
+  const auto mode = options.exclusive ? platform::FileLock::Mode::Exclusive : platform::FileLock::Mode::Shared;
+  if (!impl->lock.Lock(path + ".lock", mode, /*wait=*/false)) throw DbError(dberr::kFileInUse, path);
+
+  impl->db = OpenConnection(path, SQLITE_OPEN_READWRITE);
+  sqlite3_busy_timeout(impl->db, options.busyTimeoutMs);
+  detail::RegisterDialectFunctions(impl->db);
+
+  const auto stored = StoredPasswordHash(impl->db, path);
+  if (stored && !stored->empty()) {
+    if (!options.password || !VerifyPassword(*options.password, *stored)) throw DbError(dberr::kNotValidPassword);
+  }
+  return std::shared_ptr<Database>(new Database(std::move(impl)));
+}
+
+std::shared_ptr<Database> Database::Create(const std::string& path, const FileProperties& properties) {
+  std::error_code ec;
+  if (fs::exists(path, ec)) throw DbError(dberr::kDatabaseExists, path);
+  {
+    std::ofstream file(path, std::ios::binary);
+    if (!file) throw DbError(dberr::kCannotOpen, path);
+  }
+  fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace, ec);
+
+  auto impl = std::make_unique<Impl>();
+  impl->path = path;
+  impl->exclusive = true;
+  if (!impl->lock.Lock(path + ".lock", platform::FileLock::Mode::Exclusive, false)) {
+    throw DbError(dberr::kFileInUse, path);
+  }
+  impl->db = OpenConnection(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+  detail::RegisterDialectFunctions(impl->db);
+  auto db = std::shared_ptr<Database>(new Database(std::move(impl)));
+  const TransactionLevel level = db->BeginTrans();
+  db->ExecuteScript(kCreateInfoTable);
+  db->SetProperty(kTitle, properties.title);
+  db->SetProperty(kSubject, properties.subject);
+  db->SetProperty(kSchemaVersion, properties.schemaVersion);
+  db->SetPassword(properties.password);
+  db->CommitTrans(level);
+  return db;
+}
+
+Database::Impl& Database::Live() const {
+  if (!impl_ || impl_->db == nullptr) throw DbError(dberr::kObjectInvalid);
+  return *impl_;
+}
+
+sqlite3* Database::Handle() const { return Live().db; }
+
+void Database::Close() {
+  if (!impl_ || impl_->db == nullptr) return;
+  Impl& impl = *impl_;
+  bool explicitOpen = false;
+  for (const auto& level : impl.levels) explicitOpen = explicitOpen || !level.implicit;
+  std::optional<RuntimeError> failure;
+  if (!impl.levels.empty()) {
+    // Cursor writes are final as soon as they are made; a caller's transaction
+    // that was never committed is undone.
+    if (explicitOpen) {
+      impl.RollbackFrom(0);
+    } else {
+      try {
+        impl.CommitFrom(0);
+      } catch (const RuntimeError& e) {
+        failure = e;
+      }
+    }
+  }
+  sqlite3_close_v2(impl.db);
+  impl.db = nullptr;
+  impl.levels.clear();
+  impl.lock.Unlock();
+  if (failure) throw *failure;
+}
+
+bool Database::IsOpen() const { return impl_ && impl_->db != nullptr; }
+
+const std::string& Database::Path() const { return impl_->path; }
+
+bool Database::IsExclusive() const { return impl_->exclusive; }
+
+long long Database::Execute(std::string_view sql, const std::vector<Variant>& params) {
+  Impl& impl = Live();
+  Statement st(impl.db, sql);
+  if (sqlite3_column_count(st.Handle()) > 0 && sqlite3_stmt_readonly(st.Handle())) {
+    throw DbError(dberr::kSelectInExecute);
+  }
+  st.BindAll(params);
+  while (st.Step()) {
+  }
+  return sqlite3_changes64(impl.db);
+}
+
+void Database::ExecuteScript(std::string_view sql) { Live().Exec(std::string(sql)); }
+
+std::unique_ptr<Recordset> Database::OpenRecordset(std::string_view sql, const std::vector<Variant>& params,
+                                                   LockMode mode) {
+  Live();
+  return Recordset::Open(shared_from_this(), sql, params, mode);
+}
+
+Variant Database::Lookup(std::string_view sql, const std::vector<Variant>& params) {
+  Impl& impl = Live();
+  Statement st(impl.db, sql);
+  st.BindAll(params);
+  if (!st.Step()) return Variant::Null();
+  const char* declared = sqlite3_column_decltype(st.Handle(), 0);
+  return st.Column(0, FieldTypeFromDeclared(declared != nullptr ? declared : ""));
+}
+
+long long Database::LastInsertId() const { return sqlite3_last_insert_rowid(Live().db); }
+
+Database::TransactionLevel Database::BeginLevel(bool implicit) {
+  Impl& impl = Live();
+  const TransactionLevel id = impl.nextLevel++;
+  impl.Exec(impl.levels.empty() ? std::string("BEGIN IMMEDIATE") : "SAVEPOINT " + Impl::SavepointName(id));
+  impl.levels.push_back({id, implicit});
+  return id;
+}
+
+Database::TransactionLevel Database::BeginTrans() { return BeginLevel(false); }
+
+void Database::CommitTrans(TransactionLevel level) {
+  Impl& impl = Live();
+  const std::size_t index = impl.IndexOf(level);
+  if (index < impl.levels.size()) impl.CommitFrom(index);
+}
+
+void Database::Rollback(TransactionLevel level) {
+  Impl& impl = Live();
+  const std::size_t index = impl.IndexOf(level);
+  if (index < impl.levels.size()) impl.RollbackFrom(index);
+}
+
+bool Database::InTransaction() const { return IsOpen() && !impl_->levels.empty(); }
+
+std::string Database::Property(std::string_view name) const {
+  Impl& impl = Live();
+  Statement st(impl.db, "SELECT Value FROM MSysInfo WHERE Name = ?");
+  st.Bind(1, Variant(std::string(name)), FieldType::Text);
+  if (!st.Step()) return {};
+  Variant v = st.Column(0, FieldType::Text);
+  return v.IsNull() ? std::string() : v.ToString();
+}
+
+void Database::SetProperty(std::string_view name, std::string_view value) {
+  Execute(
+      "INSERT INTO MSysInfo (Name, Value) VALUES (?, ?) "
+      "ON CONFLICT(Name) DO UPDATE SET Value = excluded.Value",
+      {Variant(std::string(name)), Variant(std::string(value))});
+}
+
+void Database::SetPassword(const std::optional<std::string>& password) {
+  SetProperty(kPasswordHash, password ? HashPassword(*password) : std::string());
+}
+
+std::vector<std::string> Database::TableNames() const {
+  Impl& impl = Live();
+  Statement st(impl.db,
+               "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' "
+               "AND name NOT LIKE 'MSys%' ORDER BY rowid");
+  std::vector<std::string> names;
+  while (st.Step()) names.push_back(st.Column(0, FieldType::Text).ToString());
+  return names;
+}
+
+bool Database::TableExists(std::string_view table) const {
+  Impl& impl = Live();
+  Statement st(impl.db, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ? COLLATE NOCASE");
+  st.Bind(1, Variant(std::string(table)), FieldType::Text);
+  return st.Step();
+}
+
+std::vector<ColumnInfo> Database::TableColumns(std::string_view table) const {
+  Impl& impl = Live();
+  Statement st(impl.db, "SELECT name, type, pk FROM pragma_table_info(?) ORDER BY cid");
+  st.Bind(1, Variant(std::string(table)), FieldType::Text);
+  std::vector<ColumnInfo> columns;
+  while (st.Step()) {
+    ColumnInfo c;
+    c.name = st.Column(0, FieldType::Text).ToString();
+    c.declaredType = st.Column(1, FieldType::Text).IsNull() ? std::string() : st.Column(1, FieldType::Text).ToString();
+    const bool key = st.Column(2, FieldType::Long).ToLong() == 1;
+    c.type = FieldTypeFromDeclared(c.declaredType, key);
+    columns.push_back(std::move(c));
+  }
+  return columns;
+}
+
+void Database::CompactInto(const std::string& target) {
+  Live();
+  std::error_code ec;
+  if (fs::exists(target, ec)) throw DbError(dberr::kDatabaseExists, target);
+  Execute("VACUUM INTO ?", {Variant(target)});
+  const auto perms = fs::status(impl_->path, ec).permissions();
+  if (!ec) fs::permissions(target, perms, fs::perm_options::replace, ec);
+}
+
+}  // namespace rudoru21::store

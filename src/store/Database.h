@@ -1,0 +1,137 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/Variant.h"
+#include "store/FieldType.h"
+
+struct sqlite3;
+
+namespace rudoru21::store {
+
+class Recordset;
+
+// How a cursor may change its rows.
+enum class LockMode {
+  ReadOnly,     // no changes
+  Optimistic,   // changes are written on Update; the default
+  Pessimistic,  // the cursor holds the file's write lock from opening to Close,
+                // so that a read, a test and a write cannot interleave with
+                // another process (BEGIN IMMEDIATE)
+};
+
+// The summary properties and settings of a new data file.
+struct FileProperties {
+  std::string title;
+  std::string subject;
+  std::optional<std::string> password;  // nullopt: the file opens without one
+  std::string schemaVersion;
+};
+
+// A column of a table, in table order.
+struct ColumnInfo {
+  std::string name;
+  std::string declaredType;
+  FieldType type = FieldType::Unknown;
+};
+
+// One connection to one data file, the only place the engine meets the storage
+// engine (SQLite). Every open holds a shared lock on the side file
+// "<file>.lock"; an exclusive open holds it exclusively, so that no other
+// opener of ours can use the file meanwhile.
+//
+// The file's metadata lives in the system table MSysInfo(Name, Value): the
+// summary properties "Title" and "Subject", "SchemaVersion" and the salted
+// hash of the file password ("PasswordHash"). Tables whose names begin with
+// "MSys" or "sqlite_" are system tables.
+//
+// Members raise RuntimeError with the engine's error numbers (store/DbError.h).
+class Database : public std::enable_shared_from_this<Database> {
+ public:
+  struct OpenOptions {
+    bool exclusive = false;
+    std::optional<std::string> password;  // nullopt: none given
+    int busyTimeoutMs = 5000;              // how long a statement waits for another writer
+  };
+
+  // Opens an existing data file of ours. Raises 3024 when there is no such
+  // file, 3045 when another opener holds it exclusively (or it is held at all,
+  // for an exclusive open), 3343 when it is not a data file of ours, 3031 when
+  // the password is wrong or missing, 3051 when it cannot be opened at all.
+  static std::shared_ptr<Database> Open(const std::string& path, const OpenOptions& options);
+  // Creates a new, empty data file (mode 0600) with its metadata and opens it
+  // exclusively. Raises 3204 when the file exists.
+  static std::shared_ptr<Database> Create(const std::string& path, const FileProperties& properties);
+
+  Database(const Database&) = delete;
+  Database& operator=(const Database&) = delete;
+  ~Database();
+
+  // Commits the pending writes of open cursors, rolls back an explicit
+  // transaction still open, and releases the file. Later calls raise 3420.
+  void Close();
+  bool IsOpen() const;
+  const std::string& Path() const;
+  bool IsExclusive() const;
+
+  // Runs one statement with bound parameters (one per "?") and returns the
+  // number of rows it changed. Raises 3142 for a second statement in `sql`.
+  long long Execute(std::string_view sql, const std::vector<Variant>& params = {});
+  // Runs a script of statements without parameters (schema creation).
+  void ExecuteScript(std::string_view sql);
+  // Opens a cursor on a SELECT. It is updatable when it reads the columns of a
+  // single table; joins, aggregates, DISTINCT and GROUP BY give read-only
+  // cursors whatever `mode` says.
+  std::unique_ptr<Recordset> OpenRecordset(std::string_view sql, const std::vector<Variant>& params = {},
+                                           LockMode mode = LockMode::Optimistic);
+  // The first column of the first row, or Null when there is no row.
+  Variant Lookup(std::string_view sql, const std::vector<Variant>& params = {});
+  // The rowid (auto-number) of the last row added through this connection.
+  long long LastInsertId() const;
+
+  // Transactions that a caller holds across statements and that nest: the
+  // outermost level is BEGIN IMMEDIATE (the file's write lock is taken at
+  // once, waiting up to the busy timeout), inner levels are savepoints.
+  // Ending a level that an outer rollback has already ended does nothing.
+  using TransactionLevel = int;
+  TransactionLevel BeginTrans();
+  void CommitTrans(TransactionLevel level);
+  void Rollback(TransactionLevel level);
+  bool InTransaction() const;
+
+  // Metadata of MSysInfo; "" for a missing name.
+  std::string Property(std::string_view name) const;
+  void SetProperty(std::string_view name, std::string_view value);
+  // Stores the salted hash of a new password (nullopt: the file needs none).
+  void SetPassword(const std::optional<std::string>& password);
+
+  // The ordinary tables, in creation order (no system tables).
+  std::vector<std::string> TableNames() const;
+  bool TableExists(std::string_view table) const;
+  // Columns in table order; empty for an unknown table.
+  std::vector<ColumnInfo> TableColumns(std::string_view table) const;
+
+  // Writes a compacted copy of the file to `target`, which must not exist.
+  void CompactInto(const std::string& target);
+
+  // Property names of MSysInfo.
+  static constexpr std::string_view kTitle = "Title";
+  static constexpr std::string_view kSubject = "Subject";
+  static constexpr std::string_view kSchemaVersion = "SchemaVersion";
+  static constexpr std::string_view kPasswordHash = "PasswordHash";
+
+ private:
+  friend class Recordset;
+  struct Impl;
+  explicit Database(std::unique_ptr<Impl> impl);
+  Impl& Live() const;  // raises 3420 when closed
+  sqlite3* Handle() const;  // the open connection; raises 3420 when closed
+  TransactionLevel BeginLevel(bool implicit);
+
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace rudoru21::store

@@ -1,0 +1,283 @@
+#include "store/Installer.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+#include <vector>
+
+#include "core/RuntimeError.h"
+#include "platform/Crypto.h"
+#include "platform/FileLock.h"
+#include "platform/RegistryDocument.h"
+#include "store/Database.h"
+#include "store/EmbeddedSchema.h"
+#include "store/Transaction.h"
+
+namespace rudoru21::store {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view kTitleMark = "redaduderov";
+constexpr std::string_view kIncludeMark = "-- @include ";
+constexpr std::size_t kPassPhraseLength = 9;
+
+[[noreturn]] void Fail(const std::string& message) { throw RuntimeError(err::kInvalidProcedureCall, message); }
+
+bool IsOneOf(const std::string& value, std::initializer_list<std::string_view> allowed) {
+  for (std::string_view a : allowed) {
+    if (value == a) return true;
+  }
+  return false;
+}
+
+std::string Folder(const fs::path& path) {
+  std::string s = path.lexically_normal().string();
+  if (s.empty() || s.back() != '/') s += '/';
+  return s;
+}
+
+// 9 characters from [A-Za-z0-9], drawn without bias from system randomness.
+std::string RandomPassPhrase() {
+  static constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  std::string phrase;
+  while (phrase.size() < kPassPhraseLength) {
+    for (std::uint8_t b : platform::RandomBytes(16)) {
+      if (b >= 248 || phrase.size() == kPassPhraseLength) continue;  // 248 = 4 * 62
+      phrase += kAlphabet[b % kAlphabet.size()];
+    }
+  }
+  return phrase;
+}
+
+bool IsPrintableAscii(std::string_view s) {
+  for (char c : s) {
+    if (c < 0x21 || c > 0x7e) return false;
+  }
+  return true;
+}
+
+void Validate(const InstallOptions& o) {
+  if (o.root.empty()) Fail("setup: no root folder given");
+  if (!IsOneOf(o.edition, {"Roder", "Noren", "Umiko", "Pitavo", "Lindar"})) {
+    Fail("setup: unknown edition '" + o.edition + "' (Roder, Noren, Umiko, Pitavo or Lindar)");
+  }
+  if (!IsOneOf(o.layout, {"StandAlone", "LAN", "ALL"})) {
+    Fail("setup: unknown layout '" + o.layout + "' (StandAlone, LAN or ALL)");
+  }
+  if (o.year != 2021 && o.year != 2020) Fail("setup: the year must be 2021, or 2020 for last year's installation");
+  if (o.dataPassword.empty() || !IsPrintableAscii(o.dataPassword)) {
+    Fail("setup: the data file password must be printable ASCII without blanks");
+  }
+  if (o.passPhrase && (o.passPhrase->size() != kPassPhraseLength || !IsPrintableAscii(*o.passPhrase))) {
+    Fail("setup: the pass phrase must be 9 printable ASCII characters without blanks");
+  }
+}
+
+InstallResult PlannedPaths(const InstallOptions& o) {
+  const fs::path root = fs::absolute(o.root).lexically_normal();
+  const fs::path yearFolder = root / std::to_string(o.year);
+  InstallResult r;
+  r.registryFile = (root / "registry.reg").string();
+  r.settingsKey = SettingsKey(o.year);
+  r.installDir = Folder(yearFolder / "program");
+  r.dataDir = Folder(yearFolder / "data");
+  r.workDir = Folder(yearFolder / "work");
+  r.dataFile = r.dataDir + DataFileName(o.year);
+  r.workDataFile = o.layout == "StandAlone" ? std::string() : r.workDir + WorkFileName(o.year);
+  r.subFile = r.installDir + SubFileName(o.year);
+  r.addressFile = r.installDir + std::string(kAddressFileName);
+  return r;
+}
+
+std::string ReadTextFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Replaces the registry file through a temporary file and a rename, so that a
+// reader sees the old or the new file; the file is readable by its owner only.
+void ReplaceRegistryFile(const std::string& path, const std::string& content) {
+  const std::string temp = path + ".new";
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    if (!out) Fail("setup: cannot write " + temp);
+    std::error_code ec;
+    fs::permissions(temp, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace, ec);
+    out << content;
+    out.flush();
+    if (!out) Fail("setup: cannot write " + temp);
+  }
+  std::error_code ec;
+  fs::rename(temp, path, ec);
+  if (ec) {
+    fs::remove(temp, ec);
+    Fail("setup: cannot replace " + path);
+  }
+}
+
+struct RegistrySnapshot {
+  bool exists = false;
+  platform::RegistryDocument doc;
+};
+
+RegistrySnapshot ReadRegistry(const std::string& path) {
+  RegistrySnapshot s;
+  std::error_code ec;
+  s.exists = fs::exists(path, ec);
+  s.doc = platform::RegistryDocument::Parse(s.exists ? ReadTextFile(path) : std::string());
+  return s;
+}
+
+bool HasText(const platform::RegistryDocument& doc, const std::string& key, std::string_view name) {
+  const auto* v = doc.Find(key, name);
+  return v != nullptr && v->kind == platform::RegistryDocument::Kind::Text && !v->text.empty();
+}
+
+std::vector<std::string> FilesOf(const InstallResult& r) {
+  std::vector<std::string> files = {r.dataFile, r.subFile, r.addressFile};
+  if (!r.workDataFile.empty()) files.push_back(r.workDataFile);
+  return files;
+}
+
+void CreateDataFile(const std::string& path, const std::vector<std::string_view>& scripts, const FileProperties& props) {
+  auto db = Database::Create(path, props);
+  try {
+    Transaction t(*db);
+    for (std::string_view script : scripts) db->ExecuteScript(ExpandedSchema(script));
+    t.Commit();
+    db->Close();
+  } catch (...) {
+    db->Close();
+    std::error_code ec;
+    fs::remove(path, ec);
+    fs::remove(path + ".lock", ec);
+    throw;
+  }
+  // Nobody else can hold the side file of a file made a moment ago.
+  std::error_code ec;
+  fs::remove(path + ".lock", ec);
+}
+
+FileProperties Properties(std::string_view what, int year, std::optional<std::string> password) {
+  FileProperties p;
+  p.title = std::string(kTitleMark) + " RUDORU21 " + std::string(what);
+  p.subject = std::to_string(year);
+  p.password = std::move(password);
+  p.schemaVersion = std::string(kSchemaVersion);
+  return p;
+}
+
+void WriteSettings(const InstallOptions& o, const InstallResult& r, const std::string& passPhrase) {
+  platform::FileLock lock;
+  if (!lock.Lock(r.registryFile + ".lock", platform::FileLock::Mode::Exclusive, true)) {
+    Fail("setup: cannot lock " + r.registryFile);
+  }
+  RegistrySnapshot reg = ReadRegistry(r.registryFile);
+  auto& doc = reg.doc;
+  std::vector<std::string> keys = {r.settingsKey};
+  // The administration tool of the cooperative editions reads its own key.
+  if (o.edition == "Noren" || o.edition == "Umiko") {
+    keys.push_back("Software\\Quorvane\\QVR" + std::to_string(o.year + 1) + "\\UnyoRegistration");
+  }
+  for (const std::string& key : keys) {
+    doc.SetText(key, "DataPath", r.dataDir);
+    doc.SetText(key, "InstallFolder", r.installDir);
+    doc.SetText(key, "WorkFolder", r.workDir);
+    doc.SetText(key, "PackageStyle", o.layout);
+    doc.SetText(key, "SubSystem", o.edition);
+    doc.SetDword(key, "ReportYear", static_cast<std::uint32_t>(o.year));
+    doc.SetText(key, "Version", RUDORU21_VERSION);
+    doc.SetText(key, "SchemaVersion", std::string(kSchemaVersion));
+  }
+  doc.SetText(r.settingsKey, "DataPassword", o.dataPassword);
+  doc.SetText(r.settingsKey, "MyNumPassPhrase", passPhrase);
+  if (o.previousDataDir) {
+    const std::string previousKey = SettingsKey(o.year - 1);
+    if (!HasText(doc, previousKey, "DataPath")) doc.SetText(previousKey, "DataPath", Folder(*o.previousDataDir));
+  }
+  ReplaceRegistryFile(r.registryFile, doc.Serialize());
+}
+
+}  // namespace
+
+std::string DataFileName(int year) { return "viveraz" + std::to_string(year) + ".mdb"; }
+std::string WorkFileName(int year) { return "VIVEraz" + std::to_string(year) + "wk.mdb"; }
+std::string SubFileName(int year) { return "VIVEraz" + std::to_string(year) + "Sub.mdb"; }
+std::string SettingsKey(int year) { return "Software\\Quorvane\\QVR" + std::to_string(year + 1) + "\\Registration"; }
+
+std::string ExpandedSchema(std::string_view name) {
+  const std::string_view text = EmbeddedSchema(name);
+  if (text.empty()) Fail("no schema script named '" + std::string(name) + "'");
+  std::string out;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    std::size_t end = text.find('\n', pos);
+    end = end == std::string_view::npos ? text.size() : end + 1;
+    std::string_view line = text.substr(pos, end - pos);
+    if (line.substr(0, kIncludeMark.size()) == kIncludeMark) {
+      std::string_view included = line.substr(kIncludeMark.size());
+      while (!included.empty() && (included.back() == '\n' || included.back() == '\r' || included.back() == ' ')) {
+        included.remove_suffix(1);
+      }
+      if (included == name) Fail("schema script '" + std::string(name) + "' includes itself");
+      out += ExpandedSchema(included);
+      out += '\n';
+    } else {
+      out += line;
+    }
+    pos = end;
+  }
+  return out;
+}
+
+InstallResult Install(const InstallOptions& options) {
+  Validate(options);
+  InstallResult r = PlannedPaths(options);
+
+  std::error_code ec;
+  const RegistrySnapshot reg = ReadRegistry(r.registryFile);
+  const bool keyPresent = reg.doc.HasKey(r.settingsKey);
+  bool allFiles = true, anyFile = false;
+  for (const std::string& f : FilesOf(r)) {
+    const bool present = fs::exists(f, ec);
+    allFiles = allFiles && present;
+    anyFile = anyFile || present;
+  }
+  if (keyPresent && HasText(reg.doc, r.settingsKey, "DataPath") && allFiles) {
+    r.alreadyInstalled = true;
+    return r;
+  }
+  if (keyPresent || anyFile) {
+    Fail("setup: an incomplete installation of " + std::to_string(options.year) + " exists in " + options.root +
+         "; remove it first");
+  }
+
+  for (const std::string& folder : {r.installDir, r.dataDir, r.workDir}) {
+    fs::create_directories(folder, ec);
+    if (ec) Fail("setup: cannot create " + folder + ": " + ec.message());
+  }
+  const std::string passPhrase = options.passPhrase ? *options.passPhrase : RandomPassPhrase();
+  std::vector<std::string> made;
+  try {
+    CreateDataFile(r.dataFile, {"data.sql", "kinds.sql"}, Properties("data file", options.year, options.dataPassword));
+    made.push_back(r.dataFile);
+    CreateDataFile(r.subFile, {"sub.sql"}, Properties("sub database", options.year, passPhrase));
+    made.push_back(r.subFile);
+    CreateDataFile(r.addressFile, {"address.sql"}, Properties("address database", options.year, std::nullopt));
+    made.push_back(r.addressFile);
+    if (!r.workDataFile.empty()) {
+      CreateDataFile(r.workDataFile, {"work.sql"}, Properties("work file", options.year, options.dataPassword));
+      made.push_back(r.workDataFile);
+    }
+    WriteSettings(options, r, passPhrase);
+  } catch (...) {
+    for (const std::string& f : made) fs::remove(f, ec);
+    throw;
+  }
+  return r;
+}
+
+}  // namespace rudoru21::store

@@ -1,0 +1,58 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace rudoru21::store {
+
+// The schema version every file of this installer carries ("SchemaVersion"
+// in the settings key and in MSysInfo).
+inline constexpr std::string_view kSchemaVersion = "2021.1";
+
+struct InstallOptions {
+  std::string root;                     // the installation's folder; made when missing
+  std::string edition = "Roder";        // SubSystem: Roder, Noren, Umiko, Pitavo or Lindar
+  std::string layout = "StandAlone";    // PackageStyle: StandAlone, LAN or ALL
+  int year = 2021;                      // 2021, or 2020 for last year's installation
+  std::string dataPassword = "629";     // DataPassword of the data and work files
+  std::optional<std::string> passPhrase;       // MyNumPassPhrase (9 characters); random when missing
+  std::optional<std::string> previousDataDir;  // last year's data folder, for last year's key
+};
+
+struct InstallResult {
+  bool alreadyInstalled = false;  // the year was installed before; nothing was changed
+  std::string registryFile;       // <root>/registry.reg: the value for RUDORU21_REGISTRY
+  std::string settingsKey;        // Software\Quorvane\QVR<year+1>\Registration
+  std::string installDir;         // folders end in "/"
+  std::string dataDir;
+  std::string workDir;
+  std::string dataFile;
+  std::string workDataFile;       // the work data file; "" in the stand-alone layout
+  std::string subFile;            // the sub database in the install folder
+  std::string addressFile;        // the address database in the install folder
+};
+
+// Makes a working installation of one tax year under options.root:
+//   <root>/registry.reg          the settings key of the year (every value the
+//                                start-up reads, DataPassword, MyNumPassPhrase)
+//   <root>/<year>/program/       install folder: sub and address databases
+//   <root>/<year>/data/          data folder: the data file
+//   <root>/<year>/work/          work folder: the work data file (LAN layouts)
+// Files holding personal data and the registry file are readable by their
+// owner only. Installing a year that is complete already changes nothing and
+// says so in the result. Raises RuntimeError for bad options, for a partial
+// installation of the year, or when a folder or file cannot be written.
+InstallResult Install(const InstallOptions& options);
+
+// A schema script of schema/ with its "-- @include name" lines replaced by the
+// included scripts. Raises RuntimeError for an unknown name.
+std::string ExpandedSchema(std::string_view name);
+
+// File names and settings key of a tax year.
+std::string DataFileName(int year);      // viveraz2021.mdb
+std::string WorkFileName(int year);      // VIVEraz2021wk.mdb
+std::string SubFileName(int year);       // VIVEraz2021Sub.mdb
+std::string SettingsKey(int year);       // Software\Quorvane\QVR2022\Registration
+inline constexpr std::string_view kAddressFileName = "adrdata.mdb";
+
+}  // namespace rudoru21::store

@@ -1,0 +1,254 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+
+#include "platform/Registry.h"
+#include "store/Database.h"
+#include "store/DbError.h"
+#include "store/Installer.h"
+#include "store/Recordset.h"
+#include "support/TestData.h"
+#include "support/TestInstallation.h"
+#include "support/TestRegistry.h"
+#include "ScratchDatabase.h"
+
+namespace rudoru21::store {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::Registry;
+using rudoru21::test::TestInstallation;
+using test::ErrorNumberOf;
+
+const std::string kKey = "Software\\Quorvane\\QVR2022\\Registration";
+
+std::shared_ptr<Database> OpenFile(const std::string& path, std::optional<std::string> password) {
+  Database::OpenOptions o;
+  o.password = std::move(password);
+  return Database::Open(path, o);
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+bool PrivateToOwner(const std::string& path) {
+  const auto p = fs::status(path).permissions();
+  return (p & (fs::perms::group_all | fs::perms::others_all)) == fs::perms::none;
+}
+
+std::vector<Long> KindList(Database& db, const std::string& sql) {
+  std::vector<Long> ids;
+  auto rs = db.OpenRecordset(sql);
+  for (; !rs->IsEOF(); rs->MoveNext()) ids.push_back(rs->Value("SyuruiID").ToLong());
+  return ids;
+}
+
+TEST(Installer, StandAloneInstallationHasSettingsFilesAndPasswords) {
+  TestInstallation inst;
+  const InstallResult& r = inst.Result();
+  EXPECT_FALSE(r.alreadyInstalled);
+  EXPECT_EQ(r.registryFile, inst.Root() + "/registry.reg");
+  EXPECT_EQ(Registry::FilePath(), r.registryFile);
+
+  EXPECT_EQ(Registry::ReadText(kKey, "DataPath"), r.dataDir);
+  EXPECT_EQ(Registry::ReadText(kKey, "InstallFolder"), r.installDir);
+  EXPECT_EQ(Registry::ReadText(kKey, "WorkFolder"), r.workDir);
+  EXPECT_EQ(Registry::ReadText(kKey, "PackageStyle"), "StandAlone");
+  EXPECT_EQ(Registry::ReadText(kKey, "SubSystem"), "Roder");
+  EXPECT_EQ(Registry::ReadDword(kKey, "ReportYear"), 2021u);
+  EXPECT_EQ(Registry::ReadText(kKey, "SchemaVersion"), std::string(kSchemaVersion));
+  EXPECT_TRUE(Registry::ReadText(kKey, "Version").has_value());
+  EXPECT_EQ(Registry::ReadText(kKey, "DataPassword"), "629");
+  const auto phrase = Registry::ReadText(kKey, "MyNumPassPhrase");
+  ASSERT_TRUE(phrase.has_value());
+  EXPECT_EQ(phrase->size(), 9u);
+  for (char c : *phrase) EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(c)));
+  for (const std::string& folder : {r.dataDir, r.installDir, r.workDir}) EXPECT_EQ(folder.back(), '/');
+
+  EXPECT_EQ(r.dataFile, r.dataDir + "viveraz2021.mdb");
+  EXPECT_EQ(r.subFile, r.installDir + "VIVEraz2021Sub.mdb");
+  EXPECT_EQ(r.addressFile, r.installDir + "adrdata.mdb");
+  EXPECT_TRUE(r.workDataFile.empty());
+  EXPECT_FALSE(fs::exists(r.workDir + "VIVEraz2021wk.mdb"));
+  for (const std::string& f : {r.registryFile, r.dataFile, r.subFile}) EXPECT_TRUE(PrivateToOwner(f)) << f;
+
+  auto data = OpenFile(r.dataFile, "629");
+  EXPECT_NE(data->Property("Title").find("redaduderov"), std::string::npos);
+  EXPECT_EQ(data->Property("Subject"), "2021");
+  EXPECT_EQ(data->Property("SchemaVersion"), std::string(kSchemaVersion));
+  EXPECT_EQ(ErrorNumberOf([&] { OpenFile(r.dataFile, "000"); }), dberr::kNotValidPassword);
+  EXPECT_EQ(ErrorNumberOf([&] { OpenFile(r.subFile, "629"); }), dberr::kNotValidPassword);
+  EXPECT_EQ(ErrorNumberOf([&] { OpenFile(r.subFile, *phrase); }), 0);
+  EXPECT_EQ(ErrorNumberOf([&] { OpenFile(r.addressFile, std::nullopt); }), 0);
+}
+
+TEST(Installer, DataFileHoldsTheTablesTheEngineNames) {
+  TestInstallation inst;
+  auto data = OpenFile(inst.DataFile(), "629");
+  for (const char* table :
+       {"UserTBL", "SysInfoTBL", "GroupTBL", "KumiaiTbl", "DeclarationTbl", "SK_SinkokusyoTBL", "GuidanceTBL",
+        "SyuruiTBL", "SK_SyotokuTBL", "BukkenTBL", "IkuseiTBL", "JyotoMeisaiTBL", "SisanTBL", "SyuUtiFdsnTBL",
+        "TokusyuTBL", "TotiJyotoTBL", "ZaisanMeisaiTBL", "AoSenjyuTBL", "AoSenjyuDetailTBL", "AoSinseisyoTBL",
+        "AoTokuTBL", "AoTokuMeisaiTBL", "BokiImportTBL", "OtherKeihiKFTBL", "OtherKeihiKNTBL", "PLKFTBL", "PLKNTBL",
+        "SyokyakuhyoTBL", "SyokyakuhyoNEWTBL"}) {
+    EXPECT_TRUE(data->TableExists(table)) << table;
+  }
+  // Spellings differ between statements; names match without regard to case.
+  EXPECT_TRUE(data->TableExists("DeclarationTBL"));
+  EXPECT_TRUE(data->TableExists("KumiaiTBL"));
+  EXPECT_EQ(data->TableColumns("DeclarationTbl").size(), 22u);
+  EXPECT_EQ(data->TableColumns("GuidanceTBL").size(), 22u);
+  EXPECT_EQ(data->TableColumns("KumiaiTbl")[2].name, "KumiaiID");
+  EXPECT_EQ(data->TableColumns("DeclarationTbl")[7].type, FieldType::Boolean);
+  EXPECT_EQ(data->TableColumns("DeclarationTbl")[19].type, FieldType::Currency);
+  auto sub = OpenFile(inst.Result().subFile, Registry::ReadText(kKey, "MyNumPassPhrase"));
+  EXPECT_TRUE(sub->TableExists("MyNumInfo"));
+  EXPECT_TRUE(sub->TableExists("SysInfoTBL"));
+  auto address = OpenFile(inst.Result().addressFile, std::nullopt);
+  EXPECT_EQ(address->TableNames(), (std::vector<std::string>{"AddressTable", "MunicipalTable"}));
+}
+
+TEST(Installer, IncomeKindsGiveSixFormAKindsAndTwentyTwoFormBKinds) {
+  TestInstallation inst;
+  auto data = OpenFile(inst.DataFile(), "629");
+  const auto formA = KindList(*data, "SELECT SyuruiID,Name FROM SyuruiTBL WHERE (HyoID = 3) OR (HyoID = 15) ORDER BY Sort ;");
+  EXPECT_EQ(formA, (std::vector<Long>{6, 7, 8, 5, 11, 22}));
+  const auto formB = KindList(*data, "SELECT SyuruiID,Name FROM SyuruiTBL WHERE HyoID <> 16 ORDER BY SyuruiID ;");
+  const auto separate = KindList(*data, "SELECT SyuruiID,Name FROM SyuruiTBL WHERE HyoID = 16 ORDER BY SyuruiID ;");
+  ASSERT_EQ(formB.size() + separate.size(), 22u);
+  // The separately taxed kinds go before the last form B kind: 1 to 22 in order.
+  std::vector<Long> all(formB.begin(), formB.end() - 1);
+  all.insert(all.end(), separate.begin(), separate.end());
+  all.push_back(formB.back());
+  for (Long k = 1; k <= 22; ++k) EXPECT_EQ(all[static_cast<std::size_t>(k - 1)], k);
+  EXPECT_EQ(KindList(*data, "SELECT SyuruiID,Name FROM SyuruiTBL WHERE HyoID = 15 ORDER BY Sort ;"),
+            (std::vector<Long>{5}));
+  EXPECT_EQ(KindList(*data, "SELECT SyuruiID FROM SyuruiTBL WHERE (HyoID <> 16) OR (SyuruiID = 21) ").size(), 13u);
+  EXPECT_EQ(data->Lookup("SELECT COUNT(*) FROM SyuruiTBL WHERE Name IS NULL OR Name = ''").ToLong(), 0);
+}
+
+TEST(Installer, LanLayoutHasAWorkFileWithTheDataFilesWorkTables) {
+  TestInstallation inst(TestInstallation::Options{"Noren", "LAN", 2021, false});
+  const InstallResult& r = inst.Result();
+  EXPECT_EQ(r.workDataFile, r.workDir + "VIVEraz2021wk.mdb");
+  EXPECT_TRUE(PrivateToOwner(r.workDataFile));
+  EXPECT_EQ(Registry::ReadText(kKey, "PackageStyle"), "LAN");
+  EXPECT_EQ(Registry::ReadText("Software\\Quorvane\\QVR2022\\UnyoRegistration", "InstallFolder"), r.installDir);
+  EXPECT_FALSE(Registry::ReadText("Software\\Quorvane\\QVR2022\\UnyoRegistration", "DataPassword").has_value());
+  auto work = OpenFile(r.workDataFile, "629");
+  auto data = OpenFile(r.dataFile, "629");
+  EXPECT_EQ(work->Property("Subject"), "2021");
+  const auto workTables = work->TableNames();
+  EXPECT_FALSE(workTables.empty());
+  for (const std::string& table : workTables) {
+    const auto inWork = work->TableColumns(table);
+    const auto inData = data->TableColumns(table);
+    ASSERT_EQ(inWork.size(), inData.size()) << table;
+    for (std::size_t i = 0; i < inWork.size(); ++i) {
+      EXPECT_EQ(inWork[i].name, inData[i].name) << table;
+      EXPECT_EQ(inWork[i].declaredType, inData[i].declaredType) << table;
+    }
+  }
+  EXPECT_TRUE(work->TableExists("TotiJyotoTBL"));
+  EXPECT_FALSE(work->TableExists("DeclarationTbl"));
+}
+
+TEST(Installer, PreviousYearInstallationSharesTheRegistryFile) {
+  TestInstallation inst(TestInstallation::Options{"Roder", "StandAlone", 2021, true});
+  ASSERT_TRUE(inst.PreviousYear().has_value());
+  const InstallResult& prev = *inst.PreviousYear();
+  EXPECT_EQ(prev.settingsKey, "Software\\Quorvane\\QVR2021\\Registration");
+  EXPECT_EQ(prev.dataFile, prev.dataDir + "viveraz2020.mdb");
+  EXPECT_EQ(Registry::ReadText(prev.settingsKey, "DataPath"), prev.dataDir);
+  EXPECT_EQ(Registry::ReadDword(prev.settingsKey, "ReportYear"), 2020u);
+  EXPECT_EQ(Registry::ReadText(kKey, "DataPath"), inst.Result().dataDir);
+  EXPECT_NE(prev.dataDir, inst.Result().dataDir);
+  EXPECT_EQ(OpenFile(prev.dataFile, "629")->Property("Subject"), "2020");
+  EXPECT_EQ(OpenFile(inst.DataFile(), "629")->Property("Subject"), "2021");
+}
+
+TEST(Installer, RerunChangesNothingAndSaysSo) {
+  TestInstallation inst;
+  const std::string registryBefore = ReadFile(inst.RegistryFile());
+  const std::string dataBefore = ReadFile(inst.DataFile());
+  InstallOptions again;
+  again.root = inst.Root();
+  again.edition = "Umiko";  // different options do not change a complete installation
+  const InstallResult r = Install(again);
+  EXPECT_TRUE(r.alreadyInstalled);
+  EXPECT_EQ(ReadFile(inst.RegistryFile()), registryBefore);
+  EXPECT_EQ(ReadFile(inst.DataFile()), dataBefore);
+  EXPECT_EQ(Registry::ReadText(kKey, "SubSystem"), "Roder");
+}
+
+TEST(Installer, RefusesBadOptionsAndPartialInstallations) {
+  const std::string root = rudoru21::test::MakeTempFolder();
+  InstallOptions o;
+  o.root = root;
+  o.edition = "Unknown";
+  EXPECT_THROW(Install(o), RuntimeError);
+  o.edition = "Roder";
+  o.layout = "Cloud";
+  EXPECT_THROW(Install(o), RuntimeError);
+  o.layout = "ALL";
+  o.year = 2019;
+  EXPECT_THROW(Install(o), RuntimeError);
+  o.year = 2021;
+  o.passPhrase = "short";
+  EXPECT_THROW(Install(o), RuntimeError);
+  EXPECT_FALSE(fs::exists(root + "/registry.reg"));
+  // A data file without its settings is a partial installation: left alone.
+  o.passPhrase = "Abc123xyZ";
+  fs::create_directories(root + "/2021/data");
+  std::ofstream(root + "/2021/data/viveraz2021.mdb") << "someone's file";
+  EXPECT_THROW(Install(o), RuntimeError);
+  EXPECT_EQ(ReadFile(root + "/2021/data/viveraz2021.mdb"), "someone's file");
+  fs::remove_all(root);
+}
+
+TEST(Installer, SchemaIncludesAreExpanded) {
+  const std::string data = ExpandedSchema("data.sql");
+  const std::string work = ExpandedSchema("work.sql");
+  const std::string shared = ExpandedSchema("worktables.sql");
+  EXPECT_NE(data.find(shared), std::string::npos);
+  EXPECT_NE(work.find(shared), std::string::npos);
+  EXPECT_EQ(data.find("-- @include"), std::string::npos);
+  EXPECT_THROW(ExpandedSchema("nosuch.sql"), RuntimeError);
+}
+
+// Runs the command and returns its exit status and standard output.
+std::pair<int, std::string> RunCli(const std::string& args) {
+  const std::string command = rudoru21::test::CliPath() + " " + args + " 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  std::string out;
+  char buffer[256];
+  while (pipe != nullptr && fgets(buffer, sizeof buffer, pipe) != nullptr) out += buffer;
+  const int status = pipe != nullptr ? pclose(pipe) : -1;
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+TEST(SetupCommand, InstallsOnceAndPrintsTheRegistryLine) {
+  const std::string root = rudoru21::test::MakeTempFolder() + "/inst";
+  auto [status, out] = RunCli("setup --root " + root + " --layout ALL --edition Pitavo --pass-phrase Abc123xyZ");
+  EXPECT_EQ(status, 0) << out;
+  EXPECT_NE(out.find("RUDORU21_REGISTRY=" + root + "/registry.reg\n"), std::string::npos) << out;
+  EXPECT_TRUE(fs::exists(root + "/2021/work/VIVEraz2021wk.mdb"));
+  EXPECT_NE(ReadFile(root + "/registry.reg").find("\"MyNumPassPhrase\"=\"Abc123xyZ\""), std::string::npos);
+  auto [again, out2] = RunCli("setup --root " + root);
+  EXPECT_EQ(again, 0);
+  EXPECT_NE(out2.find("nothing was changed"), std::string::npos) << out2;
+  EXPECT_NE(out2.find("RUDORU21_REGISTRY="), std::string::npos);
+  EXPECT_EQ(RunCli("setup --root " + root + "2 --edition Nobody").first, 1);
+  EXPECT_EQ(RunCli("setup --edition Roder").first, 2);
+  EXPECT_EQ(RunCli("frobnicate").first, 2);
+  fs::remove_all(fs::path(root).parent_path());
+}
+
+}  // namespace
+}  // namespace rudoru21::store

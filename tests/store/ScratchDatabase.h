@@ -1,0 +1,73 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "store/Database.h"
+#include "core/RuntimeError.h"
+#include "support/TestRegistry.h"
+
+namespace rudoru21::store::test {
+
+// A temporary folder with one data file holding the table Sample, which has a
+// column of every declared type.
+class ScratchDatabase {
+ public:
+  static constexpr const char* kSampleTable =
+      "CREATE TABLE Sample ("
+      "  ID INTEGER PRIMARY KEY AUTOINCREMENT,"
+      "  Name TEXT,"
+      "  Code NZTEXT,"
+      "  Amount CURRENCY,"
+      "  Day DATETIME,"
+      "  Flag BOOLEAN,"
+      "  Count LONG,"
+      "  Small INTEGER,"
+      "  Ratio DOUBLE"
+      ");"
+      "CREATE TABLE Other (SampleID LONG, Label TEXT);";
+
+  explicit ScratchDatabase(std::optional<std::string> password = "629")
+      : folder_(rudoru21::test::MakeTempFolder()), path_(folder_ + "/scratch.mdb") {
+    FileProperties props{"redaduderov scratch", "2021", password, "1"};
+    auto db = Database::Create(path_, props);
+    db->ExecuteScript(kSampleTable);
+    db->Close();
+  }
+  ~ScratchDatabase() {
+    std::error_code ec;
+    std::filesystem::remove_all(folder_, ec);
+  }
+  ScratchDatabase(const ScratchDatabase&) = delete;
+  ScratchDatabase& operator=(const ScratchDatabase&) = delete;
+
+  const std::string& Folder() const { return folder_; }
+  const std::string& Path() const { return path_; }
+
+  std::shared_ptr<Database> Open(bool exclusive = false, std::optional<std::string> password = "629",
+                                 int busyTimeoutMs = 5000) const {
+    Database::OpenOptions o;
+    o.exclusive = exclusive;
+    o.password = std::move(password);
+    o.busyTimeoutMs = busyTimeoutMs;
+    return Database::Open(path_, o);
+  }
+
+ private:
+  std::string folder_;
+  std::string path_;
+};
+
+// The error number a callable raises as RuntimeError; 0 when it raises nothing.
+template <typename F>
+long ErrorNumberOf(F&& f) {
+  try {
+    f();
+  } catch (const RuntimeError& e) {
+    return e.Number();
+  }
+  return 0;
+}
+
+}  // namespace rudoru21::store::test
