@@ -94,7 +94,8 @@ class CDeclarationT {
   Long ReMoveAllData();
   // Loads the schedules of the return form only, then CalculateAB.
   Long CreateSinkokuData();
-  // Runs the income summary's Calc and Reflect. 0, or -1 when it failed.
+  // Runs the income summary's Calc and then its Reflect (a failing step is
+  // passed over). Returns 0.
   Long CalculateAB(const std::optional<Variant>& iNo = std::nullopt);
 
   // Number of returns in use, -1 on failure.

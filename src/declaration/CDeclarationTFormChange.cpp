@@ -1,6 +1,8 @@
 // Form change and the recalculation of the return.
 #include "declaration/CDeclarationT.h"
 #include "frame/ClassFactory.h"
+#include "income/CSK_SyotokuT.h"
+#include "income/mSK_SyotokuT.h"
 #include "platform/MessageBox.h"
 
 namespace rudoru21 {
@@ -60,18 +62,14 @@ Long CDeclarationT::TypeChange(Long iOldB_Type, Long iNewB_Type, Long& oCopy, Lo
 }
 
 void CDeclarationT::CopyAndReCalc(Long iCopy, Long iTusan) {
-  Quietly([&] {
-    auto summary = CreateObject("RUDORU21.CSK_SyotokuT");
-    if (iTusan == 1) Quietly([&] { summary->Let("AutoCountTusan", Variant(Long{1})); });
-    if (iTusan == 2) Quietly([&] { summary->Invoke("ClearTusan"); });
-    if (iCopy == 1) Quietly([&] { summary->Invoke("CopySyotokuAtoB"); });
-    if (iCopy == 2) Quietly([&] { summary->Invoke("CopySyotokuBtoA"); });
-  });
-  Quietly([&] {
-    auto form = CreateObject("RUDORU21.CSK_SinkokusyoT");
-    if (iCopy == 1) form->Invoke("CopySinkokuAtoB");
-    if (iCopy == 2) form->Invoke("CopySinkokuBtoA");
-  });
+  CSK_SyotokuT summary;
+  if (iTusan == 1) Quietly([&] { summary.SetAutoCountTusan(1); });
+  if (iTusan == 2) Quietly([&] { summary.ClearTusan(); });
+  if (iCopy == 1) Quietly([&] { summary.CopySyotokuAtoB(); });
+  if (iCopy == 2) Quietly([&] { summary.CopySyotokuBtoA(); });
+  // Reached by name: the form rows and the income breakdown.
+  if (iCopy == 1) Quietly([&] { CreateObject("RUDORU21.CSK_SinkokusyoT")->Invoke("CopySinkokuAtoB"); });
+  if (iCopy == 2) Quietly([&] { CreateObject("RUDORU21.CSK_SinkokusyoT")->Invoke("CopySinkokuBtoA"); });
   Quietly([&] { CreateObject("RUDORU21.CSyotokuUtiwakeT")->Invoke("ExecuteProc"); });
   CalculateAB();
 }
@@ -84,21 +82,8 @@ void CDeclarationT::TypeChgReCalc(Long iOldB_Type) {
 }
 
 Long CDeclarationT::CalculateAB(const std::optional<Variant>& /*iNo*/) {
-  std::unique_ptr<AutomationObject> summary;
-  try {
-    summary = CreateObject("RUDORU21.CSK_SyotokuT");
-  } catch (...) {
-    return -1;
-  }
-  Long result = 0;
-  for (const char* step : {"Calc", "Reflect"}) {
-    try {
-      summary->Invoke(step);
-    } catch (...) {
-      result = -1;
-    }
-  }
-  return result;
+  mSK_SyotokuT::CalculateAB();
+  return 0;
 }
 
 }  // namespace rudoru21

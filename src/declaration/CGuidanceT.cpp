@@ -14,11 +14,15 @@ constexpr const char* kSelectGuidance = "SELECT * FROM GuidanceTBL WHERE DecID=?
 
 mGuidanceTBL& Rec() { return mGuidanceT::Current(); }
 
+constexpr const char* kAnswerColumns[mGuidanceT::kQuestionCount] = {
+    "Q1",  "Q2",  "Q3",  "Q4",  "Q5",  "Q6",  "Q7",  "Q8",  "Q9",  "Q10", "Q11",
+    "Q12", "Q13", "Q14", "Q15", "Q16", "Q17", "Q18", "Q19", "Q20", "Q21"};
+
 // DecID, Q1 ... Q21 in column order.
 Long TransferRecord(store::Recordset& rs, mGuidanceTBL& r, store::TransferDirection d) {
   Long result = store::TransferField(rs, "DecID", r.DecID, d);
-  for (int n = 1; n <= mGuidanceT::kQuestionCount; ++n) {
-    if (store::TransferField(rs, "Q" + std::to_string(n), r.*mGuidanceT::kAnswers[n - 1], d) != 0) result = -1;
+  for (int i = 0; i < mGuidanceT::kQuestionCount; ++i) {
+    if (store::TransferField(rs, kAnswerColumns[i], r.*mGuidanceT::kAnswers[i], d) != 0) result = -1;
   }
   return result;
 }

@@ -9,6 +9,8 @@ namespace rudoru21::mDeclarationT {
 // The process-wide database every class uses. Raises RuntimeError when none
 // is open.
 std::shared_ptr<store::Database> DataDb();
+// Makes db the database DataDb gives.
+void UseDataDb(std::shared_ptr<store::Database> db);
 // True in the layouts whose work data file is a file of its own (LAN).
 bool HasSeparateWorkFile();
 // Opens the work data file shared, with the data file password.
