@@ -86,8 +86,6 @@ long ErrorNumber() {
   }
 }
 
-std::string Quoted(const std::string& name) { return "\"" + name + "\""; }
-
 bool SameNameIgnoringCase(const std::string& a, const std::string& b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
@@ -108,10 +106,11 @@ void RequireSameColumns(const store::Database& from, const store::Database& to, 
   }
 }
 
-// Copies the rows of one return, column by position.
+// Copies the rows of one return, column by position. Table names are the
+// constants above, never text from outside.
 void CopyRows(store::Database& from, store::Database& to, const std::string& table, Long decID) {
   RequireSameColumns(from, to, table);
-  const std::string sql = "SELECT * FROM " + Quoted(table) + " WHERE DecID=?";
+  const std::string sql = "SELECT * FROM " + table + " WHERE DecID=?";
   auto source = from.OpenRecordset(sql, {Variant(decID)}, store::LockMode::ReadOnly);
   auto target = to.OpenRecordset(sql, {Variant(decID)}, store::LockMode::Optimistic);
   const int columns = target->FieldCount();
@@ -126,7 +125,7 @@ void CopyRows(store::Database& from, store::Database& to, const std::string& tab
 }
 
 void DeleteReturnRows(store::Database& db, const std::string& table, Long decID) {
-  db.Execute("DELETE FROM " + Quoted(table) + " WHERE DecID=?", {Variant(decID)});
+  db.Execute("DELETE FROM " + table + " WHERE DecID=?", {Variant(decID)});
 }
 
 // Runs one table step in its own savepoint of `db`: a step that fails leaves
@@ -144,9 +143,9 @@ void TableStep(store::Database& db, const std::string& table, F&& step) {
 }
 
 void DropLocalCopies(store::Database& work) {
-  for (const char* table : kWorkFileTables) {
+  for (const std::string table : kWorkFileTables) {
     try {
-      work.Execute("DROP TABLE IF EXISTS " + Quoted(std::string("L") + table));
+      work.Execute("DROP TABLE IF EXISTS " + std::string("L") + table);
     } catch (...) {
     }
   }
@@ -163,13 +162,13 @@ void ReadIntoWorkFile(store::Database& data, Long decID) {
   const bool sameSchema = SameSchemaVersion(data, *work);
   store::Transaction tx(*work);
   DropLocalCopies(*work);
-  for (const char* table : kWorkFileTables) {
+  for (const std::string table : kWorkFileTables) {
     TableStep(*work, table, [&](const char*& op) {
       op = kOpReadDelete;
-      work->Execute("DELETE FROM " + Quoted(table));
+      work->Execute("DELETE FROM " + table);
     });
   }
-  for (const char* table : kWorkFileTables) {
+  for (const std::string table : kWorkFileTables) {
     TableStep(*work, table, [&](const char*& op) {
       op = kOpReadCopy;
       if (!sameSchema) throw LayoutMismatch("the work data file is of another schema version");
@@ -191,7 +190,7 @@ void WriteFromWorkFile(store::Database& data, Long decID) {
     DropLocalCopies(*work);
     tx.Commit();
   }
-  for (const char* table : kWorkFileTables) {
+  for (const std::string table : kWorkFileTables) {
     TableStep(data, table, [&](const char*& op) {
       op = kOpWriteCopy;
       if (!sameSchema) throw LayoutMismatch("the work data file is of another schema version");
@@ -221,7 +220,7 @@ Long WorkFileStep(Operation op, store::Database& data) {
         WriteFromWorkFile(data, held);
         return 0;
       case Operation::Delete:
-        for (const char* table : kWorkFileTables) {
+        for (const std::string table : kWorkFileTables) {
           TableStep(data, table, [&](const char*& step) {
             step = kOpDelete;
             DeleteReturnRows(data, table, mDeclarationT::DeclarationID());

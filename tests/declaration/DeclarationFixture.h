@@ -18,6 +18,14 @@ namespace rudoru21::test {
 // A fresh installation of the layout, started up, with its data file as the
 // process-wide database.
 class DeclarationFixture : public testing::Test {
+ public:
+  // Opens a data or work file of the installation with the data file password.
+  static std::shared_ptr<store::Database> OpenFile(const std::string& path) {
+    store::Database::OpenOptions options;
+    options.password = "629";
+    return store::Database::Open(path, options);
+  }
+
  protected:
   virtual const char* Layout() const { return "StandAlone"; }
 
@@ -32,12 +40,6 @@ class DeclarationFixture : public testing::Test {
   void OpenDataFile() {
     db_ = OpenFile(install_->DataFile());
     mDeclarationT::UseDataDb(db_);
-  }
-
-  static std::shared_ptr<store::Database> OpenFile(const std::string& path) {
-    store::Database::OpenOptions options;
-    options.password = "629";
-    return store::Database::Open(path, options);
   }
 
   // Adds a return row straight into the table; its DeclarationID.
