@@ -96,6 +96,9 @@ std::string CSK_SinkokusyoT::SinkokuKubun1(Long iID) const { return Text1Of(RowB
 void CSK_SinkokusyoT::SetSinkokuKubun1(Long iID, const std::string& value) { PutText1(RowByID(iID), value); }
 Long CSK_SinkokusyoT::SinkokuAuto(Long iID) const { return AutoCountOf(RowByID(iID)); }
 
+void CSK_SinkokusyoT::CopySinkokuAtoB() { CopySinkoku(CopyDirection::AtoB); }
+void CSK_SinkokusyoT::CopySinkokuBtoA() { CopySinkoku(CopyDirection::BtoA); }
+
 Currency CSK_SinkokusyoT::SogoKazei() const { return AmountB(24); }
 Currency CSK_SinkokusyoT::SyotokuKojyo() const { return AmountB(38); }
 

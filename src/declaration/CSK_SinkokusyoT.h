@@ -74,6 +74,11 @@ class CSK_SinkokusyoT {
   void SetSinkokuKubun1(Long iID, const std::string& value);
   Long SinkokuAuto(Long iID) const;  // AutoCount, 0 when none
 
+  // Copies the figures between form A and form B when the return changes
+  // form, without recomputing either form.
+  void CopySinkokuAtoB();
+  void CopySinkokuBtoA();
+
   // Form B total income (row 24) and total of deductions (row 38).
   Currency SogoKazei() const;
   Currency SyotokuKojyo() const;

@@ -83,6 +83,14 @@ void WriteAutoCount(Long sType, Long iNo, Long value);
 // 3402) are stored without recomputation.
 void WriteAmountByID(Long iID, Currency value);
 
+// Copies the figures of form A to form B (AtoB) or back (BtoA) when the
+// return changes form: the income breakdown's withholding totals are
+// refreshed first; a deduction entered by hand on form A resets its schedule
+// on the way to form B. Rows are stored directly: nothing is recomputed (the
+// caller recomputes afterwards). Every step runs even if an earlier one fails.
+enum class CopyDirection { AtoB, BtoA };
+void CopySinkoku(CopyDirection direction);
+
 // Resets the three tables for return decID: labels from the form tables,
 // amounts, flags and texts cleared, Check "0".
 void ResetRows(Long decID);

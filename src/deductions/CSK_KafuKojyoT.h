@@ -1,4 +1,5 @@
 #pragma once
+#include "core/Types.h"
 
 namespace rudoru21 {
 
@@ -9,6 +10,11 @@ class CSK_KafuKojyoT {
   // Recomputes the deduction from the total income and writes its form row.
   // Not computed yet: does nothing.
   void ReMake();
+
+  Long DecID() const;
+  void SetDecID(Long value);
+  // Resets the record to its cleared values for the current return.
+  Long Clear();
 };
 
 }  // namespace rudoru21

@@ -8,6 +8,7 @@
 #include "declaration/CGuidanceT.h"
 #include "declaration/CSK_SinkokusyoT.h"
 #include "declaration/CSyuruiT.h"
+#include "deductions/CSK_SeitoKifukinKojyoT.h"
 #include "frame/ClassFactory.h"
 #include "income/CSK_SyotokuT.h"
 #include "taxcalc/CSonekiTsusanT.h"
@@ -23,6 +24,7 @@ void RegisterEngineClasses() {
   // Income
   RegisterClass<CSK_SyotokuT>("CSK_SyotokuT");
   RegisterClass<CSonekiTsusanT>("CSonekiTsusanT");
+  RegisterClass<CSK_SeitoKifukinKojyoT>("CSK_SeitoKifukinKojyoT");
 }
 
 }  // namespace rudoru21

@@ -25,6 +25,18 @@ struct mSyotokuUtiwakeTBL {
   Long Syubetu = 0;  // sub-kind
 };
 
+// The withholding totals of the breakdown: all withholding tax, its unpaid
+// part, and withholding on miscellaneous and temporary income, for a form A
+// and a form B return.
+struct mSyotokuUtiwakeGensenTBL {
+  Currency AllA;
+  Currency AllB;
+  Currency MinoA;
+  Currency MinoB;
+  Currency ItijiA;
+  Currency ItijiB;
+};
+
 namespace mSyotokuUtiwakeT {
 
 inline constexpr int kTotals = 15;
@@ -38,6 +50,7 @@ struct State {
   // Capital-gains and temporary entries for the income summary's report.
   Long jyotoReportCount = 0;
   std::array<mSyotokuUtiwakeTBL, kJyotoReportRows> jyotoReport{};
+  mSyotokuUtiwakeGensenTBL gensen;
 };
 State& Data();
 

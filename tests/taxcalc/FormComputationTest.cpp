@@ -2,7 +2,7 @@
 // the rows give, row by row, what a preparer computes by hand.
 #include <gtest/gtest.h>
 
-#include "CurrencyPrinter.h"
+#include "support/CurrencyPrinter.h"
 #include "declaration/CSK_SinkokusyoT.h"
 #include "declaration/mDeclarationT.h"
 #include "declaration/mSK_SinkokusyoT.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "taxcalc/mZei.h"
-#include "CurrencyPrinter.h"
+#include "support/CurrencyPrinter.h"
 
 namespace rudoru21::mZei {
 namespace {

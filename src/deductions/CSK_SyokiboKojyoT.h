@@ -1,0 +1,16 @@
+#pragma once
+#include "core/Types.h"
+
+namespace rudoru21 {
+
+// The small-business mutual aid premiums schedule of the current return. Only the member the return
+// form's copy between form A and form B calls is here so far; the insurance
+// premium schedules complete the class.
+class CSK_SyokiboKojyoT {
+ public:
+  // Resets the current slots: the current return's id, slot numbers, amounts
+  // 0 and texts empty.
+  Long Clear();
+};
+
+}  // namespace rudoru21

@@ -1,0 +1,26 @@
+#pragma once
+#include "core/Currency.h"
+#include "core/Types.h"
+
+namespace rudoru21 {
+
+// The income breakdown of the current return. Only the members the return
+// form's copy between form A and form B uses are here so far; the income
+// breakdown completes the class.
+class CSyotokuUtiwakeT {
+ public:
+  // Recomputes the per-kind and withholding totals from the breakdown's
+  // entries; 0, or -1 on failure. Not built yet: keeps the totals as they are.
+  Long ReFresh();
+
+  // The withholding totals: all withholding tax, the unpaid part, and
+  // withholding on miscellaneous and temporary income, by form.
+  Currency GensenA() const;
+  Currency GensenB() const;
+  Currency GensenMinoA() const;
+  Currency GensenMinoB() const;
+  Currency GensenItijiA() const;
+  Currency GensenItijiB() const;
+};
+
+}  // namespace rudoru21
