@@ -1,5 +1,6 @@
 // Form change and the recalculation of the return.
 #include "declaration/CDeclarationT.h"
+#include "declaration/CSK_SinkokusyoT.h"
 #include "frame/ClassFactory.h"
 #include "income/CSK_SyotokuT.h"
 #include "income/mSK_SyotokuT.h"
@@ -67,9 +68,10 @@ void CDeclarationT::CopyAndReCalc(Long iCopy, Long iTusan) {
   if (iTusan == 2) Quietly([&] { summary.ClearTusan(); });
   if (iCopy == 1) Quietly([&] { summary.CopySyotokuAtoB(); });
   if (iCopy == 2) Quietly([&] { summary.CopySyotokuBtoA(); });
-  // Reached by name: the form rows and the income breakdown.
-  if (iCopy == 1) Quietly([&] { CreateObject("RUDORU21.CSK_SinkokusyoT")->Invoke("CopySinkokuAtoB"); });
-  if (iCopy == 2) Quietly([&] { CreateObject("RUDORU21.CSK_SinkokusyoT")->Invoke("CopySinkokuBtoA"); });
+  CSK_SinkokusyoT form;
+  if (iCopy == 1) Quietly([&] { form.CopySinkokuAtoB(); });
+  if (iCopy == 2) Quietly([&] { form.CopySinkokuBtoA(); });
+  // The income breakdown is reached by its registered name.
   Quietly([&] { CreateObject("RUDORU21.CSyotokuUtiwakeT")->Invoke("ExecuteProc"); });
   CalculateAB();
 }
