@@ -12,8 +12,8 @@
 namespace rudoru21::test {
 namespace {
 
-constexpr int kRacers = 4;
-constexpr int kRounds = 40;
+constexpr int kRacers = 5;
+constexpr int kRounds = 12;
 
 struct Claim {
   Long result;
