@@ -11,6 +11,7 @@
 #include "deductions/CSK_SeitoKifukinKojyoT.h"
 #include "frame/ClassFactory.h"
 #include "income/CSK_SyotokuT.h"
+#include "store/CDB.h"
 #include "taxcalc/CSonekiTsusanT.h"
 
 namespace rudoru21 {
@@ -21,6 +22,8 @@ void RegisterEngineClasses() {
   RegisterClass<CGuidanceT>("CGuidanceT");
   RegisterClass<CSK_SinkokusyoT>("CSK_SinkokusyoT");
   RegisterClass<CSyuruiT>("CSyuruiT");
+  // Data store
+  RegisterClass<CDB>("CDB");
   // Income
   RegisterClass<CSK_SyotokuT>("CSK_SyotokuT");
   RegisterClass<CSonekiTsusanT>("CSonekiTsusanT");

@@ -163,6 +163,10 @@ std::shared_ptr<Database> Database::Create(const std::string& path, const FilePr
   }
   impl->db = OpenConnection(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
   detail::RegisterDialectFunctions(impl->db);
+  // A file being made holds nothing to lose yet: its creator's connection
+  // skips the flushes (an interrupted installation is found and reported by
+  // the installer); every later opener writes with full flushes.
+  impl->Exec("PRAGMA synchronous = OFF");
   auto db = std::shared_ptr<Database>(new Database(std::move(impl)));
   const TransactionLevel level = db->BeginTrans();
   db->ExecuteScript(kCreateInfoTable);
@@ -328,6 +332,37 @@ void Database::CompactInto(const std::string& target) {
   Execute("VACUUM INTO ?", {Variant(target)});
   const auto perms = fs::status(impl_->path, ec).permissions();
   if (!ec) fs::permissions(target, perms, fs::perm_options::replace, ec);
+}
+
+void Database::CompactInPlace(const std::string& temp) {
+  Impl& impl = Live();
+  if (!impl.exclusive) throw DbError(dberr::kFileInUse, impl.path);
+  try {
+    CompactInto(temp);
+    // The copy must be a sound file of ours before it replaces the original.
+    sqlite3* check = nullptr;
+    if (sqlite3_open_v2(temp.c_str(), &check, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+      sqlite3_close_v2(check);
+      throw DbError(dberr::kUnrecognisedFormat, temp);
+    }
+    const int rc = sqlite3_exec(check, "SELECT COUNT(*) FROM MSysInfo", nullptr, nullptr, nullptr);
+    sqlite3_close_v2(check);
+    if (rc != SQLITE_OK) throw DbError(dberr::kUnrecognisedFormat, temp);
+  } catch (...) {
+    std::error_code ec;
+    fs::remove(temp, ec);
+    throw;
+  }
+  if (!impl.levels.empty()) impl.RollbackFrom(0);
+  sqlite3_close_v2(impl.db);
+  impl.db = nullptr;
+  std::error_code ec;
+  fs::rename(temp, impl.path, ec);
+  impl.lock.Unlock();
+  if (ec) {
+    fs::remove(temp, ec);
+    throw DbError(dberr::kDiskError, impl.path);
+  }
 }
 
 }  // namespace rudoru21::store

@@ -63,7 +63,8 @@ class Database : public std::enable_shared_from_this<Database> {
   // the password is wrong or missing, 3051 when it cannot be opened at all.
   static std::shared_ptr<Database> Open(const std::string& path, const OpenOptions& options);
   // Creates a new, empty data file (mode 0600) with its metadata and opens it
-  // exclusively. Raises 3204 when the file exists.
+  // exclusively, for its creator to fill (without flushes to disk until it is
+  // closed). Raises 3204 when the file exists.
   static std::shared_ptr<Database> Create(const std::string& path, const FileProperties& properties);
 
   Database(const Database&) = delete;
@@ -116,6 +117,12 @@ class Database : public std::enable_shared_from_this<Database> {
 
   // Writes a compacted copy of the file to `target`, which must not exist.
   void CompactInto(const std::string& target);
+  // Compacts the file in place: a compacted copy is written to `temp` (which
+  // must not exist) and renamed over the file while the side lock is still
+  // held, so that no opener sees the file in between; then the connection is
+  // closed. Requires an exclusive open (3045 otherwise). On failure the file
+  // is as it was and `temp` is removed.
+  void CompactInPlace(const std::string& temp);
 
   // Property names of MSysInfo.
   static constexpr std::string_view kTitle = "Title";

@@ -122,6 +122,7 @@ std::unique_ptr<Recordset> Recordset::Open(std::shared_ptr<Database> db, std::st
     const bool key = origin != nullptr && column != nullptr &&
                      IsRowidKey(handle, sqlite3_column_database_name(s, i), origin, column);
     f.type = FieldTypeFromDeclared(declared != nullptr ? declared : "", key);
+    f.rowidKey = key;
     if (origin != nullptr && column != nullptr) {
       if (table.empty()) table = origin;
       if (EqualsNoCase(table, origin)) f.column = column;
@@ -281,7 +282,9 @@ void Recordset::SetValue(int index, const Variant& value) {
   const Field& field = fields_[static_cast<std::size_t>(index)];
   RequireOpen();
   if (editMode_ == EditMode::None) throw DbError(dberr::kUpdateWithoutEdit);
-  if (field.column.empty()) throw DbError(dberr::kFieldNotUpdatable, field.name);
+  if (field.column.empty() || (field.rowidKey && editMode_ == EditMode::Edit)) {
+    throw DbError(dberr::kFieldNotUpdatable, field.name);
+  }
   buffer_[static_cast<std::size_t>(index)] = detail::ToStoredValue(value, field.type, field.name);
   changed_[static_cast<std::size_t>(index)] = true;
 }

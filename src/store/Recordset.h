@@ -28,7 +28,8 @@ namespace rudoru21::store {
 //
 // Errors (RuntimeError): 3021 no current row, 3020 SetValue/Update without
 // Edit or AddNew, 3027 a read-only cursor, 3164 a column that is an
-// expression, 3167 the row was deleted, 3265 no field of that name, 3315
+// expression (or the auto-number key of an existing row), 3167 the row was
+// deleted, 3265 no field of that name, 3315
 // zero-length text in an NZTEXT column, 3420 the cursor or database is closed.
 class Recordset {
  public:
@@ -92,6 +93,7 @@ class Recordset {
     std::string name;
     std::string column;  // the table column it reads; empty for an expression
     FieldType type = FieldType::Unknown;
+    bool rowidKey = false;  // the auto-number key: set only on a new row
   };
   struct Row {
     long long rowid = 0;

@@ -92,6 +92,17 @@ TEST_F(RecordsetTest, AddNewAppendsAndKeepsTheCurrentRow) {
   EXPECT_EQ(rs->Value("ID").Type(), VarType::Long);
 }
 
+TEST_F(RecordsetTest, AutoNumberKeyIsSetOnlyOnNewRows) {
+  auto rs = db_->OpenRecordset("SELECT * FROM Sample");
+  rs->AddNew();
+  rs->SetValue("ID", Variant(Long{40}));  // a row copied with its key keeps it
+  rs->Update();
+  rs->MoveLast();
+  EXPECT_EQ(rs->Value("ID").ToLong(), 40);
+  rs->Edit();
+  EXPECT_EQ(ErrorNumberOf([&] { rs->SetValue("ID", Variant(Long{41})); }), dberr::kFieldNotUpdatable);
+}
+
 TEST_F(RecordsetTest, AddNewOnEmptyCursorStaysAtEnd) {
   auto rs = db_->OpenRecordset("SELECT * FROM Other");
   for (Long i = 1; i <= 3; ++i) {
