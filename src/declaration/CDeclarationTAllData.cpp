@@ -10,6 +10,7 @@
 #include "frame/ClassFactory.h"
 #include "frame/mSYS.h"
 #include "platform/MessageBox.h"
+#include "store/CDB.h"
 #include "store/DbError.h"
 #include "store/Recordset.h"
 #include "store/Transaction.h"
@@ -253,9 +254,9 @@ bool AllIncomeRowsZero() {
   return true;
 }
 
-void CheckLoadedCount(const std::string& cls, Long result, Long expected) {
+void CheckLoadedCount(std::string_view cls, Long result, Long expected) {
   if (expected <= 0 || result == expected) return;
-  std::string line = "テーブル：" + cls + "の件数が正しくありません" + "(" + std::to_string(result) + "/" +
+  std::string line = "テーブル：" + std::string(cls) + "の件数が正しくありません" + "(" + std::to_string(result) + "/" +
                      std::to_string(expected) + "件）";
   if (result == 0) line += "(次年度更新や新規作成直後かもしれません)";
   LogLine(kLogError, line);
@@ -283,7 +284,7 @@ WalkOutcome WalkClasses(store::Database& db, const Table& table, Step&& step, Lo
   WalkOutcome out;
   out.result = initialResult;
   for (const auto& entry : table) {
-    const std::string cls = entry.className;
+    const std::string cls(entry.className);
     std::optional<Long> stepResult;
     try {
       store::Transaction tx(db);
@@ -344,11 +345,11 @@ Long AllDataProc(Operation op) {
 
   ClearMedicalDetailCheckFile();
 
-  WalkOutcome outcome = WalkClasses(*db, mDeclarationT::ScheduleClassTable(), [&](AutomationObject& obj, const auto& entry) {
+  WalkOutcome outcome = WalkClasses(*db, CDB().ScheduleClassList(), [&](AutomationObject& obj, const auto& entry) {
     const Long result = RunOperation(obj, op);
     if (op == Operation::Read && result != -1) {
       CheckLoadedCount(entry.className, result, entry.expectedRows);
-      if (std::string(entry.className) == "CSK_SinkokusyoT" && AllIncomeRowsZero()) {
+      if (entry.className == "CSK_SinkokusyoT" && AllIncomeRowsZero()) {
         LogLine(kLogWarning, "収入および所得の金額が全て「０」です");
       }
     }
@@ -379,7 +380,7 @@ Long AllDataProc(Operation op) {
 
 // The schedules the return form needs, loaded by CreateSinkokuData.
 struct FormClass {
-  const char* className;
+  std::string_view className;
   Long expectedRows;
 };
 const FormClass kReturnFormClasses[] = {
@@ -401,7 +402,7 @@ Long SinkokuTBLProc(Operation op) {
     auto db = mDeclarationT::DataDb();
     store::Transaction tx(*db);
     outcome = WalkClasses(*db, kReturnFormClasses, [&](AutomationObject& obj, const FormClass& entry) {
-      if (op == Operation::Read && std::string(entry.className) == "CSK_JigyoSenjusyaT") return obj.Invoke("MasterCreate");
+      if (op == Operation::Read && entry.className == "CSK_JigyoSenjusyaT") return obj.Invoke("MasterCreate");
       return RunOperation(obj, op);
     });
     if (!outcome.failedClass && op == Operation::Read) {

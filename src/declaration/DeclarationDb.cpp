@@ -3,38 +3,29 @@
 #include "core/RuntimeError.h"
 #include "frame/mSYS.h"
 #include "platform/Registry.h"
+#include "store/CDB.h"
 #include "store/DbError.h"
 
 namespace rudoru21::mDeclarationT {
-namespace {
 
-std::shared_ptr<store::Database>& Slot() {
-  static std::shared_ptr<store::Database> db;
+std::shared_ptr<store::Database> DataDb() {
+  auto db = CDB().MyDataBase();
+  if (!db || !db->IsOpen()) throw RuntimeError(store::dberr::kObjectInvalid, "no data file is open");
   return db;
 }
 
-std::string DataPassword() {
-  return platform::Registry::ReadText(SysBlock().ThisRegKey, "DataPassword").value_or("");
-}
-
-}  // namespace
-
-void UseDataDb(std::shared_ptr<store::Database> db) { Slot() = std::move(db); }
-
-std::shared_ptr<store::Database> DataDb() {
-  if (!Slot() || !Slot()->IsOpen()) throw RuntimeError(store::dberr::kObjectInvalid, "no data file is open");
-  return Slot();
-}
-
 bool HasSeparateWorkFile() {
-  const SysSettings& s = SysBlock();
-  return !s.WorkdataFile.empty() && s.WorkdataFile != s.DataFile;
+  const CDB cdb;
+  const std::string work = cdb.LOCALDBFILENAME();
+  return !work.empty() && work != cdb.DBFILENAME();
 }
 
 std::shared_ptr<store::Database> OpenWorkDb() {
+  // Opened here rather than through CDB::DBOpen so that a failure reaches the
+  // user once, in the work-file message, with the engine's error number.
   store::Database::OpenOptions options;
-  options.password = DataPassword();
-  return store::Database::Open(SysBlock().WorkdataFile, options);
+  options.password = platform::Registry::ReadText(SysBlock().ThisRegKey, "DataPassword").value_or("");
+  return store::Database::Open(CDB().LOCALDBFILENAME(), options);
 }
 
 }  // namespace rudoru21::mDeclarationT

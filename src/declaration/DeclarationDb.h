@@ -6,14 +6,13 @@
 
 namespace rudoru21::mDeclarationT {
 
-// The process-wide database every class uses. Raises RuntimeError when none
-// is open.
+// The process-wide database every class uses (CDB's). Raises RuntimeError
+// when none is open.
 std::shared_ptr<store::Database> DataDb();
-// Makes db the database DataDb gives.
-void UseDataDb(std::shared_ptr<store::Database> db);
-// True in the layouts whose work data file is a file of its own (LAN).
+// True when the work data file is a file of its own (the LAN layouts).
 bool HasSeparateWorkFile();
-// Opens the work data file shared, with the data file password.
+// Opens the work data file shared, with the data file password. Raises the
+// engine's error when it cannot.
 std::shared_ptr<store::Database> OpenWorkDb();
 
 }  // namespace rudoru21::mDeclarationT

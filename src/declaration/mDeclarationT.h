@@ -81,15 +81,6 @@ inline bool IsSonsituType() { return IsSonsitu() && !IsBunri(); }
 // work data file; 0 until the first whole-return load in a LAN layout.
 Long& WorkFileDeclarationID();
 
-// The schedule class table: every schedule of a return, in the order a whole
-// return is loaded, saved and removed, with the number of rows each class's
-// Create is expected to return (0: not checked).
-struct ScheduleClassEntry {
-  const char* className;
-  Long expectedRows;
-};
-const std::vector<ScheduleClassEntry>& ScheduleClassTable();
-
 // Clears the current record for the installation's layout.
 void ClearCurrent();
 

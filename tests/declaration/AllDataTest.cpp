@@ -157,13 +157,12 @@ TEST_F(AllDataTest, WritesOfEarlierClassesStayAndAFailingClassIsUndone) {
 // A process that dies in the middle of a whole-return save leaves the file as
 // it was before.
 TEST_F(AllDataTest, ACrashInTheMiddleOfASaveLeavesTheOldReturn) {
-  const std::string path = install_->DataFile();
   db_->Close();
   const pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
-    auto db = OpenFile(path);
-    mDeclarationT::UseDataDb(db);
+    if (CDB().DBOpen() != 0) _exit(2);
+    auto db = CDB().MyDataBase();
     const Long id = id_;
     StandInsForAll({
         {"CPastDataT",

@@ -24,9 +24,8 @@ using ClaimRaceTest = DeclarationFixture;
 
 // Each racer opens the data file once, then for every byte on its start pipe
 // claims the return and reports the result.
-[[noreturn]] void Racer(const std::string& dataFile, int startFd, int resultFd) {
-  auto db = DeclarationFixture::OpenFile(dataFile);
-  mDeclarationT::UseDataDb(db);
+[[noreturn]] void Racer(int startFd, int resultFd) {
+  if (CDB().DBOpen() != 0) _exit(2);
   char go = 0;
   while (read(startFd, &go, 1) == 1) {
     CDeclarationT d;
@@ -57,7 +56,7 @@ TEST_F(ClaimRaceTest, OnlyOneOfManyRacingProcessesGetsTheReturn) {
     if (pid == 0) {
       close(start[1]);
       close(results[0]);
-      Racer(dataFile, start[0], results[1]);
+      Racer(start[0], results[1]);
     }
     close(start[0]);
     starts.push_back(start[1]);

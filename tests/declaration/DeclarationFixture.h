@@ -7,15 +7,16 @@
 #include <string>
 
 #include "declaration/CDeclarationT.h"
-#include "declaration/DeclarationDb.h"
 #include "frame/CSYS.h"
 #include "frame/mSYS.h"
+#include "store/CDB.h"
 #include "store/Database.h"
 #include "support/TestInstallation.h"
 
 namespace rudoru21::test {
 
-// A fresh installation of the layout, started up, with its data file as the
+// A fresh installation of the layout, started up as a front end starts it
+// (CSYS.Initial, CDB.Initial, CDB.DBOpen), so that its data file is the
 // process-wide database.
 class DeclarationFixture : public testing::Test {
  public:
@@ -33,13 +34,16 @@ class DeclarationFixture : public testing::Test {
     TestInstallation::Options options;
     options.layout = Layout();
     install_ = std::make_unique<TestInstallation>(options);
-    ASSERT_EQ(CSYS().Initial(), 0);
+    CSYS sys;
+    ASSERT_EQ(sys.Initial(), 0);
+    ASSERT_EQ(CDB().Initial(&sys).ToLong(), 0);
     OpenDataFile();
   }
 
+  // (Re)opens the data file as the process-wide database.
   void OpenDataFile() {
-    db_ = OpenFile(install_->DataFile());
-    mDeclarationT::UseDataDb(db_);
+    ASSERT_EQ(CDB().DBOpen(), 0);
+    db_ = CDB().MyDataBase();
   }
 
   // Adds a return row straight into the table; its DeclarationID.

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "declaration/mDeclarationT.h"
+#include "store/ScheduleClassTable.h"
 #include "frame/ClassFactory.h"
 
 namespace rudoru21::test {
@@ -45,8 +45,8 @@ inline void StandInFor(const std::string& cls, Behaviour behaviour) {
 // Every class of the table answers its expected row count (0 for "Save" and
 // "ReMove"), unless `overrides` says otherwise.
 inline void StandInsForAll(const std::map<std::string, Behaviour>& overrides = {}) {
-  for (const auto& entry : mDeclarationT::ScheduleClassTable()) {
-    const std::string cls = entry.className;
+  for (const auto& entry : store::kScheduleClassTable) {
+    const std::string cls(entry.className);
     const Long expected = entry.expectedRows;
     auto it = overrides.find(cls);
     StandInFor(cls, it != overrides.end() ? it->second : Behaviour([expected](const std::string&, const std::string& m) {
@@ -66,7 +66,7 @@ inline std::vector<std::string> CallsOf(const std::string& method) {
 
 inline std::vector<std::string> TableOrder() {
   std::vector<std::string> out;
-  for (const auto& e : mDeclarationT::ScheduleClassTable()) out.push_back(e.className);
+  for (const auto& e : store::kScheduleClassTable) out.emplace_back(e.className);
   return out;
 }
 
