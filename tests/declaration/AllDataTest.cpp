@@ -238,11 +238,6 @@ TEST_F(AllDataTest, StandAloneLayoutCopiesNoRows) {
   EXPECT_EQ(EventLog().find("データ処理に失敗しました"), std::string::npos);
 }
 
-}  // namespace
-}  // namespace rudoru21::test
-
-namespace rudoru21::test {
-namespace {
 
 // The engine's own classes, without stand-ins: a new return is saved whole
 // and loads back without a complaint from the classes that exist.
