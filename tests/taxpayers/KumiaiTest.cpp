@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "core/VariantArray.h"
@@ -341,6 +343,20 @@ TEST_F(KumiaiTest, ClearResetsToTheCurrentGroup) {
   EXPECT_EQ(k.UserName(), "");
   EXPECT_EQ(k.SyogaiKbn(), 0);
   EXPECT_EQ(k.GroupID(), 7);
+}
+
+TEST_F(KumiaiTest, TheEventLogNamesTheLoadedTaxpayer) {
+  const Long id = AddTaxpayer("1", "鈴木");
+  ASSERT_EQ(SysEvLogWrite(1, "opened"), 0);
+  CKumiaiT().Clear();
+  ASSERT_EQ(SysEvLogWrite(1, "closed"), 0);
+  std::ifstream in(SysBlock().EvLogFile, std::ios::binary);
+  const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string named = ",";
+  named += std::to_string(id);
+  named += ",鈴木,opened,";
+  EXPECT_NE(log.find(named), std::string::npos) << log;
+  EXPECT_NE(log.find(",0,未選択,closed,"), std::string::npos) << log;
 }
 
 }  // namespace
