@@ -66,10 +66,15 @@ Currency ReducedRateTax(Currency part, std::int64_t limit) {
 // ---------------------------------------------------------------------------
 // Rules
 
+// Fix(T x rate) - subtraction, the product T x rate formed as a money value
+// (half to even at 1/10,000 yen) before its fraction of a yen is dropped.
 Currency TaxOnTaxable(Currency taxable) {
+  static_assert(kRateScale == Currency::kScale, "rates are money values");
   if (taxable < 0) return 0;
   for (const tax2021::RateLine& line : tax2021::kIncomeTaxRates) {
-    if (line.below == 0 || taxable < Yen(line.below)) return RateOf(taxable, line.rate) - Yen(line.subtraction);
+    if (line.below == 0 || taxable < Yen(line.below)) {
+      return Fix(taxable * Currency::FromRaw(line.rate)) - Yen(line.subtraction);
+    }
   }
   return 0;  // unreachable: the last line has no bound
 }

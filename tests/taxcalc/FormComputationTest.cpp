@@ -149,6 +149,32 @@ TEST_F(FormA, HandFixedRowsKeepTheirAmountAndRowsBelowFollow) {
   EXPECT_EQ(A(23), Currency(480'000));
 }
 
+// Every computed row of form A under the two rules: a row kept if entered by
+// hand keeps an amount written after its flag, a row always overwritten gets
+// the computed amount back.
+TEST_F(FormA, KeptAndAlwaysOverwrittenRows) {
+  struct Case {
+    Long row;
+    bool kept;
+  };
+  const Case cases[] = {
+      {23, false}, {24, true},  {28, true},  {29, true},  {30, true},  {31, true},  {33, true},
+      {34, false}, {35, true},  {37, true},  {38, true},  {39, true},  {42, false}, {43, false},
+  };
+  const Currency mark(123'457);
+  for (const Case& c : cases) {
+    Open(0);
+    SetTotalIncome(5'000'000);
+    Row(12, 300'000);
+    Row(14, 5'000'000);
+    Row(41, 100'000);
+    const Currency computed = A(c.row);
+    form.SetSinkokuAAutoCount(c.row, 1);
+    Row(c.row, 123'457);
+    EXPECT_EQ(A(c.row), c.kept ? mark : computed) << "row " << c.row;
+  }
+}
+
 TEST_F(FormA, NegativeTaxableFixedByHandHasNoTax) {
   form.SetSinkokuAAutoCount(29, 1);
   Row(29, -500'000);
@@ -229,6 +255,60 @@ TEST_F(FormB, BusinessIncomeWithDividendsAndPrepaidTax) {
   EXPECT_EQ(B(56), Currency(0));
   EXPECT_EQ(form.SogoKazei(), Currency(8'000'000));
   EXPECT_EQ(form.SyotokuKojyo(), Currency(1'480'000));
+}
+
+TEST_F(FormB, KeptAndAlwaysOverwrittenRows) {
+  struct Case {
+    Long row;
+    bool kept;
+  };
+  const Case cases[] = {
+      {33, false}, {34, true}, {38, true}, {39, true},  {40, true},  {41, true},  {44, true},
+      {45, false}, {46, true}, {48, true}, {49, true},  {50, true},  {53, false}, {55, false},
+      {56, false},
+  };
+  const Currency mark(123'457);
+  for (const Case& c : cases) {
+    Open(BType::kFormB);
+    SetTotalIncome(5'000'000);
+    Row(17, 300'000);
+    Row(24, 5'000'000);
+    Row(52, 100'000);
+    const Currency computed = B(c.row);
+    form.SetSinkokuBAutoCount(c.row, 1);
+    Row(c.row, 123'457);
+    EXPECT_EQ(B(c.row), c.kept ? mark : computed) << "row " << c.row;
+  }
+}
+
+// Which writes recompute the incomes before the deductions: rows before the
+// first deduction row, on form B also the loss carried forward (row 63), and
+// every third-table amount.
+TEST_F(FormB, IncomesRecomputedForIncomeRowsAndTheCarriedLoss) {
+  struct Case {
+    const char* name;
+    void (*write)(CSK_SinkokusyoT&);
+    bool withIncomes;
+  };
+  const Case cases[] = {
+      {"A-14", [](CSK_SinkokusyoT& f) { f.SetSinkokuA(14, Currency(1)); }, true},
+      {"A-15", [](CSK_SinkokusyoT& f) { f.SetSinkokuA(15, Currency(1)); }, false},
+      {"A-14 flag", [](CSK_SinkokusyoT& f) { f.SetSinkokuAAutoCount(14, 0); }, true},
+      {"B-24", [](CSK_SinkokusyoT& f) { f.SetSinkokuB(24, Currency(1)); }, true},
+      {"B-25", [](CSK_SinkokusyoT& f) { f.SetSinkokuB(25, Currency(1)); }, false},
+      {"B-62", [](CSK_SinkokusyoT& f) { f.SetSinkokuB(62, Currency(1)); }, false},
+      {"B-63", [](CSK_SinkokusyoT& f) { f.SetSinkokuB(63, Currency(1)); }, true},
+      {"B-63 right", [](CSK_SinkokusyoT& f) { f.SetSinkokuBRight(29, Currency(2)); }, true},
+      {"B-64", [](CSK_SinkokusyoT& f) { f.SetSinkokuB(64, Currency(1)); }, false},
+      {"T-12", [](CSK_SinkokusyoT& f) { f.SetSinkokuBun(12, Currency(1)); }, true},
+      {"row ID 303", [](CSK_SinkokusyoT& f) { f.SetSinkoku(303, Currency(2)); }, false},
+  };
+  for (const Case& c : cases) {
+    const mZei::ComputationRuns before = mZei::RunCounts();
+    c.write(form);
+    EXPECT_GT(mZei::RunCounts().total, before.total) << c.name;
+    EXPECT_EQ(mZei::RunCounts().withIncomes - before.withIncomes, c.withIncomes ? 1u : 0u) << c.name;
+  }
 }
 
 TEST_F(FormB, RefundWithDeclaredTaxBelowZero) {
@@ -333,6 +413,41 @@ TEST_F(ThirdTable, ComprehensiveIncomeTaxedInTheThirdTable) {
   EXPECT_EQ(B(39), Currency(0));
   EXPECT_EQ(B(40), Currency(796'500));
   EXPECT_EQ(B(41), Currency(50'000));  // taxable 6,320,000: all at 10 %
+}
+
+TEST_F(ThirdTable, LossScheduleBesideTheThirdTableKeepsTheTwoRateCredit) {
+  mDeclarationT::Current().B_Type = BType::kFormB | BType::kBunri | BType::kSonsitu;
+  SetTotalIncome(12'000'000);
+  Row(17, 1'000'000);
+  Row(24, 12'000'000);
+  // Taxable 11,520,000: the dividends lie above 10,000,000 and get 5 %, not a flat 10 %.
+  EXPECT_EQ(B(41), Currency(50'000));
+}
+
+TEST_F(ThirdTable, KeptAndAlwaysOverwrittenRows) {
+  struct Case {
+    bool third;  // a third-table row, else a form B row
+    Long row;
+    bool kept;
+  };
+  const Case cases[] = {
+      {true, 23, false}, {true, 27, false}, {true, 31, true},  {true, 33, false},
+      {true, 35, false}, {true, 39, false}, {false, 39, true}, {false, 40, true},
+  };
+  const Currency mark(123'457);
+  for (const Case& c : cases) {
+    Open(BType::kFormB | BType::kBunri);
+    SetTotalIncome(5'000'000);
+    Row(24, 5'000'000);
+    Bun(14, 1'000'000);
+    Bun(19, 400'000);
+    mSinkokuTBL& row = *(c.third ? mSK_SinkokusyoT::RowThird(c.row) : mSK_SinkokusyoT::RowB(c.row));
+    const Currency computed = row.Kingaku;
+    row.AutoCount = 1;
+    row.Kingaku = mark;
+    form.SetSinkokuBAutoCount(25, 0);  // a flag write reruns the path with the same figures
+    EXPECT_EQ(row.Kingaku, c.kept ? mark : computed) << (c.third ? "T-" : "B-") << c.row;
+  }
 }
 
 TEST_F(ThirdTable, HandFixedTaxableIncomeKeptAndUsedForTheDividendCredit) {

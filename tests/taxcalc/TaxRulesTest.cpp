@@ -49,6 +49,14 @@ TEST(TaxOnTaxable, FractionOfAYenIsDropped) {
   EXPECT_EQ(TaxOnTaxable(Currency(2'000'001)), Currency(102'500));
 }
 
+TEST(TaxOnTaxable, ProductIsAMoneyValueBeforeTheFractionIsDropped) {
+  // A taxable amount entered by hand with fractions of a yen: 19.999 x 5 % =
+  // 0.99995, a money value of 1.0000 (half to even), tax 1; 39.999 gives 2.
+  EXPECT_EQ(TaxOnTaxable(Currency::Parse("19.999")), Currency(1));
+  EXPECT_EQ(TaxOnTaxable(Currency::Parse("39.999")), Currency(2));
+  EXPECT_EQ(TaxOnTaxable(Currency::Parse("19.998")), Currency(0));  // 0.9999
+}
+
 TEST(BasicDeductionFor, Bands) {
   struct Case {
     const char* income;
