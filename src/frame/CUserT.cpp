@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "core/RuntimeError.h"
-#include "frame/PasswordHash.h"
+#include "platform/PasswordHash.h"
 #include "store/CDB.h"
 #include "store/Database.h"
 #include "store/Recordset.h"
@@ -110,7 +110,7 @@ Long CUserT::Create() {
     if (rows > 0) {
       ReadRow(*rs, U());
       // A clear text left by an older file is hashed before anyone reads it.
-      if (!U().Password.empty() && !passwordhash::IsHash(U().Password)) TakePassword(U().Password);
+      if (!U().Password.empty() && !platform::IsPasswordHash(U().Password)) TakePassword(U().Password);
     }
     return rows;
   } catch (...) {
