@@ -136,10 +136,7 @@ void ReadRow(store::Recordset& rs, mKumiaiTBL& record) {
 void WriteRow(store::Recordset& rs, const mKumiaiTBL& record) {
   mKumiaiTBL copy = record;
   ForEachColumn(copy, [&rs](std::string_view column, auto& member, Access access) {
-    if (access == Access::ReadOnly) return;
-    if (store::TransferField(rs, column, member, TransferDirection::Write) != 0) {
-      throw RuntimeError(err::kDbGeneric, "KumiaiTbl." + std::string(column) + " cannot take its value");
-    }
+    if (access != Access::ReadOnly) store::TransferFieldOrRaise(rs, column, member, TransferDirection::Write);
   });
 }
 
