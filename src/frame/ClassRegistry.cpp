@@ -10,6 +10,7 @@
 #include "income/CSK_SyotokuT.h"
 #include "store/CDB.h"
 #include "taxcalc/CSonekiTsusanT.h"
+#include "taxpayers/CMyNumberT.h"
 
 namespace rudoru21 {
 
@@ -19,6 +20,7 @@ void RegisterEngineClasses() {
   RegisterClass<CSonekiTsusanT>("CSonekiTsusanT");
   RegisterClass<CSK_SinkokusyoT>("CSK_SinkokusyoT");
   RegisterClass<CSK_SeitoKifukinKojyoT>("CSK_SeitoKifukinKojyoT");
+  RegisterClass<CMyNumberT>("CMyNumberT");
 }
 
 }  // namespace rudoru21
