@@ -96,6 +96,10 @@ std::string CSK_SinkokusyoT::SinkokuKubun1(Long iID) const { return Text1Of(RowB
 void CSK_SinkokusyoT::SetSinkokuKubun1(Long iID, const std::string& value) { PutText1(RowByID(iID), value); }
 Long CSK_SinkokusyoT::SinkokuAuto(Long iID) const { return AutoCountOf(RowByID(iID)); }
 
+Long CSK_SinkokusyoT::Create() { return mSK_SinkokusyoT::Create(); }
+Long CSK_SinkokusyoT::Save() { return mSK_SinkokusyoT::Save(); }
+Long CSK_SinkokusyoT::ReMove() { return mSK_SinkokusyoT::ReMove(); }
+
 void CSK_SinkokusyoT::CopySinkokuAtoB() { CopySinkoku(CopyDirection::AtoB); }
 void CSK_SinkokusyoT::CopySinkokuBtoA() { CopySinkoku(CopyDirection::BtoA); }
 

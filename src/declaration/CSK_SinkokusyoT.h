@@ -74,6 +74,13 @@ class CSK_SinkokusyoT {
   void SetSinkokuKubun1(Long iID, const std::string& value);
   Long SinkokuAuto(Long iID) const;  // AutoCount, 0 when none
 
+  // Loads the current return's rows (the number of stored rows, 162 for a
+  // complete return; -1 on failure), saves them adding the missing rows (0 or
+  // -1), removes them (0 or -1).
+  Long Create();
+  Long Save();
+  Long ReMove();
+
   // Copies the figures between form A and form B when the return changes
   // form, without recomputing either form.
   void CopySinkokuAtoB();

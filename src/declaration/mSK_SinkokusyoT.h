@@ -83,6 +83,16 @@ void WriteAutoCount(Long sType, Long iNo, Long value);
 // 3402) are stored without recomputation.
 void WriteAmountByID(Long iID, Currency value);
 
+// Loads the rows of the current return from SK_SinkokusyoTBL over freshly
+// reset tables; a row without a stored row keeps its reset values. Returns the
+// number of stored rows found (162 for a complete return), or -1.
+Long Create();
+// Writes the rows into their stored rows, adding exactly the missing ones, in
+// one transaction. 0 (also when nothing was loaded), or -1 with nothing written.
+Long Save();
+// Deletes the current return's stored rows. 0, or -1.
+Long ReMove();
+
 // Copies the figures of form A to form B (AtoB) or back (BtoA) when the
 // return changes form: the income breakdown's withholding totals are
 // refreshed first; a deduction entered by hand on form A resets its schedule

@@ -33,6 +33,15 @@ std::function<EventLogTaxpayer()>& TaxpayerSource() {
   return source;
 }
 
+// The taxpayer the source names; none when there is no source or it fails.
+EventLogTaxpayer CurrentTaxpayer() {
+  try {
+    if (TaxpayerSource()) return TaxpayerSource()();
+  } catch (...) {
+  }
+  return EventLogTaxpayer{};
+}
+
 // A registry text; missing key or value give "". Cut at the first NUL.
 std::string ReadSetting(const std::string& key, const char* name) {
   std::string value = platform::Registry::ReadText(key, name).value_or("");
@@ -287,8 +296,13 @@ Long RunStartUp(SysSettings& s, bool unyoMode) {
   if (!ParseReportYear(ReadSetting(s.ThisRegKey, regname::kReportYear), s.ReportYear)) return -1;
 
   s.ProgVersion = ReadSetting(s.ThisRegKey, regname::kVersion);
-  if (std::optional<std::string> version = ReadSupportInfVersion(platform::ProgramFolder() + kSupportInfName)) {
-    s.ProgVersion = *version;
+  // Without a known program folder there is no "support.inf" to consult
+  // (never one in the current folder).
+  const std::string programFolder = platform::ProgramFolder();
+  if (!programFolder.empty()) {
+    if (std::optional<std::string> version = ReadSupportInfVersion(programFolder + kSupportInfName)) {
+      s.ProgVersion = *version;
+    }
   }
   s.SchemaVersion = ReadSetting(s.ThisRegKey, regname::kSchemaVersion);
 
@@ -341,8 +355,7 @@ Integer SysEvLogWrite(Integer iMsgType, const std::string& iMsg) {
   try {
     const SysSettings& s = SysBlock();
     if (s.EvLogFile.empty()) return -1;
-    EventLogTaxpayer taxpayer;
-    if (TaxpayerSource()) taxpayer = TaxpayerSource()();
+    const EventLogTaxpayer taxpayer = CurrentTaxpayer();
     const std::string line =
         FormatEventLine(iMsgType, s.WindowsUserName, taxpayer, OneLine(MaskPersonalNumbers(iMsg)),
                         platform::Now().Format("yyyy/mm/dd hh:nn:ss"));

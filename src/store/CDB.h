@@ -34,6 +34,12 @@ using RecordsetHandle = std::unique_ptr<store::Recordset>;
 //
 // Results: 0 or a count on success, -1 on failure, kInUse (-2147483648) for a
 // file another user holds exclusively. No member lets an error out.
+//
+// The desktop database's read-cache refresh has no counterpart here: every
+// read sees the rows other processes have committed. Where a read, a test and
+// a write must not interleave with another process (claiming a return, adding
+// a group), open the cursor with store::LockMode::Pessimistic; several saves
+// that belong together run inside one store::Transaction on MyDataBase().
 class CDB {
  public:
   // Fills the data store settings from `iSYS` (or from a new CSYS after its

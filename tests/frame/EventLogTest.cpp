@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <stdexcept>
 
 #include "FrameInstallation.h"
 #include "frame/CSYS.h"
@@ -55,6 +56,13 @@ TEST_F(EventLogTest, CurrentTaxpayerIsNamed) {
   ASSERT_EQ(sys.SysEvLogWrite(1, "保存しました"), 0);
   SetEventLogTaxpayerSource(nullptr);
   EXPECT_EQ(LogText().find("【機能】," + SysBlock().WindowsUserName + ",57,佐藤 花子,保存しました,"), 0u);
+}
+
+TEST_F(EventLogTest, FailingTaxpayerSourceCountsAsNoTaxpayer) {
+  SetEventLogTaxpayerSource([]() -> EventLogTaxpayer { throw std::runtime_error("no register"); });
+  ASSERT_EQ(sys.SysEvLogWrite(2, "x"), 0);
+  SetEventLogTaxpayerSource(nullptr);
+  EXPECT_NE(LogText().find(",0,未選択,x,"), std::string::npos);
 }
 
 TEST_F(EventLogTest, PersonalNumbersAndLineBreaksNeverReachTheLog) {

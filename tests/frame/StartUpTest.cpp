@@ -5,6 +5,7 @@
 
 #include "frame/CSYS.h"
 #include "FrameInstallation.h"
+#include "platform/Environment.h"
 #include "platform/Registry.h"
 
 namespace rudoru21 {
@@ -49,7 +50,7 @@ TEST_F(StartUpTest, StandAloneInstallationFixesEveryProperty) {
   EXPECT_EQ(block.EditionCode, kEditionRoder);
   EXPECT_TRUE(std::regex_match(block.EvLogFile, std::regex(".*/install/log/RODIzUra_20[0-9]{12}\\.log")));
   EXPECT_TRUE(fs::is_directory(inst.Install() + "log"));
-  EXPECT_FALSE(block.WindowsUserName.empty());
+  EXPECT_EQ(block.WindowsUserName, platform::LoggedOnUserName());
 
   // The sub database goes to the personal-number folder, the address database
   // to the work folder.
