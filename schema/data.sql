@@ -187,6 +187,29 @@ CREATE TABLE SK_SyotokuTBL (
 CREATE INDEX SK_SyotokuTBL_DecID ON SK_SyotokuTBL (DecID);
 
 -- ===========================================================================
+-- Tax computation: the loss-offset schedule
+-- ===========================================================================
+
+-- 12 rows per return (GyoNumber 1 to 12): rows 1 to 11 hold an income row at
+-- ten offset stages, row 12 the option bits (Kingaku1) and the grand total
+-- (Kingaku10).
+CREATE TABLE SonekiTsusanTBL (
+  DecID LONG,
+  GyoNumber LONG,
+  Kingaku1 CURRENCY,
+  Kingaku2 CURRENCY,
+  Kingaku3 CURRENCY,
+  Kingaku4 CURRENCY,
+  Kingaku5 CURRENCY,
+  Kingaku6 CURRENCY,
+  Kingaku7 CURRENCY,
+  Kingaku8 CURRENCY,
+  Kingaku9 CURRENCY,
+  Kingaku10 CURRENCY
+);
+CREATE INDEX SonekiTsusanTBL_DecID ON SonekiTsusanTBL (DecID);
+
+-- ===========================================================================
 -- Deductions: spouse and dependants
 -- ===========================================================================
 

@@ -1,7 +1,11 @@
 #include "declaration/mDeclarationT.h"
 
 #include "core/Text.h"
-#include "frame/ClassFactory.h"
+#include "declaration/CSK_SinkokusyoT.h"
+#include "deductions/CIryoKojyoT.h"
+#include "deductions/CSK_KifukinKojyoT.h"
+#include "deductions/CSK_SeitoKifukinKojyoT.h"
+#include "deductions/CSK_ZatsusonKojyoT.h"
 #include "frame/mSYS.h"
 #include "income/mSK_SyotokuT.h"
 
@@ -51,30 +55,38 @@ Long& WorkFileDeclarationID() {
 
 void ClearCurrent() { ClearRecord(Current(), SysBlock().SysType); }
 
+// Each schedule's step runs even when an earlier one failed.
+template <class F>
+void Quietly(F&& step) {
+  try {
+    step();
+  } catch (...) {
+  }
+}
+
 void UpdateDeductionBase() {
-  struct Target {
-    const char* progId;
-    const char* property;
-  };
-  static constexpr Target kTargets[] = {
-      {"RUDORU21.CIryoKojyoT", "GokeiSyotoku"},
-      {"RUDORU21.CSK_ZatsusonKojyoT", "Sosyotoku"},
-      {"RUDORU21.CSK_KifukinKojyoT", "Sosyotoku"},
-      {"RUDORU21.CSK_SeitoKifukinKojyoT", "Sosyotoku"},
-  };
   const Currency base = (!IsTypeA() && MenCheck() == 1) ? MenGokeiSyotoku() : mSK_SyotokuT::Head().SouSyotokuTou;
-  for (const Target& t : kTargets) {
-    try {
-      CreateObject(t.progId)->Let(t.property, Variant(base));
-    } catch (...) {
-    }
+  CIryoKojyoT medical;
+  CSK_ZatsusonKojyoT casualty;
+  CSK_KifukinKojyoT donations;
+  CSK_SeitoKifukinKojyoT politicalDonations;
+  Quietly([&] { medical.SetGokeiSyotoku(base); });
+  Quietly([&] { casualty.SetSosyotoku(base); });
+  Quietly([&] { donations.SetSosyotoku(base); });
+  Quietly([&] { politicalDonations.SetSosyotoku(base); });
+  Quietly([&] { medical.Reflect(); });
+  Quietly([&] { casualty.Reflect(); });
+  Quietly([&] { donations.Reflect(); });
+  Quietly([&] { politicalDonations.Reflect(); });
+}
+
+std::vector<std::string> HandEnteredDeductionLabels() {
+  CSK_SinkokusyoT form;
+  std::vector<std::string> labels;
+  for (const HandEntryRow& row : HandEntryCheckRows()) {
+    if (form.SinkokuAAutoCount(row.Row) == 1) labels.emplace_back(row.Label);
   }
-  for (const Target& t : kTargets) {
-    try {
-      CreateObject(t.progId)->Invoke("Reflect");
-    } catch (...) {
-    }
-  }
+  return labels;
 }
 
 void ClearRecord(mDeclarationTBL& record, Long sysType) {

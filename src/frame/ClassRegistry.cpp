@@ -4,7 +4,10 @@
 // than self-registering static objects, because the engine is a static
 // library: an object file that nothing references is left out of a program,
 // and a registration inside it with it.
+#include "declaration/CDeclarationT.h"
+#include "declaration/CGuidanceT.h"
 #include "declaration/CSK_SinkokusyoT.h"
+#include "declaration/CSyuruiT.h"
 #include "deductions/CSK_SeitoKifukinKojyoT.h"
 #include "frame/ClassFactory.h"
 #include "income/CSK_SyotokuT.h"
@@ -15,10 +18,16 @@
 namespace rudoru21 {
 
 void RegisterEngineClasses() {
+  // Declaration
+  RegisterClass<CDeclarationT>("CDeclarationT");
+  RegisterClass<CGuidanceT>("CGuidanceT");
+  RegisterClass<CSK_SinkokusyoT>("CSK_SinkokusyoT");
+  RegisterClass<CSyuruiT>("CSyuruiT");
+  // Data store
   RegisterClass<CDB>("CDB");
+  // Income
   RegisterClass<CSK_SyotokuT>("CSK_SyotokuT");
   RegisterClass<CSonekiTsusanT>("CSonekiTsusanT");
-  RegisterClass<CSK_SinkokusyoT>("CSK_SinkokusyoT");
   RegisterClass<CSK_SeitoKifukinKojyoT>("CSK_SeitoKifukinKojyoT");
   RegisterClass<CMyNumberT>("CMyNumberT");
 }

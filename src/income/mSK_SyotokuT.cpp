@@ -398,8 +398,6 @@ void ReflectIncomeDependents() {
   CSK_HaigusyaKojyoT().ReMake();
   CSK_KafuKojyoT().ReMake();
 }
-Long Create() { return -1; }
-Long Save() { return -1; }
-Long ReMove() { return -1; }
+
 
 }  // namespace rudoru21::mSK_SyotokuT

@@ -80,8 +80,28 @@ void CSonekiTsusanT::Import() {
 void CSonekiTsusanT::BackUpData() { mSonekiTsusanT::Data().backup = mSonekiTsusanT::Data().rows; }
 void CSonekiTsusanT::RestoreData() { mSonekiTsusanT::Data().rows = mSonekiTsusanT::Data().backup; }
 
-Long CSonekiTsusanT::Create() { return mSonekiTsusanT::Create(); }
-Long CSonekiTsusanT::Save() { return mSonekiTsusanT::Save(); }
-Long CSonekiTsusanT::ReMove() { return mSonekiTsusanT::ReMove(); }
+Long CSonekiTsusanT::Create() {
+  try {
+    return mSonekiTsusanT::Create();
+  } catch (const std::exception&) {
+    return -1;
+  }
+}
+
+Long CSonekiTsusanT::Save() {
+  try {
+    return mSonekiTsusanT::Save();
+  } catch (const std::exception&) {
+    return -1;
+  }
+}
+
+Long CSonekiTsusanT::ReMove() {
+  try {
+    return mSonekiTsusanT::ReMove();
+  } catch (const std::exception&) {
+    return -1;
+  }
+}
 
 }  // namespace rudoru21

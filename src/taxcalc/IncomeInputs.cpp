@@ -18,10 +18,10 @@ bool HasLossSchedule() { return mDeclarationT::IsSonsitu(); }
 Currency ThirdTableRow(Long n) { return mSK_SinkokusyoT::AmountThird(n); }
 Currency FormBRow(Long n) { return mSK_SinkokusyoT::AmountB(n); }
 
-void WriteAdjustmentCode(Long code) {
+void WriteAdjustmentCode(bool formB, Long code) {
   CSK_SinkokusyoT rows;
   const std::string text = std::to_string(code);
-  if (IsFormB()) {
+  if (formB) {
     rows.SetSinkokuBKubun(6, text);
   } else {
     rows.SetSinkokuAKubun(1, text);

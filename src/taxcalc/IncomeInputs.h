@@ -21,8 +21,8 @@ bool HasLossSchedule();
 Currency ThirdTableRow(Long n);
 Currency FormBRow(Long n);
 // Writes the adjustment code ("0" to "3") beside the salary receipts row of
-// the return's form (A-1 or B-6).
-void WriteAdjustmentCode(Long code);
+// form B (B-6) or form A.
+void WriteAdjustmentCode(bool formB, Long code);
 
 // The text cut of the file utility: at most `length` bytes of the text's
 // CP932 form, never splitting a character.

@@ -36,10 +36,4 @@ void ClearRows(Long decId) {
   }
 }
 
-// The data store arrives with its own work; until then nothing is read or
-// written and the operations report failure.
-Long Create() { return -1; }
-Long Save() { return -1; }
-Long ReMove() { return -1; }
-
 }  // namespace rudoru21::mSonekiTsusanT

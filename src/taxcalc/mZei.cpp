@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "core/RuntimeError.h"
-#include "declaration/CSK_SinkokusyoT.h"
 #include "declaration/mDeclarationT.h"
 #include "declaration/mSK_SinkokusyoT.h"
 #include "deductions/CSK_SeitoKifukinKojyoT.h"

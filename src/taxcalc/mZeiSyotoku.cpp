@@ -225,7 +225,7 @@ void CalculateA() {
     ApplySecondAdjustment(salary.KakuSyotoku, pension, code);
     FormATotals();
   }
-  income_inputs::WriteAdjustmentCode(code);
+  income_inputs::WriteAdjustmentCode(false, code);
   mSK_SyotokuT::SetOptionBit(mSK_SyotokuT::kOptPrtLineOver, false);
 }
 
@@ -305,7 +305,7 @@ void CalculateB() {
   const Currency pension = NenkinSyotokuFor(RowB(7).Syunyu, Head().Rsv5);
   RowB(7).KakuSyotoku = pension;
   if (pension > kZero) ApplySecondAdjustment(salary.KakuSyotoku, pension, code);
-  income_inputs::WriteAdjustmentCode(code);
+  income_inputs::WriteAdjustmentCode(true, code);
   FormBTotals();
   mSK_SyotokuT::SetOptionBit(mSK_SyotokuT::kOptPrtLineOver, false);
 }

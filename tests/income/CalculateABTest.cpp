@@ -6,6 +6,7 @@
 #include "deductions/CIryoKojyoT.h"
 #include "deductions/CSK_FuyoKojyoT.h"
 #include "deductions/CSK_KifukinKojyoT.h"
+#include "deductions/mSK_FuyoKojyoT.h"
 #include "frame/mSYS.h"
 #include "income/CSK_SyotokuT.h"
 #include "income/mSK_SyotokuT.h"
@@ -28,6 +29,7 @@ class CalculateABTest : public ::testing::Test {
     mDeclarationT::Current() = mDeclarationTBL{};
     mDeclarationT::Current().DeclarationID = kDecID;
     mKumiaiT::Current() = mKumiaiTBL{};
+    mSK_FuyoKojyoT::Slots() = {};
     mSK_SinkokusyoT::ResetRows(kDecID);
     mSK_SyotokuT::ClearRecords(kDecID);
     mSonekiTsusanT::ClearRows(kDecID);
@@ -165,6 +167,26 @@ TEST_F(CalculateABTest, FormBWithBusinessRealEstateCapitalGainsAndTemporaryIncom
   EXPECT_EQ(B(49), Currency(15466));
   EXPECT_EQ(B(53), Currency(751900));
   EXPECT_EQ(B(55), Currency(751900));
+}
+
+TEST_F(CalculateABTest, YoungDependantGivesTheFirstAdjustmentAndItsCode) {
+  UseFormB();
+  CSK_FuyoKojyoT().SetBirthDay(3, Date::FromYmd(2005, 4, 1));
+  summary.SetSyunyu(6, 9000001);
+  mSK_SyotokuT::CalculateAB();
+  EXPECT_EQ(B(18), Currency(7000000));
+  EXPECT_EQ(form.SinkokuBKubun(6), "1");
+  EXPECT_EQ(form.SinkokuAKubun(1), "");
+}
+
+TEST_F(CalculateABTest, BothAdjustmentsGiveCodeThree) {
+  CSK_FuyoKojyoT().SetSyogaiKbn(1, 2);
+  summary.SetSyunyuA(1, 9000001);
+  summary.SetSyunyuA(2, 1200000);  // 100,000 at 65 or over
+  mSK_SyotokuT::CalculateAB();
+  EXPECT_EQ(A(7), Currency(6900000));
+  EXPECT_EQ(A(8), Currency(100000));
+  EXPECT_EQ(form.SinkokuAKubun(1), "3");
 }
 
 TEST_F(CalculateABTest, FormBRealEstateLossWithLandDebtInterest) {

@@ -1,0 +1,290 @@
+#include "declaration/CDeclarationT.h"
+
+#include "declaration/DeclarationDb.h"
+#include "frame/ClassFactory.h"
+#include "store/DbError.h"
+#include "store/Recordset.h"
+#include "store/SqlDialect.h"
+#include "store/Transaction.h"
+#include "store/TransferField.h"
+
+namespace rudoru21 {
+namespace {
+
+using store::LockMode;
+using store::TransferDirection;
+
+constexpr const char* kSelectReturn = "SELECT * FROM DeclarationTbl WHERE KumiaiID=? AND DecYear=?";
+
+mDeclarationTBL& Rec() { return mDeclarationT::Current(); }
+
+// Copies the record to or from the current row, column by column in table
+// order. The auto-number key is only read.
+Long TransferRecord(store::Recordset& rs, mDeclarationTBL& r, TransferDirection d) {
+  Long result = 0;
+  auto t = [&](std::string_view column, auto& member) {
+    if (store::TransferField(rs, column, member, d) != 0) result = -1;
+  };
+  if (d == TransferDirection::Read) t("DeclarationID", r.DeclarationID);
+  t("KumiaiID", r.KumiaiID);
+  t("DecYear", r.DecYear);
+  t("Spec", r.Spec);
+  t("DecType", r.DecType);
+  t("B_Type", r.B_Type);
+  t("Title", r.Title);
+  t("UsedFlg", r.UsedFlg);
+  t("NogyoSenjyu", r.NogyoSenjyu);
+  t("NogyoHaigu", r.NogyoHaigu);
+  t("FudosanSenjyu", r.FudosanSenjyu);
+  t("FudosanHaigu", r.FudosanHaigu);
+  t("OutputDate", r.OutputDate);
+  t("NaviMode", r.NaviMode);
+  t("NogyoWari", r.NogyoWari);
+  t("FudosanWari", r.FudosanWari);
+  t("Men", r.Men);
+  t("ETax", r.ETax);
+  t("MenCheck", r.MenCheck);
+  t("MenGokeiSyotoku", r.MenGokeiSyotoku);
+  t("NextUnNecessary", r.NextUnNecessary);
+  t("IryoKubun", r.IryoKubun);
+  return result;
+}
+
+void WriteRecord(store::Recordset& rs) {
+  if (TransferRecord(rs, Rec(), TransferDirection::Write) != 0) {
+    throw RuntimeError(store::dberr::kConversion, "a member of the return cannot be stored");
+  }
+}
+
+// Adds the record as a new row, closes the cursor and reloads the record so
+// that it holds the new DeclarationID.
+void AddReturn(store::Recordset& rs, CDeclarationT& self) {
+  rs.AddNew();
+  WriteRecord(rs);
+  rs.Update();
+  rs.Close();
+  self.Create();
+}
+
+// Runs a late-bound step whose failure the calculation clears and goes past.
+template <class F>
+void Quietly(F&& step) {
+  try {
+    step();
+  } catch (...) {
+  }
+}
+
+}  // namespace
+
+#define RUDORU21_DECLARATION_PROPERTY(Type, Name)             \
+  Type CDeclarationT::Name() const { return Rec().Name; }     \
+  void CDeclarationT::Set##Name(Type v) { Rec().Name = v; }
+RUDORU21_DECLARATION_PROPERTY(Long, DeclarationID)
+RUDORU21_DECLARATION_PROPERTY(Long, KumiaiID)
+RUDORU21_DECLARATION_PROPERTY(Long, DecYear)
+RUDORU21_DECLARATION_PROPERTY(Long, Spec)
+RUDORU21_DECLARATION_PROPERTY(Long, B_Type)
+RUDORU21_DECLARATION_PROPERTY(Long, Title)
+RUDORU21_DECLARATION_PROPERTY(Boolean, UsedFlg)
+RUDORU21_DECLARATION_PROPERTY(Long, NogyoSenjyu)
+RUDORU21_DECLARATION_PROPERTY(Boolean, NogyoHaigu)
+RUDORU21_DECLARATION_PROPERTY(Long, FudosanSenjyu)
+RUDORU21_DECLARATION_PROPERTY(Boolean, FudosanHaigu)
+RUDORU21_DECLARATION_PROPERTY(Date, OutputDate)
+RUDORU21_DECLARATION_PROPERTY(Long, NogyoWari)
+RUDORU21_DECLARATION_PROPERTY(Long, FudosanWari)
+RUDORU21_DECLARATION_PROPERTY(Long, MenCheck)
+RUDORU21_DECLARATION_PROPERTY(Long, NextUnNecessary)
+RUDORU21_DECLARATION_PROPERTY(Long, IryoKubun)
+#undef RUDORU21_DECLARATION_PROPERTY
+
+std::string CDeclarationT::DecType() const { return Rec().DecType; }
+void CDeclarationT::SetDecType(const std::string& v) { Rec().DecType = v; }
+std::string CDeclarationT::NaviMode() const { return Rec().NaviMode; }
+void CDeclarationT::SetNaviMode(const std::string& v) { Rec().NaviMode = v; }
+Currency CDeclarationT::MenGokeiSyotoku() const { return Rec().MenGokeiSyotoku; }
+
+void CDeclarationT::SetMenGokeiSyotoku(Currency v) {
+  Rec().MenGokeiSyotoku = v;
+  mDeclarationT::UpdateDeductionBase();
+}
+
+bool CDeclarationT::IsTypeA() const { return mDeclarationT::IsTypeA(); }
+bool CDeclarationT::IsTypeB() const { return mDeclarationT::IsTypeB(); }
+bool CDeclarationT::IsBunri() const { return mDeclarationT::IsBunri(); }
+bool CDeclarationT::IsSonsitu() const { return mDeclarationT::IsSonsitu(); }
+bool CDeclarationT::IsBlue() const { return mDeclarationT::IsBlue(); }
+bool CDeclarationT::IsWhite() const { return mDeclarationT::IsWhite(); }
+bool CDeclarationT::IsSonsituType() const { return mDeclarationT::IsSonsituType(); }
+bool CDeclarationT::GetType(Long iType) const { return mDeclarationT::GetType(iType); }
+bool CDeclarationT::GetTypeOfB_Type(Long iB_Type, Long iType) const {
+  return rudoru21::GetTypeOfB_Type(iB_Type, iType);
+}
+
+void CDeclarationT::SetTypeOfB_Type(Long iB_Type) {
+  Rec().B_Type = mDeclarationT::TypeWithKeptBits(Rec().B_Type, iB_Type);
+  Quietly([&] { mDeclarationT::SetTaxpayerB_Type(iB_Type); });
+}
+
+bool CDeclarationT::GetDecType(Long iDecType) const { return mDeclarationT::DecTypeFlag(Rec().DecType, iDecType); }
+void CDeclarationT::SetDecType(Long iDecType) { Rec().DecType = mDeclarationT::WithDecTypeFlag(Rec().DecType, iDecType); }
+std::string CDeclarationT::GetMen() const { return Rec().Men; }
+void CDeclarationT::SetMen(const std::string& iMen) { Rec().Men = iMen; }
+Long CDeclarationT::GetETax() const { return Rec().ETax; }
+
+Long CDeclarationT::Clear() {
+  mDeclarationT::ClearCurrent();
+  return 0;
+}
+
+Long CDeclarationT::Create() {
+  try {
+    mDeclarationTBL& r = Rec();
+    const Long kumiaiID = r.KumiaiID;
+    const Long decYear = r.DecYear;
+    const bool claim = r.UsedFlg;
+    mDeclarationT::ClearCurrent();
+    r.KumiaiID = kumiaiID;
+    r.DecYear = decYear;
+    r.UsedFlg = claim;
+
+    // A claim holds the file's write lock from the read to the write, so two
+    // users can never both see the return free.
+    auto rs = mDeclarationT::DataDb()->OpenRecordset(kSelectReturn, {Variant(kumiaiID), Variant(decYear)},
+                                                      claim ? LockMode::Pessimistic : LockMode::ReadOnly);
+    Long result = rs->RecordCount();
+    if (result > 0) {
+      rs->MoveFirst();
+      TransferRecord(*rs, r, TransferDirection::Read);
+      if (claim) {
+        if (r.UsedFlg) {
+          result = kInUse;
+        } else {
+          rs->Edit();
+          rs->SetValue("UsedFlg", Variant(true));
+          rs->Update();
+        }
+      }
+    }
+    rs->Close();
+    if (claim && result > 0) r.UsedFlg = true;
+    return result;
+  } catch (...) {
+    return -1;
+  }
+}
+
+Long CDeclarationT::Save() {
+  try {
+    const mDeclarationTBL& r = Rec();
+    auto rs = mDeclarationT::DataDb()->OpenRecordset(kSelectReturn, {Variant(r.KumiaiID), Variant(r.DecYear)},
+                                                      LockMode::Pessimistic);
+    if (rs->RecordCount() > 0) {
+      if (r.DeclarationID == 0) return 3;
+      rs->MoveFirst();
+      // The taxpayer's return for the year is another one than the record
+      // holds: writing would overwrite it with this record.
+      if (rs->Value("DeclarationID").ToLong() != r.DeclarationID) return -1;
+      rs->Edit();
+      WriteRecord(*rs);
+      rs->Update();
+      rs->Close();
+      return 0;
+    }
+    if (r.DeclarationID != 0) return -1;
+    AddReturn(*rs, *this);
+    return 0;
+  } catch (...) {
+    return -1;
+  }
+}
+
+Long CDeclarationT::Insert() {
+  try {
+    const mDeclarationTBL& r = Rec();
+    auto rs = mDeclarationT::DataDb()->OpenRecordset(kSelectReturn, {Variant(r.KumiaiID), Variant(r.DecYear)},
+                                                      LockMode::Pessimistic);
+    if (rs->RecordCount() > 0) return 3;
+    AddReturn(*rs, *this);
+    return 0;
+  } catch (...) {
+    return -1;
+  }
+}
+
+Long CDeclarationT::ReMove() {
+  try {
+    mDeclarationT::DataDb()->Execute("DELETE FROM DeclarationTbl WHERE DeclarationID=?", {Variant(Rec().DeclarationID)});
+    return 0;
+  } catch (...) {
+    return -1;
+  }
+}
+
+Long CDeclarationT::UserCount() {
+  try {
+    return mDeclarationT::DataDb()->Lookup("SELECT COUNT(*) FROM DeclarationTbl WHERE UsedFlg<>0").ToLong();
+  } catch (...) {
+    return -1;
+  }
+}
+
+Long CDeclarationT::SetUsedFlg(Long iDecID, Boolean iUsedFlg) {
+  try {
+    mDeclarationT::DataDb()->Execute("UPDATE DeclarationTbl SET UsedFlg=? WHERE DeclarationID=?",
+                                     {Variant(iUsedFlg), Variant(iDecID)});
+    return 0;
+  } catch (...) {
+    return -1;
+  }
+}
+
+Long CDeclarationT::ClearUsedFlg() {
+  try {
+    mDeclarationT::DataDb()->Execute("UPDATE DeclarationTbl SET UsedFlg=0");
+    return 0;
+  } catch (...) {
+    return -1;
+  }
+}
+
+Long CDeclarationT::DecIDChkAndAdj() {
+  try {
+    auto db = mDeclarationT::DataDb();
+    store::Transaction tx(*db);
+    const Long count =
+        db->Lookup("SELECT COUNT(*) FROM DeclarationTbl WHERE DeclarationID=0 OR KumiaiID=0").ToLong();
+    if (count > 0) db->Execute("DELETE FROM DeclarationTbl WHERE DeclarationID=0 OR KumiaiID=0");
+    tx.Commit();
+    return count;
+  } catch (...) {
+    return -1;
+  }
+}
+
+Long CDeclarationT::SetETax(Long iDecID, Long iETax) {
+  Long result = 0;
+  try {
+    mDeclarationT::DataDb()->Execute("UPDATE DeclarationTbl SET ETax=? WHERE DeclarationID=?",
+                                     {Variant(iETax), Variant(iDecID)});
+  } catch (...) {
+    result = -1;
+  }
+  Rec().ETax = iETax;
+  return result;
+}
+
+Long CDeclarationT::GetETaxData(const std::string& iSQL, std::unique_ptr<store::Recordset>& iSet) {
+  try {
+    auto rs = mDeclarationT::DataDb()->OpenRecordset(store::TranslateDesktopSql(iSQL), {}, LockMode::ReadOnly);
+    if (rs->RecordCount() == 0) return -1;
+    iSet = rs->Clone();
+    rs->Close();
+    return 0;
+  } catch (...) {
+    return -1;
+  }
+}
+
+}  // namespace rudoru21

@@ -1,0 +1,91 @@
+// Form change and the recalculation of the return.
+#include "declaration/CDeclarationT.h"
+#include "declaration/CSK_SinkokusyoT.h"
+#include "frame/ClassFactory.h"
+#include "income/CSK_SyotokuT.h"
+#include "income/mSK_SyotokuT.h"
+#include "platform/MessageBox.h"
+
+namespace rudoru21 {
+namespace {
+
+constexpr Long kDeclined = -2;
+
+// Runs a step whose failure the calculation clears and goes past.
+template <class F>
+void Quietly(F&& step) {
+  try {
+    step();
+  } catch (...) {
+  }
+}
+
+platform::MsgAnswer AskYesNo(const std::string& text, const std::string& caption, platform::MsgDefault def) {
+  platform::MessageBoxRequest request;
+  request.text = text;
+  request.caption = caption;
+  request.buttons = platform::MsgButtons::YesNo;
+  request.icon = platform::MsgIcon::Question;
+  request.defaultButton = def;
+  return platform::ShowMessageBox(request);
+}
+
+// Before form A becomes form B: deductions entered by hand on form A would be
+// cleared, so the user confirms. 0 go on, -2 declined.
+Long CheckHandEnteredDeductions(const std::string& caption) {
+  std::vector<std::string> labels;
+  Quietly([&] { labels = mDeclarationT::HandEnteredDeductionLabels(); });
+  if (labels.empty()) return 0;
+  const auto answer = AskYesNo(mDeclarationT::HandEntryCheckMessage(labels), caption, platform::MsgDefault::Second);
+  return answer == platform::MsgAnswer::Yes ? 0 : kDeclined;
+}
+
+}  // namespace
+
+Long CDeclarationT::TypeChange(Long iOldB_Type, Long iNewB_Type, Long& oCopy, Long& oTusan, const std::string& iTitle,
+                               std::optional<Boolean> iSilent, Boolean* iShowDec) {
+  try {
+    const mDeclarationT::FormChangePlan plan = mDeclarationT::PlanFormChange(iOldB_Type, iNewB_Type);
+    oCopy = plan.Copy;
+    oTusan = plan.Tusan;
+    if (iSilent.value_or(false)) return 0;
+
+    const std::string message = mDeclarationT::FormChangeMessage(plan.Message);
+    if (!message.empty() &&
+        AskYesNo(message, iTitle, platform::MsgDefault::First) != platform::MsgAnswer::Yes) {
+      return kDeclined;
+    }
+    if (iShowDec != nullptr) *iShowDec = true;
+    return plan.Copy == 1 ? CheckHandEnteredDeductions(iTitle) : 0;
+  } catch (...) {
+    return -1;
+  }
+}
+
+void CDeclarationT::CopyAndReCalc(Long iCopy, Long iTusan) {
+  CSK_SyotokuT summary;
+  if (iTusan == 1) Quietly([&] { summary.SetAutoCountTusan(1); });
+  if (iTusan == 2) Quietly([&] { summary.ClearTusan(); });
+  if (iCopy == 1) Quietly([&] { summary.CopySyotokuAtoB(); });
+  if (iCopy == 2) Quietly([&] { summary.CopySyotokuBtoA(); });
+  CSK_SinkokusyoT form;
+  if (iCopy == 1) Quietly([&] { form.CopySinkokuAtoB(); });
+  if (iCopy == 2) Quietly([&] { form.CopySinkokuBtoA(); });
+  // The income breakdown is reached by its registered name.
+  Quietly([&] { CreateObject("RUDORU21.CSyotokuUtiwakeT")->Invoke("ExecuteProc"); });
+  CalculateAB();
+}
+
+void CDeclarationT::TypeChgReCalc(Long iOldB_Type) {
+  Long copy = 0;
+  Long tusan = 0;
+  TypeChange(iOldB_Type, B_Type(), copy, tusan, "", true);
+  CopyAndReCalc(copy, tusan);
+}
+
+Long CDeclarationT::CalculateAB(const std::optional<Variant>& /*iNo*/) {
+  mSK_SyotokuT::CalculateAB();
+  return 0;
+}
+
+}  // namespace rudoru21

@@ -1,0 +1,31 @@
+#include "declaration/DeclarationDb.h"
+
+#include "core/RuntimeError.h"
+#include "frame/mSYS.h"
+#include "platform/Registry.h"
+#include "store/CDB.h"
+#include "store/DbError.h"
+
+namespace rudoru21::mDeclarationT {
+
+std::shared_ptr<store::Database> DataDb() {
+  auto db = CDB().MyDataBase();
+  if (!db || !db->IsOpen()) throw RuntimeError(store::dberr::kObjectInvalid, "no data file is open");
+  return db;
+}
+
+bool HasSeparateWorkFile() {
+  const CDB cdb;
+  const std::string work = cdb.LOCALDBFILENAME();
+  return !work.empty() && work != cdb.DBFILENAME();
+}
+
+std::shared_ptr<store::Database> OpenWorkDb() {
+  // Opened here rather than through CDB::DBOpen so that a failure reaches the
+  // user once, in the work-file message, with the engine's error number.
+  store::Database::OpenOptions options;
+  options.password = platform::Registry::ReadText(SysBlock().ThisRegKey, "DataPassword").value_or("");
+  return store::Database::Open(CDB().LOCALDBFILENAME(), options);
+}
+
+}  // namespace rudoru21::mDeclarationT

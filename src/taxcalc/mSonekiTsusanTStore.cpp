@@ -1,0 +1,85 @@
+// Loading and saving of the loss-offset schedule in SonekiTsusanTBL: 12
+// records per return, matched to the rows by their position.
+#include <memory>
+#include <string>
+
+#include "core/RuntimeError.h"
+#include "declaration/mDeclarationT.h"
+#include "store/CDB.h"
+#include "store/DbError.h"
+#include "store/Recordset.h"
+#include "store/Transaction.h"
+#include "store/TransferField.h"
+#include "taxcalc/mSonekiTsusanT.h"
+
+namespace rudoru21::mSonekiTsusanT {
+namespace {
+
+using store::Recordset;
+using store::TransferDirection;
+
+constexpr const char* kSelectByReturn = "SELECT * FROM SonekiTsusanTBL WHERE DecID=? ORDER BY GyoNumber";
+constexpr const char* kDeleteByReturn = "DELETE FROM SonekiTsusanTBL WHERE DecID=?";
+
+std::shared_ptr<store::Database> OpenDatabase() {
+  std::shared_ptr<store::Database> db = CDB().MyDataBase();
+  if (!db) throw RuntimeError(err::kObjectRequired, "No data file is open");
+  return db;
+}
+
+template <typename T>
+void Transfer(Recordset& rs, const std::string& column, T& value, TransferDirection direction) {
+  if (TransferField(rs, column, value, direction) != 0 && direction == TransferDirection::Write) {
+    throw RuntimeError(store::dberr::kConversion, "Cannot store column " + column);
+  }
+}
+
+void TransferRow(Recordset& rs, mSonekiTsusanTBL& row, TransferDirection d) {
+  Transfer(rs, "DecID", row.DecID, d);
+  Transfer(rs, "GyoNumber", row.GyoNumber, d);
+  for (std::size_t k = 0; k < row.Kingaku.size(); ++k) {
+    Transfer(rs, "Kingaku" + std::to_string(k + 1), row.Kingaku[k], d);
+  }
+}
+
+}  // namespace
+
+Long Create() {
+  ClearRows(mDeclarationT::DeclarationID());
+  std::shared_ptr<store::Database> db = OpenDatabase();
+  std::unique_ptr<Recordset> rs =
+      db->OpenRecordset(kSelectByReturn, {Variant(mDeclarationT::DeclarationID())}, store::LockMode::ReadOnly);
+  const Long found = rs->RecordCount();
+  for (int n = 1; n <= kRowCount && !rs->IsEOF(); ++n, rs->MoveNext()) {
+    TransferRow(*rs, Row(n), TransferDirection::Read);
+  }
+  return found;
+}
+
+Long Save() {
+  const Long decId = Row(1).DecID;
+  if (decId == 0) return 0;
+  std::shared_ptr<store::Database> db = OpenDatabase();
+  store::Transaction transaction(*db);
+  std::unique_ptr<Recordset> rs = db->OpenRecordset(kSelectByReturn, {Variant(decId)});
+  if (rs->RecordCount() == 0) {
+    for (int n = 1; n <= kRowCount; ++n) {
+      rs->AddNew();
+      TransferRow(*rs, Row(n), TransferDirection::Write);
+      rs->Update();
+    }
+  } else {
+    for (int n = 1; n <= kRowCount && !rs->IsEOF(); ++n, rs->MoveNext()) {
+      rs->Edit();
+      TransferRow(*rs, Row(n), TransferDirection::Write);
+      rs->Update();
+    }
+  }
+  rs->Close();
+  transaction.Commit();
+  return 0;
+}
+
+Long ReMove() { return CDB().DBExecute(kDeleteByReturn, {Variant(mDeclarationT::DeclarationID())}); }
+
+}  // namespace rudoru21::mSonekiTsusanT

@@ -1,0 +1,94 @@
+// Two users who claim the same return at the same moment never both get it:
+// real processes race for it, round after round.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <vector>
+
+#include "declaration/CDeclarationT.h"
+#include "declaration/DeclarationFixture.h"
+
+namespace rudoru21::test {
+namespace {
+
+constexpr int kRacers = 5;
+constexpr int kRounds = 12;
+
+struct Claim {
+  Long result;
+  Long declarationID;
+};
+
+using ClaimRaceTest = DeclarationFixture;
+
+// Each racer opens the data file once, then for every byte on its start pipe
+// claims the return and reports the result.
+[[noreturn]] void Racer(int startFd, int resultFd) {
+  if (CDB().DBOpen() != 0) _exit(2);
+  char go = 0;
+  while (read(startFd, &go, 1) == 1) {
+    CDeclarationT d;
+    d.Clear();
+    d.SetKumiaiID(5);
+    d.SetDecYear(2021);
+    d.SetUsedFlg(true);
+    const Claim claim{d.Create(), d.DeclarationID()};
+    if (write(resultFd, &claim, sizeof claim) != static_cast<ssize_t>(sizeof claim)) _exit(3);
+  }
+  _exit(0);
+}
+
+TEST_F(ClaimRaceTest, OnlyOneOfManyRacingProcessesGetsTheReturn) {
+  const Long id = AddReturnRow(5, 2021);
+  const std::string dataFile = install_->DataFile();
+  db_->Close();
+
+  std::array<int, 2> results{};
+  ASSERT_EQ(pipe(results.data()), 0);
+  std::vector<int> starts;
+  std::vector<pid_t> racers;
+  for (int i = 0; i < kRacers; ++i) {
+    std::array<int, 2> start{};
+    ASSERT_EQ(pipe(start.data()), 0);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      close(start[1]);
+      close(results[0]);
+      Racer(start[0], results[1]);
+    }
+    close(start[0]);
+    starts.push_back(start[1]);
+    racers.push_back(pid);
+  }
+  close(results[1]);
+
+  auto db = OpenFile(dataFile);
+  for (int round = 0; round < kRounds; ++round) {
+    db->Execute("UPDATE DeclarationTbl SET UsedFlg=0");
+    for (int fd : starts) ASSERT_EQ(write(fd, "g", 1), 1);
+    int winners = 0;
+    int inUse = 0;
+    for (int i = 0; i < kRacers; ++i) {
+      Claim claim{};
+      ASSERT_EQ(read(results[0], &claim, sizeof claim), static_cast<ssize_t>(sizeof claim));
+      EXPECT_EQ(claim.declarationID, id);
+      if (claim.result == 1) ++winners;
+      if (claim.result == kInUse) ++inUse;
+    }
+    ASSERT_EQ(winners, 1) << "round " << round;
+    ASSERT_EQ(inUse, kRacers - 1) << "round " << round;
+    EXPECT_TRUE(db->Lookup("SELECT UsedFlg FROM DeclarationTbl WHERE DeclarationID=?", {Variant(id)}).ToBool());
+  }
+  for (int fd : starts) close(fd);
+  for (pid_t pid : racers) {
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  close(results[0]);
+}
+
+}  // namespace
+}  // namespace rudoru21::test

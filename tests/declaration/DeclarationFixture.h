@@ -1,0 +1,81 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "declaration/CDeclarationT.h"
+#include "frame/CSYS.h"
+#include "frame/mSYS.h"
+#include "store/CDB.h"
+#include "store/Database.h"
+#include "support/TestInstallation.h"
+
+namespace rudoru21::test {
+
+// A fresh installation of the layout, started up as a front end starts it
+// (CSYS.Initial, CDB.Initial, CDB.DBOpen), so that its data file is the
+// process-wide database.
+class DeclarationFixture : public testing::Test {
+ public:
+  // Opens a data or work file of the installation with the data file password.
+  static std::shared_ptr<store::Database> OpenFile(const std::string& path) {
+    store::Database::OpenOptions options;
+    options.password = "629";
+    return store::Database::Open(path, options);
+  }
+
+ protected:
+  virtual const char* Layout() const { return "StandAlone"; }
+
+  void SetUp() override {
+    TestInstallation::Options options;
+    options.layout = Layout();
+    install_ = std::make_unique<TestInstallation>(options);
+    CSYS sys;
+    ASSERT_EQ(sys.Initial(), 0);
+    ASSERT_EQ(CDB().Initial(&sys).ToLong(), 0);
+    OpenDataFile();
+  }
+
+  // (Re)opens the data file as the process-wide database.
+  void OpenDataFile() {
+    ASSERT_EQ(CDB().DBOpen(), 0);
+    db_ = CDB().MyDataBase();
+  }
+
+  // Adds a return row straight into the table; its DeclarationID.
+  Long AddReturnRow(Long kumiaiID, Long decYear, bool usedFlg = false, Long b_Type = 1) {
+    db_->Execute("INSERT INTO DeclarationTbl (KumiaiID, DecYear, UsedFlg, B_Type) VALUES (?, ?, ?, ?)",
+                 {Variant(kumiaiID), Variant(decYear), Variant(usedFlg), Variant(b_Type)});
+    return static_cast<Long>(db_->LastInsertId());
+  }
+
+  Variant Column(Long declarationID, const std::string& column) {
+    return db_->Lookup("SELECT " + column + " FROM DeclarationTbl WHERE DeclarationID=?", {Variant(declarationID)});
+  }
+
+  Long Count(const std::string& sql, const std::vector<Variant>& params = {}) {
+    return db_->Lookup(sql, params).ToLong();
+  }
+
+  // The event log of this process start ("" before the first line).
+  static std::string EventLog() {
+    std::ifstream in(SysBlock().EvLogFile, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+
+  std::unique_ptr<TestInstallation> install_;
+  std::shared_ptr<store::Database> db_;
+};
+
+class LanDeclarationFixture : public DeclarationFixture {
+ protected:
+  const char* Layout() const override { return "LAN"; }
+};
+
+}  // namespace rudoru21::test
