@@ -54,10 +54,12 @@ void LogLine(Integer kind, const std::string& message) {
 // ---------------------------------------------------------------------------
 // Work-file step
 
+// The detail tables a LAN user edits in the work data file, in copy order.
 const char* const kWorkFileTables[] = {
-    "GenkaTBL",  "IkuseiTBL",      "IryoUtiwakeTBL",  "JyotoMeisaiTBL",      "SyotokuUtiwakeTBL",    "SyuUtiFdsnTBL",
-    "KessanTBL", "OtherKeihiTBL",  "PLTBL",           "SisanTBL",            "TokusyuTBL",           "TotiJyotoTBL",
-    "BukkenTBL", "GensenCyosyuTBL", "SK_JigyoSenjusyaTBL", "IryoOmutuTBL", "SK_ZatsusonSaigaiTBL", "SK_KifukinMeisaiTBL",
+    "GenkaTBL",      "IkuseiTBL",       "IryoUtiwakeTBL",      "JyotoMeisaiTBL", "SyotokuUtiwakeTBL",
+    "SyuUtiFdsnTBL", "KessanTBL",       "OtherKeihiTBL",       "PLTBL",          "SisanTBL",
+    "TokusyuTBL",    "TotiJyotoTBL",    "BukkenTBL",           "GensenCyosyuTBL", "SK_JigyoSenjusyaTBL",
+    "IryoOmutuTBL",  "SK_ZatsusonSaigaiTBL", "SK_KifukinMeisaiTBL",
 };
 
 constexpr const char* kOpReadDelete = "元DB→ワークDB：ワークDBデータ削除";
@@ -318,6 +320,16 @@ void ClearMedicalDetailCheckFile() {
   }
 }
 
+// The data file could not be opened for the operation or could not keep its
+// result (no transaction, a failed commit): nothing of the operation is in
+// the file, and the user is told so.
+void ReportDataFileFailure(const std::string& opName, long code) {
+  LogLine(kLogError, "データファイルへのアクセスに失敗しました。(処理=" + opName + ",メッセージＩＤ：" +
+                         std::to_string(code) + ")");
+  ShowWarning(std::string("データファイルへのアクセスに失敗しました。") + kCrLf + "処理を中断します。" + kCrLf +
+              "メッセージＩＤ：" + std::to_string(code));
+}
+
 Long AllDataProc(Operation op) {
   const std::string opName = OperationName(op);
   std::shared_ptr<store::Database> db;
@@ -326,11 +338,7 @@ Long AllDataProc(Operation op) {
     db = mDeclarationT::DataDb();
     tx.emplace(*db);
   } catch (...) {
-    const long code = ErrorNumber();
-    LogLine(kLogError, "データファイルへのアクセスに失敗しました。(処理=" + opName + ",メッセージＩＤ：" +
-                           std::to_string(code) + ")");
-    ShowWarning(std::string("データファイルへのアクセスに失敗しました。") + kCrLf + "処理を中断します。" + kCrLf +
-                "メッセージＩＤ：" + std::to_string(code));
+    ReportDataFileFailure(opName, ErrorNumber());
     return -1;
   }
 
@@ -361,12 +369,8 @@ Long AllDataProc(Operation op) {
   try {
     tx->Commit();
   } catch (...) {
-    // Nothing of the walk reached the file.
-    const long code = ErrorNumber();
-    LogLine(kLogError, "データファイルへのアクセスに失敗しました。(処理=" + opName + ",メッセージＩＤ：" +
-                           std::to_string(code) + ")");
-    outcome.result = -1;
-    if (!outcome.failedClass) outcome.failedClass = "";
+    ReportDataFileFailure(opName, ErrorNumber());
+    return -1;
   }
 
   if (outcome.failedClass) {

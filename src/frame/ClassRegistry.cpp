@@ -9,10 +9,14 @@
 #include "declaration/CSK_SinkokusyoT.h"
 #include "declaration/CSyuruiT.h"
 #include "deductions/CSK_SeitoKifukinKojyoT.h"
+#include "frame/CSysInfoT.h"
+#include "frame/CUserT.h"
 #include "frame/ClassFactory.h"
 #include "income/CSK_SyotokuT.h"
 #include "store/CDB.h"
 #include "taxcalc/CSonekiTsusanT.h"
+#include "taxpayers/CGroupT.h"
+#include "taxpayers/CKumiaiT.h"
 #include "taxpayers/CMyNumberT.h"
 
 namespace rudoru21 {
@@ -29,6 +33,10 @@ void RegisterEngineClasses() {
   RegisterClass<CSK_SyotokuT>("CSK_SyotokuT");
   RegisterClass<CSonekiTsusanT>("CSonekiTsusanT");
   RegisterClass<CSK_SeitoKifukinKojyoT>("CSK_SeitoKifukinKojyoT");
+  RegisterClass<CUserT>("CUserT");
+  RegisterClass<CSysInfoT>("CSysInfoT");
+  RegisterClass<CGroupT>("CGroupT");
+  RegisterClass<CKumiaiT>("CKumiaiT");
   RegisterClass<CMyNumberT>("CMyNumberT");
 }
 

@@ -238,5 +238,21 @@ TEST_F(AllDataTest, StandAloneLayoutCopiesNoRows) {
   EXPECT_EQ(EventLog().find("データ処理に失敗しました"), std::string::npos);
 }
 
+
+// The engine's own classes, without stand-ins: a new return is saved whole
+// and loads back without a complaint from the classes that exist.
+TEST_F(AllDataTest, ANewReturnSavesAndLoadsWithTheEnginesClasses) {
+  MessageBoxRecorder boxes;
+  CDeclarationT d;
+  d.CreateAllData();
+  EXPECT_NE(d.SaveAllData(), -1);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM GuidanceTBL WHERE DecID=?", {Variant(id_)}), 1);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM SK_SinkokusyoTBL WHERE DecID=?", {Variant(id_)}), 162);
+  const std::size_t before = EventLog().size();
+  d.CreateAllData();
+  EXPECT_EQ(boxes.Count(), 0u) << (boxes.Count() ? boxes.Requests()[0].text : "");
+  EXPECT_EQ(EventLog().substr(before).find("件数が正しくありません"), std::string::npos) << EventLog();
+}
+
 }  // namespace
 }  // namespace rudoru21::test
