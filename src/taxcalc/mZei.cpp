@@ -267,10 +267,17 @@ class NestingScope {
   NestingScope& operator=(const NestingScope&) = delete;
 };
 
+ComputationRuns& Runs() {
+  static ComputationRuns runs;
+  return runs;
+}
+
 template <typename F>
-void RunComputation(F&& compute) {
+void RunComputation(bool withIncomes, F&& compute) {
   if (Nesting() >= kMaxNesting) return;
   NestingScope scope;
+  ++Runs().total;
+  if (withIncomes) ++Runs().withIncomes;
   try {
     compute();
   } catch (const std::exception&) {
@@ -454,16 +461,18 @@ void ComputeThirdTable() {
   ComputeFromHousingCredits(b, m, true);
 }
 
+const ComputationRuns& RunCounts() { return Runs(); }
+
 void RecalcA(std::optional<Long> iNo) {
   const Long firstDeductionPosition = FormARowMap().firstDeduction - 1;
   const bool withIncomes = !iNo || *iNo < firstDeductionPosition;
-  RunComputation([&] { ComputeFormA(withIncomes); });
+  RunComputation(withIncomes, [&] { ComputeFormA(withIncomes); });
 }
 
 void RecalcB(std::optional<Long> iNo) {
   const FormRowMap& m = FormBRowMap();
   const bool withIncomes = !iNo || *iNo < m.firstDeduction - 1 || *iNo == m.lossCarriedForward - 1;
-  RunComputation([&] { ComputeFormB(withIncomes); });
+  RunComputation(withIncomes, [&] { ComputeFormB(withIncomes); });
 }
 
 }  // namespace rudoru21::mZei

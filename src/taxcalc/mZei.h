@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -158,6 +159,14 @@ AmendedIncreases AmendedIncreasesFor(Currency declaredTax, Currency amountToPay,
 // before the outer one goes on, so the outermost run writes last.
 void RecalcA(std::optional<Long> iNo = std::nullopt);
 void RecalcB(std::optional<Long> iNo = std::nullopt);
+
+// How many times RecalcA / RecalcB have run the computation in this process
+// (nested runs included), for measurements; one increment per run.
+struct ComputationRuns {
+  std::uint64_t total = 0;
+  std::uint64_t withIncomes = 0;  // runs that recomputed the incomes first
+};
+const ComputationRuns& RunCounts();
 
 // The form A and form B computations and the third-table path; they raise
 // RuntimeError on failure (RecalcA / RecalcB catch it).

@@ -1,0 +1,143 @@
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Command.h"
+#include "ComputeEngine.h"
+#include "ComputeInput.h"
+#include "ComputeReport.h"
+
+namespace rudoru21::cli {
+
+namespace {
+
+const char kComputeUsage[] =
+    "usage: rudoru21 compute FILE.json|- [--root DIR] [--json]\n"
+    "\n"
+    "Computes the 2021 return a JSON description gives (FILE, or standard input\n"
+    "for -) with the engine, the way a front end does, stores it in the data\n"
+    "file and prints the return form and a summary.\n"
+    "\n"
+    "  --root DIR  use the installation `rudoru21 setup --root DIR` made; the\n"
+    "              return stays in its data file, and a later run with the same\n"
+    "              taxpayer number updates it. Without --root the command makes\n"
+    "              (or reuses) an installation in $XDG_DATA_HOME/rudoru21/default.\n"
+    "  --json      print the return as JSON instead of a table.\n"
+    "\n"
+    "The description (amounts in whole yen; only \"form\" is required):\n"
+    "  {\"taxpayer\": {\"number\": \"1001\", \"name\": \"...\", \"birthday\": \"1950-04-01\", \"disability\": 0},\n"
+    "   \"form\": \"A\" | \"B\", \"blue\": false, \"third_table\": false, \"loss_return\": false,\n"
+    "   \"income\": [{\"kind\": 6, \"receipts\": 5500000, \"expenses\": 0, \"income\": 0, \"description\": \"...\"}],\n"
+    "   \"rows\": [{\"id\": 303, \"amount\": 800000, \"hand\": true}, {\"row\": 54, \"amount\": 100000}],\n"
+    "   \"options\": {\"auto_offset\": true, \"dividend_credit_auto\": true, \"specific_expenditure\": false}}\n"
+    "\n"
+    "Exit status: 0 done; 2 bad arguments or description (nothing is written);\n"
+    "1 the engine failed (the message names the event log).\n";
+
+struct ComputeArgs {
+  std::string file;
+  std::optional<std::string> root;
+  bool json = false;
+  bool help = false;
+};
+
+// Raised for bad command-line arguments.
+struct UsageError {
+  std::string message;
+};
+
+// Raised when the description cannot be read.
+struct UnreadableFile {
+  std::string message;
+};
+
+ComputeArgs ParseArgs(const std::vector<std::string>& args) {
+  ComputeArgs parsed;
+  bool haveFile = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--help" || a == "-h") {
+      parsed.help = true;
+      return parsed;
+    }
+    if (a == "--json") {
+      parsed.json = true;
+    } else if (a == "--root") {
+      if (i + 1 >= args.size() || args[i + 1].empty()) throw UsageError{"missing folder after --root"};
+      parsed.root = args[++i];
+    } else if (a.size() > 1 && a[0] == '-') {
+      throw UsageError{"unknown option " + a};
+    } else if (haveFile) {
+      throw UsageError{"more than one description given (" + parsed.file + ", " + a + ")"};
+    } else {
+      parsed.file = a;
+      haveFile = true;
+    }
+  }
+  if (!haveFile) throw UsageError{"no description given (a JSON file, or - for standard input)"};
+  return parsed;
+}
+
+std::string ReadDescriptionText(const std::string& file) {
+  if (file == "-") return std::string(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw UnreadableFile{"cannot read " + file};
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (in.bad()) throw UnreadableFile{"cannot read " + file};
+  return text.str();
+}
+
+int RunCompute(const std::vector<std::string>& args) {
+  ComputeArgs parsed;
+  ComputeDescription description;
+  try {
+    parsed = ParseArgs(args);
+    if (parsed.help) {
+      std::cout << kComputeUsage;
+      return 0;
+    }
+    const std::string text = ReadDescriptionText(parsed.file);
+    description = ParseDescription(text);
+  } catch (const UsageError& e) {
+    std::cerr << "rudoru21 compute: " << e.message << "\n" << kComputeUsage;
+    return 2;
+  } catch (const UnreadableFile& e) {
+    std::cerr << "rudoru21 compute: " << e.message << "\n";
+    return 2;
+  } catch (const InputError& e) {
+    const std::string source = parsed.file == "-" ? "standard input" : parsed.file;
+    std::cerr << "rudoru21 compute: " << source << ": " << e.what() << "\n";
+    return 2;
+  }
+
+  try {
+    UseInstallation(parsed.root);
+    const ReturnReport report = ComputeReturn(description);
+    std::cout << (parsed.json ? ReportJson(report) : ReportTable(report));
+    return 0;
+  } catch (const NoInstallation& e) {
+    std::cerr << "rudoru21 compute: " << e.what() << "\n";
+    return 2;
+  } catch (const ReturnInUse& e) {
+    std::cerr << "rudoru21 compute: " << e.what() << "\n";
+    return 1;
+  } catch (const EngineFailure& e) {
+    std::cerr << "rudoru21 compute: " << e.what() << "\n";
+    if (!e.EventLog().empty()) std::cerr << "rudoru21 compute: see the event log " << e.EventLog() << "\n";
+    return 1;
+  } catch (const std::exception& e) {
+    std::cerr << "rudoru21 compute: unexpected failure: " << e.what() << "\n";
+    return 1;
+  }
+}
+
+const CommandRegistration kCompute{{"compute", "compute a return from a JSON description and print it", RunCompute}};
+
+}  // namespace
+
+}  // namespace rudoru21::cli

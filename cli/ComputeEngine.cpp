@@ -1,0 +1,308 @@
+// Drives the engine through one return as a front end does.
+#include "ComputeEngine.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+#include "core/RuntimeError.h"
+#include "declaration/CDeclarationT.h"
+#include "declaration/CSK_SinkokusyoT.h"
+#include "declaration/mDeclarationT.h"
+#include "frame/CSYS.h"
+#include "frame/R_QVRLOG.h"
+#include "frame/mSYS.h"
+#include "income/CSK_SyotokuT.h"
+#include "platform/Environment.h"
+#include "platform/MessageBox.h"
+#include "platform/Registry.h"
+#include "store/CDB.h"
+#include "store/Installer.h"
+#include "taxcalc/mZei.h"
+#include "taxpayers/CGroupT.h"
+#include "taxpayers/CKumiaiT.h"
+
+namespace rudoru21::cli {
+
+namespace {
+
+constexpr const char* kRegistryVariable = "RUDORU21_REGISTRY";
+constexpr const char* kRegistryFileName = "registry.reg";
+constexpr Long kDefaultGroupID = 1;
+constexpr Integer kLogError = 3;
+constexpr Long kKeptWithBlue = BType::kKeep32;
+
+// The engine's message boxes during a run: printed to standard error and
+// counted, so that a whole-return load or save that warned the user counts
+// as failed even when its result does not say so.
+class EngineMessages {
+ public:
+  EngineMessages() {
+    platform::SetMessageBoxHandler([this](const platform::MessageBoxRequest& request) {
+      ++count_;
+      std::fprintf(stderr, "rudoru21 compute: the engine says: %s\n", request.text.c_str());
+      return platform::DefaultAnswer(request);
+    });
+  }
+  ~EngineMessages() { platform::SetMessageBoxHandler({}); }
+  EngineMessages(const EngineMessages&) = delete;
+  EngineMessages& operator=(const EngineMessages&) = delete;
+
+  std::size_t Count() const { return count_; }
+
+ private:
+  std::size_t count_ = 0;
+};
+
+[[noreturn]] void Fail(const std::string& what) {
+  SysEvLogWrite(kLogError, "compute: " + what);
+  throw EngineFailure(what, SysBlock().EvLogFile);
+}
+
+// Closes the process-wide database when the run ends, however it ends.
+class OpenDataFile {
+ public:
+  OpenDataFile() = default;
+  ~OpenDataFile() { cdb_.DBClose(); }
+  OpenDataFile(const OpenDataFile&) = delete;
+  OpenDataFile& operator=(const OpenDataFile&) = delete;
+  CDB& Db() { return cdb_; }
+
+ private:
+  CDB cdb_;
+};
+
+// Releases the claim on the return unless Release ran already.
+class Claim {
+ public:
+  explicit Claim(CDeclarationT& declaration) : declaration_(declaration) {}
+  ~Claim() {
+    if (held_) declaration_.SetUsedFlg(declaration_.DeclarationID(), false);
+  }
+  Claim(const Claim&) = delete;
+  Claim& operator=(const Claim&) = delete;
+  void Hold() { held_ = true; }
+  // 0, or -1 when the data file refused the release.
+  Long Release() {
+    held_ = false;
+    return declaration_.SetUsedFlg(declaration_.DeclarationID(), false);
+  }
+
+ private:
+  CDeclarationT& declaration_;
+  bool held_ = false;
+};
+
+void StartEngine(OpenDataFile& data) {
+  CSYS sys;
+  if (sys.Initial() != 0) {
+    Fail("the start-up failed; check the installation's settings in " + platform::Registry::FilePath());
+  }
+  R_QVRLOG log;
+  if (sys.LogRead(log) != 0) Fail("the user settings record in " + sys.WorkDir() + " cannot be read");
+  if (data.Db().Initial(&sys).ToLong() != 0) Fail("the data store settings cannot be read");
+  const Long opened = data.Db().DBOpen();
+  if (opened == kInUse) Fail("another user holds the data file " + sys.DataFile() + " exclusively");
+  if (opened != 0) Fail("the data file " + sys.DataFile() + " cannot be opened");
+}
+
+void SelectDefaultGroup() {
+  CGroupT group;
+  if (group.ChkAndAdj() < 0) Fail("the default group cannot be made");
+  group.SetGroupID(kDefaultGroupID);
+  if (group.Create() != 1) Fail("the default group cannot be loaded");
+}
+
+// Finds the taxpayer by number (a new number when the description has none),
+// writes the description's personal data and stores the taxpayer.
+void StoreTaxpayer(CKumiaiT& taxpayer, const ComputeDescription& d, Long formType) {
+  taxpayer.Clear();
+  std::string number = d.taxpayer.number.value_or("");
+  if (number.empty()) {
+    const Long next = taxpayer.GetNewKumiaiNo();
+    if (next < 0) Fail("no new taxpayer number can be found");
+    number = std::to_string(next);
+  }
+  taxpayer.SetKumiaiNo(number);
+  const Long found = taxpayer.Create();
+  if (found < 0) Fail("the taxpayer " + number + " cannot be read");
+  if (d.taxpayer.name) taxpayer.SetUserName(*d.taxpayer.name);
+  if (d.taxpayer.birthday) taxpayer.SetBirthDay(*d.taxpayer.birthday);
+  if (d.taxpayer.disability) taxpayer.SetSyogaiKbn(*d.taxpayer.disability);
+  taxpayer.SetB_Type(formType);
+  const Long stored = found == 0 ? taxpayer.Insert() : taxpayer.Save();
+  if (stored != 0 || taxpayer.KumiaiID() == 0) Fail("the taxpayer " + number + " cannot be stored");
+}
+
+// Opens (or adds) the taxpayer's return of the year with its claim, and loads
+// it whole. Returns the form type the return had before this run.
+Long OpenReturn(CDeclarationT& declaration, Claim& claim, const CKumiaiT& taxpayer, Long formType,
+                const EngineMessages& messages) {
+  CSYS sys;
+  declaration.SetKumiaiID(taxpayer.KumiaiID());
+  declaration.SetDecYear(sys.ReportYear());
+  declaration.SetUsedFlg(true);
+  const Long found = declaration.Create();
+  if (found == kInUse) {
+    throw ReturnInUse("the return of taxpayer " + taxpayer.KumiaiNo() + " is in use by another user");
+  }
+  if (found < 0) Fail("the return of taxpayer " + taxpayer.KumiaiNo() + " cannot be read");
+  if (found == 0) {
+    // A new return is added with its claim set.
+    declaration.SetB_Type(formType);
+    if (declaration.Insert() != 0 || declaration.DeclarationID() == 0) {
+      Fail("the return of taxpayer " + taxpayer.KumiaiNo() + " cannot be added");
+    }
+  }
+  claim.Hold();
+  const Long storedType = declaration.B_Type();
+  const std::size_t before = messages.Count();
+  if (declaration.CreateAllData() == -1 || messages.Count() != before) {
+    Fail("the return " + std::to_string(declaration.DeclarationID()) + " cannot be loaded");
+  }
+  return storedType;
+}
+
+// Moves the return to the described form the way the form-change screen does.
+void ChangeForm(CDeclarationT& declaration, Long storedType, Long formType) {
+  const Long wanted = formType | ((formType & BType::kBlue) ? (storedType & kKeptWithBlue) : 0);
+  if ((storedType & ~kKeptWithBlue) == formType) return;
+  declaration.SetB_Type(wanted);
+  declaration.TypeChgReCalc(storedType);
+}
+
+void SetOptions(CSK_SyotokuT& summary, const OptionsInput& o) {
+  summary.SetAutoCountTusan(o.autoOffset ? 1 : 0);
+  summary.SetAutoCountHaitoKojyo(o.dividendCreditAuto ? 1 : 0);
+  summary.SetKyuyoTokutei(o.specificExpenditure ? 1 : 0);
+}
+
+// Form lines entered by hand in an earlier run that the description no
+// longer gives go back to the engine (mark cleared, amount 0), so that a
+// description means the same return whatever the data file held before.
+void ReleaseUndescribedHandLines(const ComputeDescription& d) {
+  CSK_SinkokusyoT form;
+  const mZei::FormRowMap& map = d.formB ? mZei::FormBRowMap() : mZei::FormARowMap();
+  for (Long row = map.firstDeduction; row <= map.lastRow; ++row) {
+    if (d.EntryForRow(row) != nullptr) continue;
+    if ((d.formB ? form.SinkokuBAutoCount(row) : form.SinkokuAAutoCount(row)) == 0) continue;
+    if (d.formB) {
+      form.SetSinkokuBAutoCount(row, 0);
+      form.SetSinkokuB(row, 0);
+    } else {
+      form.SetSinkokuAAutoCount(row, 0);
+      form.SetSinkokuA(row, 0);
+    }
+  }
+}
+
+// Enters the income summary: every line of the form gets the description's
+// amounts for its kind, or 0 when the description has none.
+void EnterIncome(CSK_SyotokuT& summary, const ComputeDescription& d) {
+  static const IncomeInput kNone{};
+  for (const Long kind : SummaryKinds(d.formB)) {
+    const IncomeInput* given = d.IncomeOf(kind);
+    const IncomeInput& line = given != nullptr ? *given : kNone;
+    const Long n = SummaryLineOfKind(kind, d.formB);
+    // Without the specific-expenditure rule the salary line's expenses are
+    // the computed salary deduction, which the engine owns.
+    const bool expensesEntered = kind != 6 || d.options.specificExpenditure;
+    if (d.formB) {
+      summary.SetSyumoku(n, line.description);
+      summary.SetSyunyu(n, line.receipts);
+      if (expensesEntered) summary.SetKeihi(n, line.expenses);
+      if (kind >= 1 && kind <= 3) summary.SetKakuSyotoku(n, line.income);
+    } else {
+      summary.SetSyumokuA(n, line.description);
+      summary.SetSyunyuA(n, line.receipts);
+      if (expensesEntered) summary.SetKeihiA(n, line.expenses);
+    }
+  }
+}
+
+// Writes the described form lines as the entry screen does: the hand mark
+// first, so that the engine keeps the amount that follows.
+void EnterFormLines(const ComputeDescription& d) {
+  CSK_SinkokusyoT form;
+  for (const RowInput& entry : d.rows) {
+    if (entry.ThirdTableTotal()) {
+      form.SetSinkoku(entry.id, entry.amount);
+    } else if (d.formB) {
+      form.SetSinkokuBAutoCount(entry.row, entry.hand ? 1 : 0);
+      form.SetSinkokuB(entry.row, entry.amount);
+    } else {
+      form.SetSinkokuAAutoCount(entry.row, entry.hand ? 1 : 0);
+      form.SetSinkokuA(entry.row, entry.amount);
+    }
+  }
+}
+
+void SaveReturn(CDeclarationT& declaration, const EngineMessages& messages) {
+  const std::size_t before = messages.Count();
+  if (declaration.SaveAllData() == -1 || messages.Count() != before) {
+    Fail("the return " + std::to_string(declaration.DeclarationID()) + " cannot be saved");
+  }
+  if (declaration.Save() != 0) Fail("the return record " + std::to_string(declaration.DeclarationID()) + " cannot be saved");
+}
+
+}  // namespace
+
+std::string DefaultInstallationRoot() {
+  const std::optional<std::string> data = platform::LocalAppDataFolder();
+  if (!data) throw EngineFailure("the user's data folder is unknown (set HOME or XDG_DATA_HOME)", "");
+  return *data + "rudoru21/default";
+}
+
+std::string UseInstallation(const std::optional<std::string>& root) {
+  std::string registry;
+  if (root) {
+    registry = (std::filesystem::path(*root) / kRegistryFileName).string();
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(registry, ec)) {
+      throw NoInstallation(*root + " holds no installation (make one with: rudoru21 setup --root " + *root + ")");
+    }
+  } else {
+    store::InstallOptions options;
+    options.root = DefaultInstallationRoot();
+    try {
+      registry = store::Install(options).registryFile;
+    } catch (const std::exception& e) {
+      throw EngineFailure("the default installation in " + options.root + " cannot be made: " + e.what(), "");
+    }
+  }
+  ::setenv(kRegistryVariable, registry.c_str(), 1);
+  return registry;
+}
+
+ReturnReport ComputeReturn(const ComputeDescription& d) {
+  EngineMessages messages;
+  OpenDataFile data;
+  StartEngine(data);
+  SelectDefaultGroup();
+
+  const Long formType = d.FormTypeBits();
+  CKumiaiT taxpayer;
+  StoreTaxpayer(taxpayer, d, formType);
+
+  CDeclarationT declaration;
+  Claim claim(declaration);
+  const Long storedType = OpenReturn(declaration, claim, taxpayer, formType, messages);
+  ChangeForm(declaration, storedType, formType);
+
+  CSK_SyotokuT summary;
+  SetOptions(summary, d.options);
+  ReleaseUndescribedHandLines(d);
+  EnterIncome(summary, d);
+  declaration.CalculateAB();
+  EnterFormLines(d);
+  SaveReturn(declaration, messages);
+
+  ReturnReport report = CollectReport(d.formB, d.thirdTable);
+  report.declarationId = declaration.DeclarationID();
+  report.taxpayerNumber = taxpayer.KumiaiNo();
+  report.taxpayerName = taxpayer.UserName();
+  if (claim.Release() != 0) Fail("the return " + std::to_string(report.declarationId) + " cannot be released");
+  return report;
+}
+
+}  // namespace rudoru21::cli

@@ -1,0 +1,391 @@
+#include "ComputeInput.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <initializer_list>
+#include <set>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "declaration/mDeclarationT.h"
+#include "declaration/mSK_SinkokusyoT.h"
+#include "taxcalc/mZei.h"
+
+namespace rudoru21::cli {
+
+namespace {
+
+using nlohmann::json;
+
+// Income kinds a description may give, with the name used in messages. The
+// separately taxed kinds (12 to 21) have their own schedule.
+struct KindInfo {
+  Long kind;
+  const char* name;
+  bool formA;            // has a line on form A
+  bool enteredIncome;    // the income is entered (business, agriculture, real estate)
+  bool takesExpenses;    // expenses mean something for the kind
+};
+
+constexpr KindInfo kKinds[] = {
+    {1, "business", false, true, true},
+    {2, "agriculture", false, true, true},
+    {3, "real estate", false, true, true},
+    {4, "interest", false, false, false},
+    {5, "dividends", true, false, true},
+    {6, "salary", true, false, true},  // only with options.specific_expenditure
+    {7, "public pensions", true, false, false},
+    {8, "other miscellaneous income", true, false, true},
+    {9, "short-term capital gains", false, false, true},
+    {10, "long-term capital gains", false, false, true},
+    {11, "temporary income", true, false, true},
+    {22, "business-type miscellaneous income", true, false, true},
+};
+
+const KindInfo* FindKind(Long kind) {
+  for (const KindInfo& k : kKinds) {
+    if (k.kind == kind) return &k;
+  }
+  return nullptr;
+}
+
+std::string TypeName(const json& v) {
+  if (v.is_null()) return "null";
+  if (v.is_boolean()) return "true/false";
+  if (v.is_number()) return "a number";
+  if (v.is_string()) return "a text";
+  if (v.is_array()) return "a list";
+  return "an object";
+}
+
+// Rejects members of `object` that are not in `known`.
+void RequireKnownMembers(const json& object, const std::string& path, std::initializer_list<std::string_view> known) {
+  for (auto it = object.begin(); it != object.end(); ++it) {
+    if (std::find(known.begin(), known.end(), it.key()) == known.end()) {
+      std::string names;
+      for (std::string_view k : known) names += (names.empty() ? "" : ", ") + std::string(k);
+      throw InputError(path.empty() ? it.key() : path + "." + it.key(), "unknown member (known: " + names + ")");
+    }
+  }
+}
+
+const json& RequireObject(const json& v, const std::string& path) {
+  if (!v.is_object()) throw InputError(path, "must be an object, not " + TypeName(v));
+  return v;
+}
+
+bool ReadBool(const json& v, const std::string& path) {
+  if (!v.is_boolean()) throw InputError(path, "must be true or false, not " + TypeName(v));
+  return v.get<bool>();
+}
+
+std::string ReadText(const json& v, const std::string& path) {
+  if (!v.is_string()) throw InputError(path, "must be a text, not " + TypeName(v));
+  return v.get<std::string>();
+}
+
+std::string Grouped(std::int64_t n) {
+  const std::string digits = std::to_string(n < 0 ? -n : n);
+  std::string out;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+    out += digits[i];
+  }
+  return (n < 0 ? "-" : "") + out;
+}
+
+// A whole number within [lo, hi]; integral floating-point values (5e6) count.
+std::int64_t ReadWhole(const json& v, const std::string& path, std::int64_t lo, std::int64_t hi, const char* what) {
+  const auto outOfRange = [&](const std::string& got) {
+    return InputError(path, std::string("must be ") + what + " from " + Grouped(lo) + " to " + Grouped(hi) + " (got " + got + ")");
+  };
+  if (v.is_number_unsigned() && v.get<std::uint64_t>() > static_cast<std::uint64_t>(hi)) throw outOfRange(v.dump());
+  if (v.is_number_float()) {
+    const double d = v.get<double>();
+    if (!std::isfinite(d) || d != std::floor(d)) throw InputError(path, std::string("must be ") + what + " (got " + v.dump() + ", not a whole number)");
+    if (d < static_cast<double>(lo) || d > static_cast<double>(hi)) throw outOfRange(v.dump());
+    return static_cast<std::int64_t>(d);
+  }
+  if (!v.is_number_integer()) throw InputError(path, std::string("must be ") + what + ", not " + TypeName(v));
+  const std::int64_t n = v.get<std::int64_t>();
+  if (n < lo || n > hi) throw outOfRange(Grouped(n));
+  return n;
+}
+
+Currency ReadAmount(const json& v, const std::string& path, bool allowNegative) {
+  const std::int64_t lo = allowNegative ? -kMaxInputYen : 0;
+  return Currency(ReadWhole(v, path, lo, kMaxInputYen, "an amount in whole yen"));
+}
+
+bool IsDigits(const std::string& s) {
+  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+TaxpayerInput ReadTaxpayer(const json& v) {
+  const std::string path = "taxpayer";
+  RequireObject(v, path);
+  RequireKnownMembers(v, path, {"number", "name", "birthday", "disability"});
+  TaxpayerInput t;
+  if (v.contains("number")) {
+    const json& n = v["number"];
+    std::string number;
+    if (n.is_string()) {
+      number = n.get<std::string>();
+    } else if (n.is_number_integer()) {
+      number = std::to_string(ReadWhole(n, path + ".number", 1, 999'999'999'999, "a taxpayer number"));
+    } else {
+      throw InputError(path + ".number", "must be a text of digits, not " + TypeName(n));
+    }
+    if (!IsDigits(number) || number.size() > 12) {
+      throw InputError(path + ".number", "must be 1 to 12 digits (got \"" + number + "\")");
+    }
+    t.number = number;
+  }
+  if (v.contains("name")) {
+    t.name = ReadText(v["name"], path + ".name");
+    if (t.name->size() > 200) throw InputError(path + ".name", "is too long (at most 200 bytes)");
+  }
+  if (v.contains("birthday")) {
+    const std::string text = ReadText(v["birthday"], path + ".birthday");
+    int y = 0, m = 0, d = 0;
+    char extra = 0;
+    if (text.size() != 10 || std::sscanf(text.c_str(), "%4d-%2d-%2d%c", &y, &m, &d, &extra) != 3 ||
+        text[4] != '-' || text[7] != '-' || !Date::IsValidYmd(y, m, d) || y < 1900 || y > 2021) {
+      throw InputError(path + ".birthday", "must be a date YYYY-MM-DD from 1900 to 2021 (got \"" + text + "\")");
+    }
+    t.birthday = Date::FromYmd(y, m, d);
+  }
+  if (v.contains("disability")) {
+    t.disability = static_cast<Long>(ReadWhole(v["disability"], path + ".disability", 0, 2, "a disability class (0 none, 1 disabled, 2 specially disabled)"));
+  }
+  return t;
+}
+
+IncomeInput ReadIncomeLine(const json& v, const std::string& path, bool formB, bool specificExpenditure) {
+  RequireObject(v, path);
+  RequireKnownMembers(v, path, {"kind", "receipts", "expenses", "income", "description"});
+  if (!v.contains("kind")) throw InputError(path + ".kind", "is required");
+  IncomeInput line;
+  line.kind = static_cast<Long>(ReadWhole(v["kind"], path + ".kind", 1, 22, "an income kind"));
+  const KindInfo* info = FindKind(line.kind);
+  if (info == nullptr) {
+    throw InputError(path + ".kind", "kind " + std::to_string(line.kind) +
+                                         " is separately taxed income, which this format does not take yet");
+  }
+  const std::string kindText = "kind " + std::to_string(line.kind) + " (" + info->name + ")";
+  if (!formB && !info->formA) throw InputError(path + ".kind", kindText + " needs form \"B\"");
+  if (v.contains("receipts")) line.receipts = ReadAmount(v["receipts"], path + ".receipts", false);
+  if (v.contains("expenses")) {
+    line.expenses = ReadAmount(v["expenses"], path + ".expenses", false);
+    if (line.expenses != Currency(0)) {
+      if (!info->takesExpenses) throw InputError(path + ".expenses", kindText + " has no expenses");
+      if (line.kind == 6 && !specificExpenditure) {
+        throw InputError(path + ".expenses",
+                         "salary expenses count only with options.specific_expenditure true (the salary deduction is computed)");
+      }
+    }
+  }
+  if (v.contains("income")) {
+    line.income = ReadAmount(v["income"], path + ".income", true);
+    if (!info->enteredIncome && line.income != Currency(0)) {
+      throw InputError(path + ".income", "the income of " + kindText +
+                                             " is computed from receipts and expenses; only business (1), agriculture (2) and "
+                                             "real estate (3) take an entered income");
+    }
+  }
+  if (v.contains("description")) {
+    line.description = ReadText(v["description"], path + ".description");
+    if (line.description.size() > 200) throw InputError(path + ".description", "is too long (at most 200 bytes)");
+  }
+  return line;
+}
+
+OptionsInput ReadOptions(const json& v) {
+  const std::string path = "options";
+  RequireObject(v, path);
+  RequireKnownMembers(v, path, {"auto_offset", "dividend_credit_auto", "specific_expenditure"});
+  OptionsInput o;
+  if (v.contains("auto_offset")) o.autoOffset = ReadBool(v["auto_offset"], path + ".auto_offset");
+  if (v.contains("dividend_credit_auto")) o.dividendCreditAuto = ReadBool(v["dividend_credit_auto"], path + ".dividend_credit_auto");
+  if (v.contains("specific_expenditure")) o.specificExpenditure = ReadBool(v["specific_expenditure"], path + ".specific_expenditure");
+  return o;
+}
+
+constexpr Long kBasicDeductionID = 313;
+constexpr Long kDividendCreditID = 406;
+constexpr Long kThirdTableTotalIDs[] = {3401, 3402};
+
+bool IsThirdTableTotal(Long id) {
+  return std::find(std::begin(kThirdTableTotalIDs), std::end(kThirdTableTotalIDs), id) != std::end(kThirdTableTotalIDs);
+}
+
+// The line a row ID lands on, checked against the description's form.
+Long LineOfID(Long id, const std::string& path, const ComputeDescription& d) {
+  const auto& ids = WritableRowIDs();
+  if (id == kBasicDeductionID) throw InputError(path, "row 313 (basic deduction) is always computed and cannot be written");
+  if (std::find(ids.begin(), ids.end(), id) == ids.end()) {
+    throw InputError(path, "row " + std::to_string(id) + " is not a row ID (301 to 310, 312, 401 to 407, 501 to 504, 3401, 3402)");
+  }
+  if (IsThirdTableTotal(id)) {
+    if (!d.thirdTable) throw InputError(path, "row " + std::to_string(id) + " needs \"third_table\": true");
+    return 0;
+  }
+  const auto ref = mSK_SinkokusyoT::RowForID(id, d.formB);
+  if (!ref) throw InputError(path, "row " + std::to_string(id) + " has no line on form " + (d.formB ? "B" : "A"));
+  return ref->gyoNumber;
+}
+
+// A line given by number: a line of the return's form after the incomes
+// (the income lines come from the income summary), not the basic deduction.
+Long CheckedLineNumber(Long row, const std::string& path, const ComputeDescription& d) {
+  const mZei::FormRowMap& map = d.formB ? mZei::FormBRowMap() : mZei::FormARowMap();
+  const char* form = d.formB ? "B" : "A";
+  if (row < 1 || row > map.lastRow) {
+    throw InputError(path, "form " + std::string(form) + " has lines 1 to " + std::to_string(map.lastRow));
+  }
+  if (row < map.firstDeduction) {
+    throw InputError(path, "line " + std::to_string(row) + " of form " + form +
+                               " is an income line; give incomes in \"income\"");
+  }
+  if (row == map.basicDeduction()) {
+    throw InputError(path, "line " + std::to_string(row) + " (basic deduction) is always computed and cannot be written");
+  }
+  return row;
+}
+
+RowInput ReadRow(const json& v, const std::string& path, const ComputeDescription& d) {
+  RequireObject(v, path);
+  RequireKnownMembers(v, path, {"id", "row", "amount", "hand"});
+  if (v.contains("id") == v.contains("row")) throw InputError(path, "give either \"id\" (a row ID) or \"row\" (a line number)");
+  RowInput entry;
+  if (v.contains("id")) {
+    entry.id = static_cast<Long>(ReadWhole(v["id"], path + ".id", 1, 9999, "a row ID"));
+    entry.row = LineOfID(entry.id, path + ".id", d);
+  } else {
+    entry.row = CheckedLineNumber(static_cast<Long>(ReadWhole(v["row"], path + ".row", 1, 999, "a line number")),
+                                  path + ".row", d);
+  }
+  if (!v.contains("amount")) throw InputError(path + ".amount", "is required");
+  entry.amount = ReadAmount(v["amount"], path + ".amount", true);
+  if (v.contains("hand")) entry.hand = ReadBool(v["hand"], path + ".hand");
+  const mZei::FormRowMap& map = d.formB ? mZei::FormBRowMap() : mZei::FormARowMap();
+  if (!entry.ThirdTableTotal() && entry.row == map.dividendCredit) {
+    const std::string where = entry.id != 0 ? path + ".id" : path + ".row";
+    if (d.options.dividendCreditAuto) {
+      throw InputError(where, "the dividend credit (" + std::to_string(kDividendCreditID) +
+                                  ") is computed; enter it with options.dividend_credit_auto false");
+    }
+    if (!entry.hand) throw InputError(path + ".hand", "the dividend credit is entered by hand when it is not computed");
+  }
+  return entry;
+}
+
+}  // namespace
+
+Long ComputeDescription::FormTypeBits() const {
+  if (!formB) return 0;
+  Long bits = BType::kFormB;
+  if (blue) bits |= BType::kBlue;
+  if (thirdTable) bits |= BType::kBunri;
+  if (lossReturn) bits |= BType::kSonsitu;
+  return bits;
+}
+
+const IncomeInput* ComputeDescription::IncomeOf(Long kind) const {
+  for (const IncomeInput& line : income) {
+    if (line.kind == kind) return &line;
+  }
+  return nullptr;
+}
+
+const RowInput* ComputeDescription::EntryForRow(Long row) const {
+  for (const RowInput& entry : rows) {
+    if (!entry.ThirdTableTotal() && entry.row == row) return &entry;
+  }
+  return nullptr;
+}
+
+const RowInput* ComputeDescription::EntryForThirdTableTotal(Long id) const {
+  for (const RowInput& entry : rows) {
+    if (entry.ThirdTableTotal() && entry.id == id) return &entry;
+  }
+  return nullptr;
+}
+
+Long SummaryLineOfKind(Long kind, bool formB) {
+  const auto& kinds = SummaryKinds(formB);
+  if (formB) return std::find(kinds.begin(), kinds.end(), kind) != kinds.end() ? kind : 0;
+  const auto it = std::find(kinds.begin(), kinds.end(), kind);
+  return it == kinds.end() ? 0 : static_cast<Long>(it - kinds.begin()) + 1;
+}
+
+const std::vector<Long>& SummaryKinds(bool formB) {
+  static const std::vector<Long> formAKinds = {6, 7, 8, 5, 11, 22};
+  static const std::vector<Long> formBKinds = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 22};
+  return formB ? formBKinds : formAKinds;
+}
+
+const std::vector<Long>& WritableRowIDs() {
+  static const std::vector<Long> ids = {301, 302, 303, 304, 305, 306, 307, 308, 309, 310, 312,
+                                        401, 402, 403, 404, 405, 406, 407, 501, 502, 503, 504, 3401, 3402};
+  return ids;
+}
+
+ComputeDescription ParseDescription(const std::string& jsonText) {
+  json parsed;
+  try {
+    parsed = json::parse(jsonText);
+  } catch (const json::parse_error& e) {
+    throw InputError("", std::string("not valid JSON: ") + e.what());
+  }
+  const json& doc = parsed;
+  if (!doc.is_object()) throw InputError("", "the description must be a JSON object, not " + TypeName(doc));
+  RequireKnownMembers(doc, "", {"taxpayer", "form", "blue", "third_table", "loss_return", "income", "rows", "options"});
+
+  ComputeDescription d;
+  if (!doc.contains("form")) throw InputError("form", "is required (\"A\" or \"B\")");
+  const std::string form = ReadText(doc["form"], "form");
+  if (form != "A" && form != "B") throw InputError("form", "must be \"A\" or \"B\" (got \"" + form + "\")");
+  d.formB = form == "B";
+  if (doc.contains("taxpayer")) d.taxpayer = ReadTaxpayer(doc["taxpayer"]);
+  if (doc.contains("blue")) d.blue = ReadBool(doc["blue"], "blue");
+  if (doc.contains("third_table")) d.thirdTable = ReadBool(doc["third_table"], "third_table");
+  if (doc.contains("loss_return")) d.lossReturn = ReadBool(doc["loss_return"], "loss_return");
+  if (!d.formB) {
+    for (const char* flag : {"blue", "third_table", "loss_return"}) {
+      if (doc.contains(flag) && doc[flag].get<bool>()) throw InputError(flag, "needs form \"B\"");
+    }
+  }
+  if (doc.contains("options")) d.options = ReadOptions(doc["options"]);
+
+  if (doc.contains("income")) {
+    const json& list = doc["income"];
+    if (!list.is_array()) throw InputError("income", "must be a list, not " + TypeName(list));
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      const std::string path = "income[" + std::to_string(i) + "]";
+      IncomeInput line = ReadIncomeLine(list[i], path, d.formB, d.options.specificExpenditure);
+      if (d.IncomeOf(line.kind) != nullptr) {
+        throw InputError(path + ".kind", "kind " + std::to_string(line.kind) + " appears twice (one line per kind)");
+      }
+      d.income.push_back(std::move(line));
+    }
+  }
+
+  if (doc.contains("rows")) {
+    const json& list = doc["rows"];
+    if (!list.is_array()) throw InputError("rows", "must be a list, not " + TypeName(list));
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      const std::string path = "rows[" + std::to_string(i) + "]";
+      RowInput entry = ReadRow(list[i], path, d);
+      const bool twice = entry.ThirdTableTotal() ? d.EntryForThirdTableTotal(entry.id) != nullptr
+                                                 : d.EntryForRow(entry.row) != nullptr;
+      if (twice) throw InputError(path, "writes a line that an earlier entry writes already");
+      d.rows.push_back(entry);
+    }
+  }
+  return d;
+}
+
+}  // namespace rudoru21::cli

@@ -1,0 +1,66 @@
+#include "CliRun.h"
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "support/TestData.h"
+#include "support/TestRegistry.h"
+
+namespace rudoru21::test {
+
+namespace {
+
+std::string ShellQuoted(const std::string& s) {
+  std::string q(1, '\'');
+  for (char c : s) {
+    if (c == '\'') {
+      q.append("'\\''");
+    } else {
+      q.push_back(c);
+    }
+  }
+  q.push_back('\'');
+  return q;
+}
+
+}  // namespace
+
+std::string FileBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+CliResult RunCli(const std::vector<std::string>& args, const std::string& input) {
+  const std::string folder = MakeTempFolder();
+  const std::string in = folder + "/in", out = folder + "/out", err = folder + "/err";
+  std::ofstream(in, std::ios::binary) << input;
+  std::string command = ShellQuoted(CliPath());
+  for (const std::string& a : args) {
+    command.push_back(' ');
+    command.append(ShellQuoted(a));
+  }
+  for (const auto& [redirect, file] : {std::pair{" <", &in}, std::pair{" >", &out}, std::pair{" 2>", &err}}) {
+    command.append(redirect);
+    command.append(ShellQuoted(*file));
+  }
+  const int status = std::system(command.c_str());
+  CliResult r;
+  r.exitCode = status != -1 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  r.out = FileBytes(out);
+  r.err = FileBytes(err);
+  std::error_code ec;
+  std::filesystem::remove_all(folder, ec);
+  return r;
+}
+
+std::string ExamplePath(const std::string& name) {
+  return std::filesystem::weakly_canonical(TestDataPath("../../examples/" + name)).string();
+}
+
+}  // namespace rudoru21::test

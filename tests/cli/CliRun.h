@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace rudoru21::test {
+
+// What a run of the rudoru21 command gave.
+struct CliResult {
+  int exitCode = -1;
+  std::string out;  // standard output
+  std::string err;  // standard error
+};
+
+// Runs the built rudoru21 command with `args`, feeding `input` to its
+// standard input, in the current environment.
+CliResult RunCli(const std::vector<std::string>& args, const std::string& input = "");
+
+// Path of a file of the repository's examples folder.
+std::string ExamplePath(const std::string& name);
+
+// The bytes of a file ("" when it cannot be read).
+std::string FileBytes(const std::string& path);
+
+}  // namespace rudoru21::test

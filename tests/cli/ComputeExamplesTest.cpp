@@ -1,0 +1,108 @@
+// The examples of examples/ computed by the command, against the figures
+// worked out by hand under the 2021 rules (examples/README.md shows the
+// working).
+#include <gtest/gtest.h>
+
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "CliRun.h"
+#include "support/TestInstallation.h"
+
+namespace rudoru21::test {
+namespace {
+
+using nlohmann::json;
+
+struct Totals {
+  std::int64_t totalIncome, deductions, taxableIncome, tax, reconstructionTax, taxAndReconstruction, withholding, toPay,
+      refund;
+};
+
+struct ExampleCase {
+  const char* file;
+  const char* form;
+  Totals totals;
+  std::map<int, std::int64_t> rows;  // line of the return's form -> amount
+  std::vector<int> handRows;         // lines entered by hand
+};
+
+const ExampleCase kExamples[] = {
+    {"salaried.json",
+     "A",
+     {3960000, 1320000, 2640000, 166500, 3496, 169996, 180300, 0, 10304},
+     {{1, 5500000}, {7, 3960000}, {14, 3960000}, {15, 800000}, {17, 40000}, {23, 480000}, {24, 1320000},
+      {28, 1320000}, {29, 2640000}, {30, 166500}, {35, 166500}, {37, 166500}, {38, 3496}, {39, 169996},
+      {41, 180300}, {42, 0}, {43, 10304}, {44, 3960000}},
+     {15, 17, 41}},
+    {"pensioner.json",
+     "A",
+     {1550000, 660000, 890000, 44500, 934, 45434, 30630, 14800, 0},
+     {{2, 2400000}, {4, 300000}, {8, 1300000}, {10, 250000}, {11, 1550000}, {14, 1550000}, {15, 180000},
+      {23, 480000}, {28, 660000}, {29, 890000}, {30, 44500}, {38, 934}, {39, 45434}, {41, 30630}, {42, 14800},
+      {43, 0}, {44, 250000}, {46, 30630}},
+     {15, 41, 46}},
+    {"business.json",
+     "B",
+     {1960000, 1080000, 880000, 44000, 924, 44924, 85700, 0, 40776},
+     {{1, 3000000}, {6, 4000000}, {13, -800000}, {18, 2760000}, {24, 1960000}, {25, 600000}, {33, 480000},
+      {38, 1080000}, {39, 880000}, {40, 44000}, {46, 44000}, {48, 44000}, {49, 924}, {50, 44924}, {52, 85700},
+      {53, -40776}, {55, 0}, {56, 40776}},
+     {25, 52}},
+    {"dividends.json",
+     "B",
+     {6310000, 1330000, 4980000, 568500, 9418, 457918, 393580, 34300, 0},
+     {{5, 1200000}, {6, 6000000}, {12, 1500000}, {17, 1200000}, {18, 4360000}, {23, 750000}, {24, 6310000},
+      {25, 850000}, {33, 480000}, {38, 1330000}, {39, 4980000}, {40, 568500}, {41, 120000}, {46, 448500},
+      {48, 448500}, {49, 9418}, {50, 457918}, {52, 393580}, {53, 64300}, {54, 30000}, {55, 34300}, {56, 0}},
+     {25, 52, 54}},
+};
+
+void PrintTo(const ExampleCase& c, std::ostream* os) { *os << c.file; }
+
+class ComputeExamplesTest : public ::testing::TestWithParam<ExampleCase> {};
+
+TEST_P(ComputeExamplesTest, PrintsTheFiguresWorkedOutByHand) {
+  const ExampleCase& c = GetParam();
+  TestInstallation inst;
+  const CliResult r = RunCli({"compute", ExamplePath(c.file), "--root", inst.Root(), "--json"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  const json doc = json::parse(r.out);
+  EXPECT_EQ(doc["form"], c.form);
+  EXPECT_GT(doc["declaration_id"].get<int>(), 0);
+  EXPECT_TRUE(doc["third_table"].empty());
+
+  const json& t = doc["totals"];
+  EXPECT_EQ(t["total_income"], c.totals.totalIncome);
+  EXPECT_EQ(t["deductions"], c.totals.deductions);
+  EXPECT_EQ(t["taxable_income"], c.totals.taxableIncome);
+  EXPECT_EQ(t["tax"], c.totals.tax);
+  EXPECT_EQ(t["reconstruction_tax"], c.totals.reconstructionTax);
+  EXPECT_EQ(t["tax_and_reconstruction"], c.totals.taxAndReconstruction);
+  EXPECT_EQ(t["withholding"], c.totals.withholding);
+  EXPECT_EQ(t["to_pay"], c.totals.toPay);
+  EXPECT_EQ(t["refund"], c.totals.refund);
+
+  const json& rows = doc["rows"];
+  ASSERT_EQ(rows.size(), std::string(c.form) == "A" ? 49u : 67u);
+  for (const auto& [row, amount] : c.rows) {
+    EXPECT_EQ(rows[row - 1]["row"], row);
+    EXPECT_EQ(rows[row - 1]["amount"], amount) << "line " << row << " " << rows[row - 1]["label"].get<std::string>();
+  }
+  for (const json& line : rows) {
+    const int row = line["row"];
+    const bool hand = std::find(c.handRows.begin(), c.handRows.end(), row) != c.handRows.end();
+    EXPECT_EQ(line["hand"], hand) << "line " << row;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, ComputeExamplesTest, ::testing::ValuesIn(kExamples),
+                         [](const ::testing::TestParamInfo<ExampleCase>& info) {
+                           std::string name = info.param.file;
+                           return name.substr(0, name.find('.'));
+                         });
+
+}  // namespace
+}  // namespace rudoru21::test

@@ -1,0 +1,96 @@
+// Descriptions the command refuses: exit status 2, a message naming the
+// member, and the data file left as it was.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "CliRun.h"
+#include "support/TestInstallation.h"
+
+namespace rudoru21::test {
+namespace {
+
+struct BadInput {
+  const char* name;
+  const char* json;
+  const char* member;  // the member the message must name
+};
+
+const BadInput kBadInputs[] = {
+    {"NotJson", R"({"form": "A",)", "not valid JSON"},
+    {"NotAnObject", R"(["A"])", "JSON object"},
+    {"FormMissing", R"({"income": []})", "form:"},
+    {"FormUnknown", R"({"form": "C"})", "form:"},
+    {"UnknownMember", R"({"form": "A", "colour": 1})", "colour:"},
+    {"BlueOnFormA", R"({"form": "A", "blue": true})", "blue:"},
+    {"BusinessOnFormA", R"({"form": "A", "income": [{"kind": 1, "receipts": 100}]})", "income[0].kind:"},
+    {"SeparatelyTaxedKind", R"({"form": "B", "income": [{"kind": 14, "receipts": 100}]})", "income[0].kind:"},
+    {"KindTwice", R"({"form": "A", "income": [{"kind": 6, "receipts": 1}, {"kind": 6, "receipts": 2}]})",
+     "income[1].kind:"},
+    {"NegativeReceipts", R"({"form": "A", "income": [{"kind": 6, "receipts": -1}]})", "income[0].receipts:"},
+    {"FractionOfAYen", R"({"form": "A", "income": [{"kind": 6, "receipts": 100.5}]})", "income[0].receipts:"},
+    {"AmountAsText", R"({"form": "A", "income": [{"kind": 6, "receipts": "5,500,000"}]})", "income[0].receipts:"},
+    {"HugeAmount", R"({"form": "A", "income": [{"kind": 6, "receipts": 1000000000000}]})", "income[0].receipts:"},
+    {"IncomeOfSalary", R"({"form": "A", "income": [{"kind": 6, "income": 100}]})", "income[0].income:"},
+    {"SalaryExpensesWithoutRule", R"({"form": "A", "income": [{"kind": 6, "expenses": 100}]})",
+     "income[0].expenses:"},
+    {"PensionExpenses", R"({"form": "A", "income": [{"kind": 7, "expenses": 100}]})", "income[0].expenses:"},
+    {"RowIDUnknown", R"({"form": "A", "rows": [{"id": 999, "amount": 1}]})", "rows[0].id:"},
+    {"RowIDNotOnFormA", R"({"form": "A", "rows": [{"id": 407, "amount": 1}]})", "rows[0].id:"},
+    {"BasicDeduction", R"({"form": "B", "rows": [{"id": 313, "amount": 1}]})", "rows[0].id:"},
+    {"ThirdTableTotalWithoutTable", R"({"form": "B", "rows": [{"id": 3401, "amount": 1}]})", "rows[0].id:"},
+    {"DividendCreditWhileComputed", R"({"form": "B", "rows": [{"id": 406, "amount": 1}]})", "rows[0].id:"},
+    {"IncomeLineByNumber", R"({"form": "B", "rows": [{"row": 13, "amount": 1}]})", "rows[0].row:"},
+    {"LineBeyondTheForm", R"({"form": "A", "rows": [{"row": 50, "amount": 1}]})", "rows[0].row:"},
+    {"IdAndRow", R"({"form": "A", "rows": [{"id": 303, "row": 15, "amount": 1}]})", "rows[0]:"},
+    {"SameLineTwice", R"({"form": "A", "rows": [{"id": 303, "amount": 1}, {"row": 15, "amount": 2}]})", "rows[1]:"},
+    {"AmountMissing", R"({"form": "A", "rows": [{"id": 303}]})", "rows[0].amount:"},
+    {"HandNotBoolean", R"({"form": "A", "rows": [{"id": 303, "amount": 1, "hand": 1}]})", "rows[0].hand:"},
+    {"BadBirthday", R"({"form": "A", "taxpayer": {"birthday": "1950-02-30"}})", "taxpayer.birthday:"},
+    {"BadTaxpayerNumber", R"({"form": "A", "taxpayer": {"number": "12-34"}})", "taxpayer.number:"},
+    {"BadDisability", R"({"form": "A", "taxpayer": {"disability": 3}})", "taxpayer.disability:"},
+    {"OptionNotBoolean", R"({"form": "A", "options": {"auto_offset": "yes"}})", "options.auto_offset:"},
+};
+
+void PrintTo(const BadInput& c, std::ostream* os) { *os << c.name; }
+
+class ComputeBadInputTest : public ::testing::TestWithParam<BadInput> {};
+
+TEST_P(ComputeBadInputTest, ExitsWithTwoNamingTheMemberAndWritesNothing) {
+  const BadInput& c = GetParam();
+  TestInstallation inst;
+  const std::string before = FileBytes(inst.DataFile());
+  ASSERT_FALSE(before.empty());
+  const CliResult r = RunCli({"compute", "-", "--root", inst.Root()}, c.json);
+  EXPECT_EQ(r.exitCode, 2) << r.err;
+  EXPECT_NE(r.err.find(c.member), std::string::npos) << r.err;
+  EXPECT_TRUE(r.out.empty()) << r.out;
+  EXPECT_EQ(FileBytes(inst.DataFile()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Descriptions, ComputeBadInputTest, ::testing::ValuesIn(kBadInputs),
+                         [](const ::testing::TestParamInfo<BadInput>& info) { return std::string(info.param.name); });
+
+TEST(ComputeArgumentsTest, BadArgumentsExitWithTwo) {
+  TestInstallation inst;
+  const std::string before = FileBytes(inst.DataFile());
+  struct Case {
+    std::vector<std::string> args;
+    const char* message;
+  } cases[] = {
+      {{"compute"}, "no description"},
+      {{"compute", ExamplePath("salaried.json"), "--colour"}, "unknown option --colour"},
+      {{"compute", ExamplePath("salaried.json"), "--root"}, "missing folder after --root"},
+      {{"compute", inst.Root() + "/missing.json", "--root", inst.Root()}, "cannot read"},
+      {{"compute", ExamplePath("salaried.json"), "--root", inst.Root() + "/elsewhere"}, "holds no installation"},
+  };
+  for (const Case& c : cases) {
+    const CliResult r = RunCli(c.args);
+    EXPECT_EQ(r.exitCode, 2) << c.message;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+  }
+  EXPECT_EQ(FileBytes(inst.DataFile()), before);
+}
+
+}  // namespace
+}  // namespace rudoru21::test

@@ -1,0 +1,194 @@
+// The command on a data file: returns kept and updated, form changes, the
+// default installation, the table output and the failures of the engine.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "CliRun.h"
+#include "support/TestInstallation.h"
+
+namespace rudoru21::test {
+namespace {
+
+using nlohmann::json;
+
+// A whole number a query on the data file gives (-1 when it fails).
+std::int64_t QueryNumber(const std::string& file, const std::string& sql) {
+  sqlite3* db = nullptr;
+  std::int64_t value = -1;
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
+      value = sqlite3_column_int64(st, 0);
+    }
+    sqlite3_finalize(st);
+  }
+  sqlite3_close(db);
+  return value;
+}
+
+void Execute(const std::string& file, const std::string& sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  sqlite3_close(db);
+}
+
+json ComputeJson(const TestInstallation& inst, const std::string& description) {
+  const CliResult r = RunCli({"compute", "-", "--root", inst.Root(), "--json"}, description);
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  return r.exitCode == 0 ? json::parse(r.out) : json();
+}
+
+std::int64_t Line(const json& doc, int row) { return doc["rows"][row - 1]["amount"]; }
+bool Hand(const json& doc, int row) { return doc["rows"][row - 1]["hand"]; }
+
+const char* const kSalaried = R"({
+  "taxpayer": {"number": "1001", "name": "山田 太郎"},
+  "form": "A",
+  "income": [{"kind": 6, "receipts": 5500000}],
+  "rows": [{"id": 303, "amount": 800000}, {"id": 305, "amount": 40000}, {"id": 401, "amount": 180300}]
+})";
+
+TEST(ComputeReturnTest, SecondRunWithTheSameNumberUpdatesTheReturn) {
+  TestInstallation inst;
+  const json first = ComputeJson(inst, kSalaried);
+  ASSERT_FALSE(first.is_null());
+  EXPECT_EQ(first["totals"]["refund"], 10304);
+
+  // A higher salary, and the life insurance entry dropped.
+  const json second = ComputeJson(inst, R"({
+    "taxpayer": {"number": "1001"},
+    "form": "A",
+    "income": [{"kind": 6, "receipts": 6000000}],
+    "rows": [{"id": 303, "amount": 800000}, {"id": 401, "amount": 180300}]
+  })");
+  ASSERT_FALSE(second.is_null());
+  EXPECT_EQ(second["declaration_id"], first["declaration_id"]);
+  EXPECT_EQ(Line(second, 7), 4360000);
+  EXPECT_EQ(Line(second, 17), 0);
+  EXPECT_FALSE(Hand(second, 17));
+  EXPECT_EQ(Line(second, 28), 1280000);
+  EXPECT_EQ(Line(second, 30), 210500);
+  EXPECT_EQ(second["totals"]["tax_and_reconstruction"], 214920);
+  EXPECT_EQ(second["totals"]["to_pay"], 34600);
+  EXPECT_EQ(second["totals"]["refund"], 0);
+
+  const std::string id = std::to_string(second["declaration_id"].get<int>());
+  const std::string& file = inst.DataFile();
+  EXPECT_EQ(QueryNumber(file, "SELECT COUNT(*) FROM DeclarationTbl"), 1);
+  EXPECT_EQ(QueryNumber(file, "SELECT COUNT(*) FROM KumiaiTbl"), 1);
+  EXPECT_EQ(QueryNumber(file, "SELECT UsedFlg FROM DeclarationTbl WHERE DeclarationID=" + id), 0);
+  EXPECT_EQ(QueryNumber(file, "SELECT COUNT(*) FROM SK_SinkokusyoTBL WHERE DecID=" + id), 162);
+  EXPECT_EQ(QueryNumber(file, "SELECT Kingaku FROM SK_SinkokusyoTBL WHERE DecID=" + id + " AND SType=1 AND GyoNumber=1"),
+            6000000);
+  EXPECT_EQ(QueryNumber(file, "SELECT Kingaku FROM SK_SinkokusyoTBL WHERE DecID=" + id + " AND SType=1 AND GyoNumber=42"),
+            34600);
+}
+
+TEST(ComputeReturnTest, ReturnMovesToFormBWhenTheDescriptionSaysSo) {
+  TestInstallation inst;
+  const json first = ComputeJson(inst, kSalaried);
+  ASSERT_FALSE(first.is_null());
+  const json second = ComputeJson(inst, R"({
+    "taxpayer": {"number": "1001"},
+    "form": "B",
+    "income": [{"kind": 1, "receipts": 2000000, "income": 500000}, {"kind": 6, "receipts": 5500000}],
+    "rows": [{"id": 303, "amount": 800000}, {"id": 401, "amount": 180300}]
+  })");
+  ASSERT_FALSE(second.is_null());
+  EXPECT_EQ(second["form"], "B");
+  EXPECT_EQ(second["declaration_id"], first["declaration_id"]);
+  EXPECT_EQ(second["rows"].size(), 67u);
+  EXPECT_EQ(Line(second, 13), 500000);
+  EXPECT_EQ(Line(second, 18), 3960000);
+  EXPECT_EQ(Line(second, 24), 4460000);
+  EXPECT_EQ(Line(second, 25), 800000);
+  EXPECT_EQ(Line(second, 27), 0);  // the life insurance of form A is not described any more
+  EXPECT_EQ(Line(second, 40), 220500);
+  EXPECT_EQ(Line(second, 50), 225130);
+  EXPECT_EQ(Line(second, 53), 44800);
+  EXPECT_EQ(second["totals"]["to_pay"], 44800);
+  EXPECT_EQ(QueryNumber(inst.DataFile(), "SELECT B_Type FROM DeclarationTbl"), 1);
+}
+
+TEST(ComputeReturnTest, DescriptionWithoutNumberMakesANewTaxpayer) {
+  TestInstallation inst;
+  const char* description = R"({"form": "A", "income": [{"kind": 6, "receipts": 1000000}]})";
+  const json a = ComputeJson(inst, description);
+  const json b = ComputeJson(inst, description);
+  ASSERT_FALSE(a.is_null());
+  ASSERT_FALSE(b.is_null());
+  EXPECT_NE(a["taxpayer_number"], b["taxpayer_number"]);
+  EXPECT_NE(a["declaration_id"], b["declaration_id"]);
+  EXPECT_EQ(Line(a, 7), 450000);
+  EXPECT_EQ(QueryNumber(inst.DataFile(), "SELECT COUNT(*) FROM DeclarationTbl"), 2);
+}
+
+TEST(ComputeReturnTest, TableShowsThousandsHandMarksAndTheSummary) {
+  TestInstallation inst;
+  const CliResult r = RunCli({"compute", ExamplePath("salaried.json"), "--root", inst.Root()});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE(r.out.find("of taxpayer 1001 (山田 太郎), form A"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("  15  社会保険料控除"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("800,000 *"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("3,960,000\n"), std::string::npos) << r.out;
+  for (const char* line : {"Taxable income", "Reconstruction special income tax", "Withholding", "Refund"}) {
+    EXPECT_NE(r.out.find(line), std::string::npos) << line;
+  }
+  const std::size_t refund = r.out.rfind("Refund");
+  EXPECT_NE(r.out.find("10,304", refund), std::string::npos) << r.out;
+}
+
+TEST(ComputeReturnTest, WithoutRootTheDefaultInstallationInTheUsersDataFolderIsUsed) {
+  TestInstallation inst;  // points HOME and XDG_DATA_HOME into its folder
+  const std::string root = inst.HomeDir() + ".local/share/rudoru21/default";
+  const CliResult r = RunCli({"compute", ExamplePath("pensioner.json"), "--json"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(json::parse(r.out)["totals"]["to_pay"], 14800);
+  EXPECT_TRUE(std::filesystem::exists(root + "/registry.reg"));
+  const std::string dataFile = root + "/2021/data/viveraz2021.mdb";
+  EXPECT_EQ(QueryNumber(dataFile, "SELECT COUNT(*) FROM DeclarationTbl"), 1);
+  EXPECT_EQ(QueryNumber(inst.DataFile(), "SELECT COUNT(*) FROM DeclarationTbl"), 0);
+}
+
+TEST(ComputeReturnTest, SharedLayoutComputesThroughTheWorkFile) {
+  TestInstallation::Options options;
+  options.layout = "LAN";
+  TestInstallation inst(options);
+  const CliResult r = RunCli({"compute", ExamplePath("business.json"), "--root", inst.Root(), "--json"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  const json doc = json::parse(r.out);
+  EXPECT_EQ(doc["totals"]["refund"], 40776);
+  EXPECT_EQ(QueryNumber(inst.DataFile(), "SELECT COUNT(*) FROM SK_SinkokusyoTBL"), 162);
+  EXPECT_EQ(QueryNumber(inst.DataFile(), "SELECT UsedFlg FROM DeclarationTbl"), 0);
+}
+
+TEST(ComputeReturnTest, ReturnHeldByAnotherUserIsLeftAlone) {
+  TestInstallation inst;
+  ASSERT_FALSE(ComputeJson(inst, kSalaried).is_null());
+  Execute(inst.DataFile(), "UPDATE DeclarationTbl SET UsedFlg=1");
+  const CliResult r = RunCli({"compute", "-", "--root", inst.Root()}, kSalaried);
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_NE(r.err.find("in use by another user"), std::string::npos) << r.err;
+  EXPECT_EQ(QueryNumber(inst.DataFile(), "SELECT UsedFlg FROM DeclarationTbl"), 1);
+}
+
+TEST(ComputeReturnTest, DataFileThatCannotBeOpenedGivesOneAndTheEventLog) {
+  TestInstallation inst;
+  std::ofstream(inst.DataFile(), std::ios::binary | std::ios::trunc) << std::string(4096, 'x');
+  const CliResult r = RunCli({"compute", "-", "--root", inst.Root()}, kSalaried);
+  EXPECT_EQ(r.exitCode, 1);
+  const std::string marker = "see the event log ";
+  const std::size_t at = r.err.find(marker);
+  ASSERT_NE(at, std::string::npos) << r.err;
+  const std::string log = r.err.substr(at + marker.size(), r.err.find('\n', at) - at - marker.size());
+  EXPECT_NE(FileBytes(log).find("compute:"), std::string::npos) << log;
+}
+
+}  // namespace
+}  // namespace rudoru21::test
