@@ -31,13 +31,6 @@ store::Database& Sub() {
   return *db;
 }
 
-// The open data file; raises when none is open.
-store::Database& DataFile() {
-  const DatabaseHandle db = CDB().MyDataBase();
-  if (!db || !db->IsOpen()) throw RuntimeError(err::kDbCannotOpen, "No data file is open.");
-  return *db;
-}
-
 // The plain number of a stored text; "" when it cannot be deciphered.
 std::string Deciphered(const std::string& stored) {
   if (stored.empty()) return {};
@@ -116,11 +109,8 @@ Long CMyNumberT::Save() {
     } else {
       rs->Edit();
     }
-    if (store::TransferField(*rs, "MyNumID", id, TransferDirection::Write) != 0 ||
-        store::TransferField(*rs, "MyNumVal", stored, TransferDirection::Write) != 0) {
-      rs->CancelUpdate();
-      return -1;
-    }
+    store::TransferFieldOrRaise(*rs, "MyNumID", id, TransferDirection::Write);
+    store::TransferFieldOrRaise(*rs, "MyNumVal", stored, TransferDirection::Write);
     rs->Update();
     rs->Close();
     Entry().MyNumID = std::move(id);
@@ -169,11 +159,7 @@ Integer CMyNumberT::SetDataID(const std::string& iDataID) {
     } else {
       rs->Edit();
     }
-    std::string id = iDataID;
-    if (store::TransferField(*rs, "DataID", id, TransferDirection::Write) != 0) {
-      rs->CancelUpdate();
-      return -1;
-    }
+    store::WriteFieldOrRaise(*rs, "DataID", iDataID);
     rs->Update();
     rs->Close();
     return 0;
@@ -189,7 +175,7 @@ Integer CMyNumberT::AdjMyNum() {
     auto entries = sub.OpenRecordset("SELECT * FROM MyNumInfo");
     if (entries->IsEOF()) return 0;
     // Every list is complete before the first entry goes.
-    const std::set<std::string> referenced = ReferencedIDs(DataFile());
+    const std::set<std::string> referenced = ReferencedIDs(*ProcessDataBase());
     for (; !entries->IsEOF(); entries->MoveNext()) {
       std::string id;
       store::TransferField(*entries, "MyNumID", id, TransferDirection::Read);
