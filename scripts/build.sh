@@ -10,5 +10,7 @@ case "$flavour" in
   asan)    opts=(-DCMAKE_BUILD_TYPE=Debug -DRUDORU21_SANITIZE=ON -DRUDORU21_BENCH=OFF) ;;
   *) echo "usage: $0 [release|asan]" >&2; exit 2 ;;
 esac
+# Paths relative to the tree, so that clones in other folders share the cache.
+export CCACHE_BASEDIR="$PWD"
 cmake -S . -B "build/$flavour" -G Ninja -DRUDORU21_WERROR=ON "${opts[@]}" >/dev/null
 cmake --build "build/$flavour" -j "$(nproc)"

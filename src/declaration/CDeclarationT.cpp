@@ -2,6 +2,7 @@
 
 #include "declaration/DeclarationDb.h"
 #include "frame/ClassFactory.h"
+#include "store/CDB.h"
 #include "store/DbError.h"
 #include "store/Recordset.h"
 #include "store/SqlDialect.h"
@@ -151,8 +152,8 @@ Long CDeclarationT::Create() {
 
     // A claim holds the file's write lock from the read to the write, so two
     // users can never both see the return free.
-    auto rs = mDeclarationT::DataDb()->OpenRecordset(kSelectReturn, {Variant(kumiaiID), Variant(decYear)},
-                                                      claim ? LockMode::Pessimistic : LockMode::ReadOnly);
+    auto rs = ProcessDataBase()->OpenRecordset(kSelectReturn, {Variant(kumiaiID), Variant(decYear)},
+                                               claim ? LockMode::Pessimistic : LockMode::ReadOnly);
     Long result = rs->RecordCount();
     if (result > 0) {
       rs->MoveFirst();
@@ -178,8 +179,8 @@ Long CDeclarationT::Create() {
 Long CDeclarationT::Save() {
   try {
     const mDeclarationTBL& r = Rec();
-    auto rs = mDeclarationT::DataDb()->OpenRecordset(kSelectReturn, {Variant(r.KumiaiID), Variant(r.DecYear)},
-                                                      LockMode::Pessimistic);
+    auto rs = ProcessDataBase()->OpenRecordset(kSelectReturn, {Variant(r.KumiaiID), Variant(r.DecYear)},
+                                               LockMode::Pessimistic);
     if (rs->RecordCount() > 0) {
       if (r.DeclarationID == 0) return 3;
       rs->MoveFirst();
@@ -203,8 +204,8 @@ Long CDeclarationT::Save() {
 Long CDeclarationT::Insert() {
   try {
     const mDeclarationTBL& r = Rec();
-    auto rs = mDeclarationT::DataDb()->OpenRecordset(kSelectReturn, {Variant(r.KumiaiID), Variant(r.DecYear)},
-                                                      LockMode::Pessimistic);
+    auto rs = ProcessDataBase()->OpenRecordset(kSelectReturn, {Variant(r.KumiaiID), Variant(r.DecYear)},
+                                               LockMode::Pessimistic);
     if (rs->RecordCount() > 0) return 3;
     AddReturn(*rs, *this);
     return 0;
@@ -215,7 +216,7 @@ Long CDeclarationT::Insert() {
 
 Long CDeclarationT::ReMove() {
   try {
-    mDeclarationT::DataDb()->Execute("DELETE FROM DeclarationTbl WHERE DeclarationID=?", {Variant(Rec().DeclarationID)});
+    ProcessDataBase()->Execute("DELETE FROM DeclarationTbl WHERE DeclarationID=?", {Variant(Rec().DeclarationID)});
     return 0;
   } catch (...) {
     return -1;
@@ -224,7 +225,7 @@ Long CDeclarationT::ReMove() {
 
 Long CDeclarationT::UserCount() {
   try {
-    return mDeclarationT::DataDb()->Lookup("SELECT COUNT(*) FROM DeclarationTbl WHERE UsedFlg<>0").ToLong();
+    return ProcessDataBase()->Lookup("SELECT COUNT(*) FROM DeclarationTbl WHERE UsedFlg<>0").ToLong();
   } catch (...) {
     return -1;
   }
@@ -232,8 +233,8 @@ Long CDeclarationT::UserCount() {
 
 Long CDeclarationT::SetUsedFlg(Long iDecID, Boolean iUsedFlg) {
   try {
-    mDeclarationT::DataDb()->Execute("UPDATE DeclarationTbl SET UsedFlg=? WHERE DeclarationID=?",
-                                     {Variant(iUsedFlg), Variant(iDecID)});
+    ProcessDataBase()->Execute("UPDATE DeclarationTbl SET UsedFlg=? WHERE DeclarationID=?",
+                               {Variant(iUsedFlg), Variant(iDecID)});
     return 0;
   } catch (...) {
     return -1;
@@ -242,7 +243,7 @@ Long CDeclarationT::SetUsedFlg(Long iDecID, Boolean iUsedFlg) {
 
 Long CDeclarationT::ClearUsedFlg() {
   try {
-    mDeclarationT::DataDb()->Execute("UPDATE DeclarationTbl SET UsedFlg=0");
+    ProcessDataBase()->Execute("UPDATE DeclarationTbl SET UsedFlg=0");
     return 0;
   } catch (...) {
     return -1;
@@ -251,7 +252,7 @@ Long CDeclarationT::ClearUsedFlg() {
 
 Long CDeclarationT::DecIDChkAndAdj() {
   try {
-    auto db = mDeclarationT::DataDb();
+    auto db = ProcessDataBase();
     store::Transaction tx(*db);
     const Long count =
         db->Lookup("SELECT COUNT(*) FROM DeclarationTbl WHERE DeclarationID=0 OR KumiaiID=0").ToLong();
@@ -266,8 +267,8 @@ Long CDeclarationT::DecIDChkAndAdj() {
 Long CDeclarationT::SetETax(Long iDecID, Long iETax) {
   Long result = 0;
   try {
-    mDeclarationT::DataDb()->Execute("UPDATE DeclarationTbl SET ETax=? WHERE DeclarationID=?",
-                                     {Variant(iETax), Variant(iDecID)});
+    ProcessDataBase()->Execute("UPDATE DeclarationTbl SET ETax=? WHERE DeclarationID=?",
+                               {Variant(iETax), Variant(iDecID)});
   } catch (...) {
     result = -1;
   }
@@ -277,7 +278,7 @@ Long CDeclarationT::SetETax(Long iDecID, Long iETax) {
 
 Long CDeclarationT::GetETaxData(const std::string& iSQL, std::unique_ptr<store::Recordset>& iSet) {
   try {
-    auto rs = mDeclarationT::DataDb()->OpenRecordset(store::TranslateDesktopSql(iSQL), {}, LockMode::ReadOnly);
+    auto rs = ProcessDataBase()->OpenRecordset(store::TranslateDesktopSql(iSQL), {}, LockMode::ReadOnly);
     if (rs->RecordCount() == 0) return -1;
     iSet = rs->Clone();
     rs->Close();

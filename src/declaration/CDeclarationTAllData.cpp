@@ -335,7 +335,7 @@ Long AllDataProc(Operation op) {
   std::shared_ptr<store::Database> db;
   std::optional<store::Transaction> tx;
   try {
-    db = mDeclarationT::DataDb();
+    db = ProcessDataBase();
     tx.emplace(*db);
   } catch (...) {
     ReportDataFileFailure(opName, ErrorNumber());
@@ -404,7 +404,7 @@ Long SinkokuTBLProc(Operation op) {
   const std::string opName = OperationName(op);
   WalkOutcome outcome;
   try {
-    auto db = mDeclarationT::DataDb();
+    auto db = ProcessDataBase();
     store::Transaction tx(*db);
     outcome = WalkClasses(*db, kReturnFormClasses, [&](AutomationObject& obj, const FormClass& entry) {
       if (op == Operation::Read && entry.className == "CSK_JigyoSenjusyaT") return obj.Invoke("MasterCreate");

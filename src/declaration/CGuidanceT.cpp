@@ -4,6 +4,7 @@
 
 #include "declaration/DeclarationDb.h"
 #include "declaration/mDeclarationT.h"
+#include "store/CDB.h"
 #include "store/Recordset.h"
 #include "store/TransferField.h"
 
@@ -49,7 +50,7 @@ Long CGuidanceT::Create() {
     const Long decID = mDeclarationT::DeclarationID();
     Rec() = mGuidanceTBL{};
     Rec().DecID = decID;
-    auto rs = mDeclarationT::DataDb()->OpenRecordset(kSelectGuidance, {Variant(decID)}, store::LockMode::ReadOnly);
+    auto rs = ProcessDataBase()->OpenRecordset(kSelectGuidance, {Variant(decID)}, store::LockMode::ReadOnly);
     const Long count = rs->RecordCount();
     if (count > 0) {
       rs->MoveFirst();
@@ -66,7 +67,7 @@ Long CGuidanceT::Save() {
   if (Rec().DecID == 0) return 0;
   std::unique_ptr<store::Recordset> rs;
   try {
-    rs = mDeclarationT::DataDb()->OpenRecordset(kSelectGuidance, {Variant(Rec().DecID)}, store::LockMode::Optimistic);
+    rs = ProcessDataBase()->OpenRecordset(kSelectGuidance, {Variant(Rec().DecID)}, store::LockMode::Optimistic);
   } catch (...) {
     return -1;
   }

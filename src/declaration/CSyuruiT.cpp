@@ -5,6 +5,7 @@
 #include <string>
 
 #include "declaration/DeclarationDb.h"
+#include "store/CDB.h"
 #include "store/Recordset.h"
 
 namespace rudoru21 {
@@ -32,7 +33,7 @@ Long CSyuruiT::Count(Long iID) {
   const auto sql = ListStatement(iID);
   if (!sql) return -1;
   try {
-    auto rs = mDeclarationT::DataDb()->OpenRecordset(*sql, {}, store::LockMode::ReadOnly);
+    auto rs = ProcessDataBase()->OpenRecordset(*sql, {}, store::LockMode::ReadOnly);
     const Long count = rs->RecordCount();
     rs->Close();
     return count;
@@ -48,7 +49,7 @@ Long CSyuruiT::GetData(Long iID, VariantArray& oArray) {
     // The bulk-read rule: the caller dimensions the array; rows and columns
     // beyond it are not read.
     if (!oArray.IsDimensioned() || oArray.UBound(1) < 1 || oArray.UBound(2) < 1) return -1;
-    auto rs = mDeclarationT::DataDb()->OpenRecordset(*sql, {}, store::LockMode::ReadOnly);
+    auto rs = ProcessDataBase()->OpenRecordset(*sql, {}, store::LockMode::ReadOnly);
     const Long rows = std::min<Long>(rs->RecordCount(), oArray.UBound(1) + 1);
     const int columns = std::min<int>(rs->FieldCount(), oArray.UBound(2) + 1);
     for (Long r = 0; r < rows; ++r) {

@@ -8,12 +8,6 @@
 
 namespace rudoru21::mDeclarationT {
 
-std::shared_ptr<store::Database> DataDb() {
-  auto db = CDB().MyDataBase();
-  if (!db || !db->IsOpen()) throw RuntimeError(store::dberr::kObjectInvalid, "no data file is open");
-  return db;
-}
-
 bool HasSeparateWorkFile() {
   const CDB cdb;
   const std::string work = cdb.LOCALDBFILENAME();

@@ -6,9 +6,6 @@
 
 namespace rudoru21::mDeclarationT {
 
-// The process-wide database every class uses (CDB's). Raises RuntimeError
-// when none is open.
-std::shared_ptr<store::Database> DataDb();
 // True when the work data file is a file of its own (the LAN layouts).
 bool HasSeparateWorkFile();
 // Opens the work data file shared, with the data file password. Raises the

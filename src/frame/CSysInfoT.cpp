@@ -16,13 +16,6 @@ std::string& CurrentDataID() {
   return dataID;
 }
 
-// The process-wide database; raises when none is open.
-std::shared_ptr<store::Database> DataFile() {
-  std::shared_ptr<store::Database> db = CDB().MyDataBase();
-  if (!db || !db->IsOpen()) throw RuntimeError(3420, "no data file is open");
-  return db;
-}
-
 constexpr const char* kSelectAll = "SELECT * FROM SysInfoTBL ORDER BY rowid";
 
 }  // namespace
@@ -32,7 +25,7 @@ void CSysInfoT::SetDataID(const std::string& value) { CurrentDataID() = value; }
 
 Long CSysInfoT::Create() {
   try {
-    auto rs = DataFile()->OpenRecordset(kSelectAll, {}, store::LockMode::ReadOnly);
+    auto rs = ProcessDataBase()->OpenRecordset(kSelectAll, {}, store::LockMode::ReadOnly);
     std::string dataID;
     if (rs->RecordCount() > 0) store::TransferField(*rs, "DataID", dataID, TransferDirection::Read);
     CurrentDataID() = dataID;
@@ -44,7 +37,7 @@ Long CSysInfoT::Create() {
 
 Long CSysInfoT::Save() {
   try {
-    auto rs = DataFile()->OpenRecordset(kSelectAll, {});
+    auto rs = ProcessDataBase()->OpenRecordset(kSelectAll, {});
     if (rs->RecordCount() > 0) {
       rs->Edit();
     } else {

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "core/RuntimeError.h"
-#include "frame/PasswordHash.h"
+#include "platform/PasswordHash.h"
 #include "store/CDB.h"
 #include "store/Database.h"
 #include "store/Recordset.h"
@@ -17,20 +17,6 @@ using store::TransferDirection;
 
 mUserTBL& U() { return mUserT::Current(); }
 
-// The process-wide database; raises when none is open.
-std::shared_ptr<store::Database> DataFile() {
-  std::shared_ptr<store::Database> db = CDB().MyDataBase();
-  if (!db || !db->IsOpen()) throw RuntimeError(3420, "no data file is open");
-  return db;
-}
-
-template <typename T>
-void Write(store::Recordset& rs, std::string_view column, T value) {
-  if (store::TransferField(rs, column, value, TransferDirection::Write) != 0) {
-    throw RuntimeError(err::kDbGeneric, "UserTBL." + std::string(column) + " cannot take its value");
-  }
-}
-
 void ReadRow(store::Recordset& rs, mUserTBL& r) {
   store::TransferField(rs, "UserID", r.UserID, TransferDirection::Read);
   store::TransferField(rs, "UserNo", r.UserNo, TransferDirection::Read);
@@ -42,12 +28,12 @@ void ReadRow(store::Recordset& rs, mUserTBL& r) {
 }
 
 void WriteRow(store::Recordset& rs, const mUserTBL& r) {
-  Write(rs, "UserNo", r.UserNo);
-  Write(rs, "UserName", r.UserName);
-  Write(rs, "Password", r.Password);
-  Write(rs, "Authority", r.Authority);
-  Write(rs, "NoKyoNo", r.NoKyoNo);
-  Write(rs, "SisyoNo", r.SisyoNo);
+  store::WriteFieldOrRaise(rs, "UserNo", r.UserNo);
+  store::WriteFieldOrRaise(rs, "UserName", r.UserName);
+  store::WriteFieldOrRaise(rs, "Password", r.Password);
+  store::WriteFieldOrRaise(rs, "Authority", r.Authority);
+  store::WriteFieldOrRaise(rs, "NoKyoNo", r.NoKyoNo);
+  store::WriteFieldOrRaise(rs, "SisyoNo", r.SisyoNo);
 }
 
 // Sets the record's password from a clear text or a stored form; a failed
@@ -104,13 +90,13 @@ Long CUserT::Create() {
     U() = mUserTBL{};
     U().UserName = name;
     mUserT::PasswordUnusable() = false;
-    auto rs = DataFile()->OpenRecordset("SELECT * FROM UserTBL WHERE UserName = ? ORDER BY UserID", {Variant(name)},
-                                       store::LockMode::ReadOnly);
+    auto rs = ProcessDataBase()->OpenRecordset("SELECT * FROM UserTBL WHERE UserName = ? ORDER BY UserID",
+                                               {Variant(name)}, store::LockMode::ReadOnly);
     const Long rows = rs->RecordCount();
     if (rows > 0) {
       ReadRow(*rs, U());
       // A clear text left by an older file is hashed before anyone reads it.
-      if (!U().Password.empty() && !passwordhash::IsHash(U().Password)) TakePassword(U().Password);
+      if (!U().Password.empty() && !platform::IsPasswordHash(U().Password)) TakePassword(U().Password);
     }
     return rows;
   } catch (...) {
@@ -123,10 +109,9 @@ Long CUserT::Save() {
     if (mUserT::PasswordUnusable()) return -1;
     bool added = false;
     {
-      const std::shared_ptr<store::Database> db = DataFile();
+      const std::shared_ptr<store::Database> db = ProcessDataBase();
       store::Transaction tx(*db);
-      auto rs = DataFile()->OpenRecordset("SELECT * FROM UserTBL WHERE UserName = ? ORDER BY UserID",
-                                         {Variant(U().UserName)});
+      auto rs = db->OpenRecordset("SELECT * FROM UserTBL WHERE UserName = ? ORDER BY UserID", {Variant(U().UserName)});
       if (rs->RecordCount() > 0) {
         // Only the user's own row is written: a new user, or a rename onto
         // another user's name, must not overwrite that user.

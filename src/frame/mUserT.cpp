@@ -1,6 +1,6 @@
 #include "frame/mUserT.h"
 
-#include "frame/PasswordHash.h"
+#include "platform/PasswordHash.h"
 
 namespace rudoru21::mUserT {
 
@@ -15,13 +15,13 @@ bool& PasswordUnusable() {
 }
 
 std::string StoredPassword(const std::string& password) {
-  if (password.empty() || passwordhash::IsHash(password)) return password;
-  return passwordhash::Hash(password);
+  if (password.empty() || platform::IsPasswordHash(password)) return password;
+  return platform::HashPassword(password, kPasswordHashIterations);
 }
 
 bool PasswordMatches(const std::string& password, const std::string& stored) {
   if (stored.empty()) return password.empty();
-  return passwordhash::Verify(password, stored);
+  return platform::VerifyPassword(password, stored);
 }
 
 }  // namespace rudoru21::mUserT

@@ -14,7 +14,7 @@ enum mUserAutority : Long {
 
 // One row of UserTBL: a person who may work with the data file. Members are
 // the table's columns, in order. Password holds the stored form of the
-// password (frame/PasswordHash.h), or the empty text for none; never the
+// password (platform/PasswordHash.h), or the empty text for none; never the
 // clear text.
 struct mUserTBL {
   Long UserID = 0;  // auto-number; read, never written, by the transfer
@@ -27,6 +27,10 @@ struct mUserTBL {
 };
 
 namespace mUserT {
+
+// Work factor of new user password hashes (the recommended count for
+// PBKDF2-SHA-256); stored forms keep the count they were made with.
+inline constexpr unsigned kPasswordHashIterations = 600000;
 
 // The process-wide current user record, shared by every CUserT.
 mUserTBL& Current();

@@ -28,12 +28,6 @@ constexpr const char* kFormAKindList = "SELECT SyuruiID,Name FROM SyuruiTBL WHER
 constexpr const char* kFormBKindList = "SELECT SyuruiID,Name FROM SyuruiTBL WHERE HyoID <> 16 ORDER BY SyuruiID";
 constexpr const char* kSeparateKindList = "SELECT SyuruiID,Name FROM SyuruiTBL WHERE HyoID = 16 ORDER BY SyuruiID";
 
-std::shared_ptr<store::Database> OpenDatabase() {
-  std::shared_ptr<store::Database> db = CDB().MyDataBase();
-  if (!db) throw RuntimeError(err::kObjectRequired, "No data file is open");
-  return db;
-}
-
 // Kind number -> name of one list; the number of kinds in it.
 Long ReadKindList(store::Database& db, const char* sql, std::map<Long, std::string>& names) {
   std::unique_ptr<Recordset> rs = db.OpenRecordset(sql, {}, store::LockMode::ReadOnly);
@@ -46,49 +40,42 @@ Long ReadKindList(store::Database& db, const char* sql, std::map<Long, std::stri
   return count;
 }
 
-template <typename T>
-void Transfer(Recordset& rs, const char* column, T& value, TransferDirection direction) {
-  if (TransferField(rs, column, value, direction) != 0 && direction == TransferDirection::Write) {
-    throw RuntimeError(store::dberr::kConversion, std::string("Cannot store column ") + column);
-  }
-}
-
 // The columns of a row record, in table order. GyoNumber and Syurui both hold
 // the kind.
 void TransferRow(Recordset& rs, mSyotokuTBL& row, TransferDirection d) {
   Long kind = row.SyuruiID;
-  Transfer(rs, "DecID", row.DecID, d);
-  Transfer(rs, "CyohyoID", row.CyohyoID, d);
-  Transfer(rs, "GyoNumber", kind, d);
-  Transfer(rs, "Syurui", kind, d);
-  Transfer(rs, "Check", row.Check, d);
-  Transfer(rs, "Syumoku", row.Syumoku, d);
-  Transfer(rs, "Syunyu", row.Syunyu, d);
-  Transfer(rs, "Keihi", row.Keihi, d);
-  Transfer(rs, "JyotoTusan", row.JyotoTusan, d);
-  Transfer(rs, "JyotoKojyo", row.JyotoKojyo, d);
-  Transfer(rs, "KakuSyotoku", row.KakuSyotoku, d);
-  Transfer(rs, "TusanMae", row.TusanMae, d);
-  Transfer(rs, "TusanGo", row.TusanGo, d);
-  Transfer(rs, "KurikosiKojyo", row.KurikosiKojyo, d);
+  TransferFieldOrRaise(rs, "DecID", row.DecID, d);
+  TransferFieldOrRaise(rs, "CyohyoID", row.CyohyoID, d);
+  TransferFieldOrRaise(rs, "GyoNumber", kind, d);
+  TransferFieldOrRaise(rs, "Syurui", kind, d);
+  TransferFieldOrRaise(rs, "Check", row.Check, d);
+  TransferFieldOrRaise(rs, "Syumoku", row.Syumoku, d);
+  TransferFieldOrRaise(rs, "Syunyu", row.Syunyu, d);
+  TransferFieldOrRaise(rs, "Keihi", row.Keihi, d);
+  TransferFieldOrRaise(rs, "JyotoTusan", row.JyotoTusan, d);
+  TransferFieldOrRaise(rs, "JyotoKojyo", row.JyotoKojyo, d);
+  TransferFieldOrRaise(rs, "KakuSyotoku", row.KakuSyotoku, d);
+  TransferFieldOrRaise(rs, "TusanMae", row.TusanMae, d);
+  TransferFieldOrRaise(rs, "TusanGo", row.TusanGo, d);
+  TransferFieldOrRaise(rs, "KurikosiKojyo", row.KurikosiKojyo, d);
 }
 
 // The head record shares the row columns (CyohyoID 0).
 void TransferHead(Recordset& rs, mSyotokuHeadTBL& head, TransferDirection d) {
-  Transfer(rs, "DecID", head.DecID, d);
-  Transfer(rs, "CyohyoID", head.CyohyoID, d);
-  Transfer(rs, "GyoNumber", head.SyuruiID, d);
-  Transfer(rs, "Syurui", head.SyuruiID, d);
-  Transfer(rs, "Check", head.Option, d);
-  Transfer(rs, "Syumoku", head.Rsv1, d);
-  Transfer(rs, "Syunyu", head.FusaiRisi, d);
-  Transfer(rs, "Keihi", head.Taisyoku, d);
-  Transfer(rs, "JyotoTusan", head.Rsv2, d);
-  Transfer(rs, "JyotoKojyo", head.BunriGokeiKojyoMae, d);
-  Transfer(rs, "KakuSyotoku", head.BunriGokeiSyotoku, d);
-  Transfer(rs, "TusanMae", head.GoukeiSyotoku, d);
-  Transfer(rs, "TusanGo", head.SouSyotokuTou, d);
-  Transfer(rs, "KurikosiKojyo", head.Rsv5, d);
+  TransferFieldOrRaise(rs, "DecID", head.DecID, d);
+  TransferFieldOrRaise(rs, "CyohyoID", head.CyohyoID, d);
+  TransferFieldOrRaise(rs, "GyoNumber", head.SyuruiID, d);
+  TransferFieldOrRaise(rs, "Syurui", head.SyuruiID, d);
+  TransferFieldOrRaise(rs, "Check", head.Option, d);
+  TransferFieldOrRaise(rs, "Syumoku", head.Rsv1, d);
+  TransferFieldOrRaise(rs, "Syunyu", head.FusaiRisi, d);
+  TransferFieldOrRaise(rs, "Keihi", head.Taisyoku, d);
+  TransferFieldOrRaise(rs, "JyotoTusan", head.Rsv2, d);
+  TransferFieldOrRaise(rs, "JyotoKojyo", head.BunriGokeiKojyoMae, d);
+  TransferFieldOrRaise(rs, "KakuSyotoku", head.BunriGokeiSyotoku, d);
+  TransferFieldOrRaise(rs, "TusanMae", head.GoukeiSyotoku, d);
+  TransferFieldOrRaise(rs, "TusanGo", head.SouSyotokuTou, d);
+  TransferFieldOrRaise(rs, "KurikosiKojyo", head.Rsv5, d);
 }
 
 Long LongField(const Recordset& rs, const char* column) {
@@ -111,7 +98,7 @@ void AddHead(Recordset& rs) {
 }  // namespace
 
 Long Create() {
-  std::shared_ptr<store::Database> db = OpenDatabase();
+  std::shared_ptr<store::Database> db = ProcessDataBase();
   std::map<Long, std::string> namesA;
   std::map<Long, std::string> namesB;
   if (ReadKindList(*db, kFormAKindList, namesA) != kFormARows) return -1;
@@ -151,7 +138,7 @@ Long Create() {
 Long Save() {
   if (RowB(1).DecID == 0) return 0;
   if (!income_inputs::IsFormB()) CopyAtoB();
-  std::shared_ptr<store::Database> db = OpenDatabase();
+  std::shared_ptr<store::Database> db = ProcessDataBase();
   store::Transaction transaction(*db);
   std::unique_ptr<Recordset> rs = db->OpenRecordset(kSelectByReturn, {Variant(RowB(1).DecID)});
   // The walk runs over the records the query found; added records join the

@@ -369,6 +369,12 @@ DatabaseHandle CDB::MyDataBase() const { return State().db; }
 
 void CDB::SetMyDataBase(const DatabaseHandle& value) { State().db = value; }
 
+DatabaseHandle ProcessDataBase() {
+  DatabaseHandle db = State().db;
+  if (!db || !db->IsOpen()) throw store::DbError(store::dberr::kObjectInvalid);
+  return db;
+}
+
 std::string CDB::DBFILENAME() const { return State().settings.dataFilePath; }
 
 std::string CDB::LOCALDBFILENAME() const { return State().settings.workDataFilePath; }

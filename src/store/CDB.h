@@ -134,4 +134,9 @@ class CDB {
   const std::vector<store::ScheduleClassEntry>& ScheduleClassList() const;
 };
 
+// The process-wide database of CDB, for the engine's own classes. Raises
+// RuntimeError 3420 when none is open (the public member that called it maps
+// that to its failure result).
+DatabaseHandle ProcessDataBase();
+
 }  // namespace rudoru21

@@ -5,8 +5,8 @@
 #include <system_error>
 
 #include "platform/FileLock.h"
+#include "platform/PasswordHash.h"
 #include "store/DbError.h"
-#include "store/PasswordHash.h"
 #include "store/Recordset.h"
 #include "store/SqliteSupport.h"
 
@@ -141,7 +141,7 @@ std::shared_ptr<Database> Database::Open(const std::string& path, const OpenOpti
 
   const auto stored = StoredPasswordHash(impl->db, path);
   if (stored && !stored->empty()) {
-    if (!options.password || !VerifyPassword(*options.password, *stored)) throw DbError(dberr::kNotValidPassword);
+    if (!options.password || !platform::VerifyPassword(*options.password, *stored)) throw DbError(dberr::kNotValidPassword);
   }
   return std::shared_ptr<Database>(new Database(std::move(impl)));
 }
@@ -289,7 +289,7 @@ void Database::SetProperty(std::string_view name, std::string_view value) {
 }
 
 void Database::SetPassword(const std::optional<std::string>& password) {
-  SetProperty(kPasswordHash, password ? HashPassword(*password) : std::string());
+  SetProperty(kPasswordHash, password ? platform::HashPassword(*password, kPasswordHashIterations) : std::string());
 }
 
 std::vector<std::string> Database::TableNames() const {

@@ -129,6 +129,10 @@ class Database : public std::enable_shared_from_this<Database> {
   static constexpr std::string_view kSubject = "Subject";
   static constexpr std::string_view kSchemaVersion = "SchemaVersion";
   static constexpr std::string_view kPasswordHash = "PasswordHash";
+  // Work factor of the file password's hash (platform/PasswordHash.h). The
+  // password is an access gate checked on every open, not a vault: a moderate
+  // count keeps opening quick.
+  static constexpr unsigned kPasswordHashIterations = 20000;
 
  private:
   friend class Recordset;

@@ -1,6 +1,7 @@
 #include "store/TransferField.h"
 
 #include "core/RuntimeError.h"
+#include "store/DbError.h"
 
 namespace rudoru21::store {
 
@@ -96,6 +97,10 @@ Long TransferField(Recordset& rs, std::string_view column, Boolean& value, Trans
 
 Long TransferField(Recordset& rs, std::string_view column, double& value, TransferDirection direction) {
   return Transfer(rs, column, value, direction, [](const Variant& v) { return v.ToDouble(); });
+}
+
+void RaiseColumnCannotTakeValue(std::string_view column) {
+  throw DbError(dberr::kConversion, std::string(column) + " cannot take its value");
 }
 
 }  // namespace rudoru21::store

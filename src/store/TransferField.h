@@ -39,4 +39,23 @@ Long TransferField(Recordset& rs, std::string_view column, Date& value, Transfer
 Long TransferField(Recordset& rs, std::string_view column, Boolean& value, TransferDirection direction);
 Long TransferField(Recordset& rs, std::string_view column, double& value, TransferDirection direction);
 
+// Raises RuntimeError 3421 (the value does not fit) naming `column`.
+[[noreturn]] void RaiseColumnCannotTakeValue(std::string_view column);
+
+// TransferField for the engine's saves: a Write that cannot store the value
+// raises 3421, so that the save fails (and its transaction rolls back) instead
+// of keeping a row that lacks the value. A Read behaves as TransferField.
+template <typename T>
+void TransferFieldOrRaise(Recordset& rs, std::string_view column, T& value, TransferDirection direction) {
+  if (TransferField(rs, column, value, direction) != 0 && direction == TransferDirection::Write) {
+    RaiseColumnCannotTakeValue(column);
+  }
+}
+
+// The Write of TransferFieldOrRaise for a value the caller keeps unchanged.
+template <typename T>
+void WriteFieldOrRaise(Recordset& rs, std::string_view column, T value) {
+  TransferFieldOrRaise(rs, column, value, TransferDirection::Write);
+}
+
 }  // namespace rudoru21::store

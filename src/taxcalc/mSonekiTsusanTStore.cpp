@@ -21,24 +21,11 @@ using store::TransferDirection;
 constexpr const char* kSelectByReturn = "SELECT * FROM SonekiTsusanTBL WHERE DecID=? ORDER BY GyoNumber";
 constexpr const char* kDeleteByReturn = "DELETE FROM SonekiTsusanTBL WHERE DecID=?";
 
-std::shared_ptr<store::Database> OpenDatabase() {
-  std::shared_ptr<store::Database> db = CDB().MyDataBase();
-  if (!db) throw RuntimeError(err::kObjectRequired, "No data file is open");
-  return db;
-}
-
-template <typename T>
-void Transfer(Recordset& rs, const std::string& column, T& value, TransferDirection direction) {
-  if (TransferField(rs, column, value, direction) != 0 && direction == TransferDirection::Write) {
-    throw RuntimeError(store::dberr::kConversion, "Cannot store column " + column);
-  }
-}
-
 void TransferRow(Recordset& rs, mSonekiTsusanTBL& row, TransferDirection d) {
-  Transfer(rs, "DecID", row.DecID, d);
-  Transfer(rs, "GyoNumber", row.GyoNumber, d);
+  TransferFieldOrRaise(rs, "DecID", row.DecID, d);
+  TransferFieldOrRaise(rs, "GyoNumber", row.GyoNumber, d);
   for (std::size_t k = 0; k < row.Kingaku.size(); ++k) {
-    Transfer(rs, "Kingaku" + std::to_string(k + 1), row.Kingaku[k], d);
+    TransferFieldOrRaise(rs, "Kingaku" + std::to_string(k + 1), row.Kingaku[k], d);
   }
 }
 
@@ -46,7 +33,7 @@ void TransferRow(Recordset& rs, mSonekiTsusanTBL& row, TransferDirection d) {
 
 Long Create() {
   ClearRows(mDeclarationT::DeclarationID());
-  std::shared_ptr<store::Database> db = OpenDatabase();
+  std::shared_ptr<store::Database> db = ProcessDataBase();
   std::unique_ptr<Recordset> rs =
       db->OpenRecordset(kSelectByReturn, {Variant(mDeclarationT::DeclarationID())}, store::LockMode::ReadOnly);
   const Long found = rs->RecordCount();
@@ -59,7 +46,7 @@ Long Create() {
 Long Save() {
   const Long decId = Row(1).DecID;
   if (decId == 0) return 0;
-  std::shared_ptr<store::Database> db = OpenDatabase();
+  std::shared_ptr<store::Database> db = ProcessDataBase();
   store::Transaction transaction(*db);
   std::unique_ptr<Recordset> rs = db->OpenRecordset(kSelectByReturn, {Variant(decId)});
   if (rs->RecordCount() == 0) {

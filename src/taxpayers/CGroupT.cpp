@@ -15,13 +15,6 @@ namespace {
 
 mGroupTBL& G() { return mGroupT::Current(); }
 
-// The process-wide database; raises when none is open.
-std::shared_ptr<store::Database> DataFile() {
-  std::shared_ptr<store::Database> db = CDB().MyDataBase();
-  if (!db || !db->IsOpen()) throw RuntimeError(3420, "no data file is open");
-  return db;
-}
-
 // " AND <column> = ?" for each condition given, with its parameter.
 struct Conditions {
   std::string sql;
@@ -33,8 +26,8 @@ struct Conditions {
 };
 
 std::unique_ptr<store::Recordset> OpenByPair(store::LockMode mode = store::LockMode::Optimistic) {
-  return DataFile()->OpenRecordset("SELECT * FROM GroupTBL WHERE NoKyoNo = ? AND SisyoNo = ?",
-                                  {Variant(G().NoKyoNo), Variant(G().SisyoNo)}, mode);
+  return ProcessDataBase()->OpenRecordset("SELECT * FROM GroupTBL WHERE NoKyoNo = ? AND SisyoNo = ?",
+                                          {Variant(G().NoKyoNo), Variant(G().SisyoNo)}, mode);
 }
 
 }  // namespace
@@ -58,8 +51,8 @@ Long CGroupT::Create() {
     kept.NoKyoNo = G().NoKyoNo;
     kept.SisyoNo = G().SisyoNo;
     G() = kept;
-    auto rs = DataFile()->OpenRecordset("SELECT * FROM GroupTBL WHERE GroupID = ?", {Variant(kept.GroupID)},
-                                       store::LockMode::ReadOnly);
+    auto rs = ProcessDataBase()->OpenRecordset("SELECT * FROM GroupTBL WHERE GroupID = ?", {Variant(kept.GroupID)},
+                                               store::LockMode::ReadOnly);
     const Long rows = rs->RecordCount();
     if (rows > 0) mGroupT::ReadRow(*rs, G());
     return rows;
@@ -70,7 +63,7 @@ Long CGroupT::Create() {
 
 Long CGroupT::Save() {
   try {
-    auto rs = DataFile()->OpenRecordset("SELECT * FROM GroupTBL WHERE GroupID = ?", {Variant(G().GroupID)});
+    auto rs = ProcessDataBase()->OpenRecordset("SELECT * FROM GroupTBL WHERE GroupID = ?", {Variant(G().GroupID)});
     if (rs->RecordCount() != 1) return 3;
     rs->Edit();
     mGroupT::WriteRow(*rs, G());
@@ -106,8 +99,8 @@ Long CGroupT::Insert() {
 
 Long CGroupT::ReMove() {
   try {
-    DataFile()->Execute("DELETE FROM GroupTBL WHERE NoKyoNo = ? AND SisyoNo = ?",
-                       {Variant(G().NoKyoNo), Variant(G().SisyoNo)});
+    ProcessDataBase()->Execute("DELETE FROM GroupTBL WHERE NoKyoNo = ? AND SisyoNo = ?",
+                               {Variant(G().NoKyoNo), Variant(G().SisyoNo)});
     return 0;
   } catch (...) {
     return -1;
@@ -132,7 +125,7 @@ Long CGroupT::GroupCount(std::optional<Long> iNoKyoNo, std::optional<Long> iSisy
     if (iNoKyoNo) where.Add("NoKyoNo", *iNoKyoNo);
     if (iSisyoNo) where.Add("SisyoNo", *iSisyoNo);
     if (iGroupID) where.Add("GroupID", *iGroupID);
-    return DataFile()->Lookup("SELECT COUNT(*) FROM GroupTBL WHERE 1 = 1" + where.sql, where.params).ToLong();
+    return ProcessDataBase()->Lookup("SELECT COUNT(*) FROM GroupTBL WHERE 1 = 1" + where.sql, where.params).ToLong();
   } catch (...) {
     return -1;
   }
@@ -143,7 +136,7 @@ Long CGroupT::MinIDRec(std::optional<Long> iNoKyoNo, std::optional<Long> iSisyoN
     Conditions where;
     if (iNoKyoNo.value_or(0) != 0) where.Add("NoKyoNo", *iNoKyoNo);
     if (iSisyoNo.value_or(0) != 0) where.Add("SisyoNo", *iSisyoNo);
-    const Variant id = DataFile()->Lookup(
+    const Variant id = ProcessDataBase()->Lookup(
         "SELECT GroupID FROM GroupTBL WHERE 1 = 1" + where.sql + " ORDER BY NoKyoNo, SisyoNo, GroupID LIMIT 1",
         where.params);
     return id.IsNull() ? -1 : id.ToLong();
@@ -156,7 +149,7 @@ Long CGroupT::KumiaiCount(std::optional<Long> iGroupID) {
   try {
     Conditions where;
     if (iGroupID) where.Add("GroupID", *iGroupID);
-    return DataFile()->Lookup("SELECT COUNT(*) FROM KumiaiTbl WHERE 1 = 1" + where.sql, where.params).ToLong();
+    return ProcessDataBase()->Lookup("SELECT COUNT(*) FROM KumiaiTbl WHERE 1 = 1" + where.sql, where.params).ToLong();
   } catch (...) {
     return -1;
   }
@@ -164,13 +157,13 @@ Long CGroupT::KumiaiCount(std::optional<Long> iGroupID) {
 
 Long CGroupT::ChkAndAdj() {
   try {
-    const Long found = DataFile()
-                           ->Lookup("SELECT COUNT(*) FROM GroupTBL WHERE GroupID = ?",
-                                   {Variant(mGroupT::kDefaultGroupID)})
-                           .ToLong();
+    const Long found =
+        ProcessDataBase()
+            ->Lookup("SELECT COUNT(*) FROM GroupTBL WHERE GroupID = ?", {Variant(mGroupT::kDefaultGroupID)})
+            .ToLong();
     if (found > 0) return found;
-    DataFile()->Execute("INSERT INTO GroupTBL (GroupID, NoKyoNo, SisyoNo, DataName) VALUES (?, 0, 0, ?)",
-                       {Variant(mGroupT::kDefaultGroupID), Variant(mGroupT::kDefaultGroupName)});
+    ProcessDataBase()->Execute("INSERT INTO GroupTBL (GroupID, NoKyoNo, SisyoNo, DataName) VALUES (?, 0, 0, ?)",
+                               {Variant(mGroupT::kDefaultGroupID), Variant(mGroupT::kDefaultGroupName)});
     return 0;
   } catch (...) {
     return -1;

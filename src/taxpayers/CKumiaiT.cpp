@@ -27,17 +27,10 @@ using store::TransferDirection;
 mKumiaiTBL& K() { return mKumiaiT::Current(); }
 Long CurrentGroupID() { return mGroupT::Current().GroupID; }
 
-// The process-wide database; raises when none is open.
-std::shared_ptr<store::Database> DataFile() {
-  std::shared_ptr<store::Database> db = CDB().MyDataBase();
-  if (!db || !db->IsOpen()) throw RuntimeError(3420, "no data file is open");
-  return db;
-}
-
 constexpr const char* kSelectByNumber = "SELECT * FROM KumiaiTbl WHERE GroupID = ? AND KumiaiNo = ?";
 
 std::unique_ptr<store::Recordset> OpenByNumber(Long groupID, const std::string& kumiaiNo, LockMode mode) {
-  return DataFile()->OpenRecordset(kSelectByNumber, {Variant(groupID), Variant(kumiaiNo)}, mode);
+  return ProcessDataBase()->OpenRecordset(kSelectByNumber, {Variant(groupID), Variant(kumiaiNo)}, mode);
 }
 
 // Reads the personal number of the record's MyNumberID from the store. When
@@ -102,7 +95,7 @@ void RemoveNewMyNumber(const std::string& id) {
 // The non-empty MyNumberID values of the rows a query selects.
 std::vector<std::string> MyNumberIDs(std::string_view sql, const std::vector<Variant>& params) {
   std::vector<std::string> ids;
-  auto rs = DataFile()->OpenRecordset(sql, params, LockMode::ReadOnly);
+  auto rs = ProcessDataBase()->OpenRecordset(sql, params, LockMode::ReadOnly);
   for (; !rs->IsEOF(); rs->MoveNext()) {
     std::string id;
     store::TransferField(*rs, "MyNumberID", id, TransferDirection::Read);
@@ -113,8 +106,9 @@ std::vector<std::string> MyNumberIDs(std::string_view sql, const std::vector<Var
 
 // A return of the taxpayer: the lowest DeclarationID, 0 when none.
 Long FirstDecID(Long kumiaiID) {
-  const Variant id = DataFile()->Lookup(
-      "SELECT DeclarationID FROM DeclarationTbl WHERE KumiaiID = ? ORDER BY DeclarationID LIMIT 1", {Variant(kumiaiID)});
+  const Variant id = ProcessDataBase()->Lookup(
+      "SELECT DeclarationID FROM DeclarationTbl WHERE KumiaiID = ? ORDER BY DeclarationID LIMIT 1",
+      {Variant(kumiaiID)});
   return id.IsNull() ? 0 : id.ToLong();
 }
 
@@ -258,8 +252,8 @@ void CKumiaiT::SetSyogaiKbn(Long value) { K().SyogaiKbn = Currency(value); }
 
 Long CKumiaiT::GyomuStatus() const {
   try {
-    auto rs = DataFile()->OpenRecordset("SELECT GyomuStatus FROM KumiaiTBL WHERE GroupID = ? AND KumiaiID = ?",
-                                       {Variant(CurrentGroupID()), Variant(K().KumiaiID)}, LockMode::ReadOnly);
+    auto rs = ProcessDataBase()->OpenRecordset("SELECT GyomuStatus FROM KumiaiTBL WHERE GroupID = ? AND KumiaiID = ?",
+                                               {Variant(CurrentGroupID()), Variant(K().KumiaiID)}, LockMode::ReadOnly);
     if (rs->RecordCount() != 1) return 0;
     Long status = 0;
     store::TransferField(*rs, "GyomuStatus", status, TransferDirection::Read);
@@ -271,8 +265,8 @@ Long CKumiaiT::GyomuStatus() const {
 
 void CKumiaiT::SetGyomuStatus(Long value) {
   try {
-    DataFile()->Execute("UPDATE KumiaiTBL SET GyomuStatus = ? WHERE GroupID = ? AND KumiaiID = ?",
-                       {Variant(value), Variant(CurrentGroupID()), Variant(K().KumiaiID)});
+    ProcessDataBase()->Execute("UPDATE KumiaiTBL SET GyomuStatus = ? WHERE GroupID = ? AND KumiaiID = ?",
+                               {Variant(value), Variant(CurrentGroupID()), Variant(K().KumiaiID)});
   } catch (...) {
     // A property write has no result; the next read shows the stored value.
   }
@@ -295,8 +289,8 @@ Long CKumiaiT::Create() {
 Long CKumiaiT::CreateByKumiaiID(Long iKumiaiID) {
   try {
     mKumiaiT::Clear();
-    auto rs = DataFile()->OpenRecordset("SELECT * FROM KumiaiTbl WHERE KumiaiID = ?", {Variant(iKumiaiID)},
-                                       LockMode::ReadOnly);
+    auto rs = ProcessDataBase()->OpenRecordset("SELECT * FROM KumiaiTbl WHERE KumiaiID = ?", {Variant(iKumiaiID)},
+                                               LockMode::ReadOnly);
     return LoadFrom(*rs);
   } catch (...) {
     return -1;
@@ -310,7 +304,7 @@ Long CKumiaiT::Save() {
     K().GroupID = CurrentGroupID();
     bool added = false;
     {
-      const std::shared_ptr<store::Database> db = DataFile();
+      const std::shared_ptr<store::Database> db = ProcessDataBase();
       store::Transaction tx(*db);
       auto rs = OpenByNumber(K().GroupID, K().KumiaiNo, LockMode::Optimistic);
       if (rs->RecordCount() > 0) {
@@ -354,7 +348,7 @@ Long CKumiaiT::Insert() {
     {
       // The file's write lock is held from the existence test to the
       // addition, so that two users cannot add one number twice.
-      const std::shared_ptr<store::Database> db = DataFile();
+      const std::shared_ptr<store::Database> db = ProcessDataBase();
       store::Transaction tx(*db);
       auto rs = OpenByNumber(K().GroupID, K().KumiaiNo, LockMode::Optimistic);
       if (rs->RecordCount() > 0) return 3;
@@ -380,11 +374,11 @@ Long CKumiaiT::Insert() {
 Long CKumiaiT::ReMove() {
   std::vector<std::string> entries;
   try {
-    const std::shared_ptr<store::Database> db = DataFile();
-      store::Transaction tx(*db);
+    const std::shared_ptr<store::Database> db = ProcessDataBase();
+    store::Transaction tx(*db);
     const std::vector<Variant> key = {Variant(CurrentGroupID()), Variant(K().KumiaiNo)};
     entries = MyNumberIDs("SELECT MyNumberID FROM KumiaiTbl WHERE GroupID = ? AND KumiaiNo = ?", key);
-    DataFile()->Execute("DELETE FROM KumiaiTbl WHERE GroupID = ? AND KumiaiNo = ?", key);
+    db->Execute("DELETE FROM KumiaiTbl WHERE GroupID = ? AND KumiaiNo = ?", key);
     tx.Commit();
   } catch (...) {
     return -1;
@@ -404,16 +398,15 @@ Long CKumiaiT::ReMove() {
 Long CKumiaiT::ChangeKumiaiNo(const std::string& iKumiaiNo) {
   try {
     if (iKumiaiNo.empty()) return -1;
-    const std::shared_ptr<store::Database> db = DataFile();
-      store::Transaction tx(*db);
-    const Long others = DataFile()
-                            ->Lookup("SELECT COUNT(*) FROM KumiaiTbl WHERE GroupID = ? AND KumiaiNo = ? AND KumiaiID <> ?",
-                                    {Variant(CurrentGroupID()), Variant(iKumiaiNo), Variant(K().KumiaiID)})
-                            .ToLong();
+    const std::shared_ptr<store::Database> db = ProcessDataBase();
+    store::Transaction tx(*db);
+    const Long others =
+        db->Lookup("SELECT COUNT(*) FROM KumiaiTbl WHERE GroupID = ? AND KumiaiNo = ? AND KumiaiID <> ?",
+                   {Variant(CurrentGroupID()), Variant(iKumiaiNo), Variant(K().KumiaiID)})
+            .ToLong();
     if (others > 0) return 3;
-    const long long changed =
-        DataFile()->Execute("UPDATE KumiaiTbl SET KumiaiNo = ? WHERE GroupID = ? AND KumiaiNo = ?",
-                           {Variant(iKumiaiNo), Variant(CurrentGroupID()), Variant(K().KumiaiNo)});
+    const long long changed = db->Execute("UPDATE KumiaiTbl SET KumiaiNo = ? WHERE GroupID = ? AND KumiaiNo = ?",
+                                          {Variant(iKumiaiNo), Variant(CurrentGroupID()), Variant(K().KumiaiNo)});
     if (changed == 0) return -1;
     tx.Commit();
     K().KumiaiNo = iKumiaiNo;
@@ -428,7 +421,7 @@ Long CKumiaiT::KumiaiCount() { return CGroupT().KumiaiCount(mGroupT::kDefaultGro
 Long CKumiaiT::GetNewKumiaiNo() {
   try {
     std::vector<std::string> numbers;
-    auto rs = DataFile()->OpenRecordset("SELECT KumiaiNo FROM KumiaiTbl", {}, LockMode::ReadOnly);
+    auto rs = ProcessDataBase()->OpenRecordset("SELECT KumiaiNo FROM KumiaiTbl", {}, LockMode::ReadOnly);
     for (; !rs->IsEOF(); rs->MoveNext()) {
       std::string number;
       store::TransferField(*rs, "KumiaiNo", number, TransferDirection::Read);
@@ -450,7 +443,7 @@ void CKumiaiT::GetTopKumiai(Long& oKumiaiID, Long& oDecID, std::optional<Long> i
       sql += " WHERE GroupID = ?";
       params.emplace_back(*iGroupID);
     }
-    const Variant id = DataFile()->Lookup(sql + " ORDER BY KumiaiID LIMIT 1", params);
+    const Variant id = ProcessDataBase()->Lookup(sql + " ORDER BY KumiaiID LIMIT 1", params);
     if (id.IsNull()) return;
     oKumiaiID = id.ToLong();
     oDecID = FirstDecID(oKumiaiID);
@@ -476,7 +469,7 @@ void CKumiaiT::GetDecIDByKumiai(Long iKumiaiID, Long& oDecID, std::optional<Long
 Long CKumiaiT::GetDecIDByKumiaiNo(const std::string& iKumiaiNo, std::optional<Long> iGroupID) {
   try {
     const Long group = iGroupID.value_or(0) != 0 ? *iGroupID : CurrentGroupID();
-    auto rs = DataFile()->OpenRecordset(
+    auto rs = ProcessDataBase()->OpenRecordset(
         "SELECT KumiaiTbl.KumiaiNo AS KumiaiNo, KumiaiTbl.KumiaiID AS KumiaiID,"
         " DeclarationTbl.DeclarationID AS DecID"
         " FROM KumiaiTbl LEFT JOIN DeclarationTbl ON KumiaiTbl.KumiaiID = DeclarationTbl.KumiaiID"
@@ -494,7 +487,7 @@ Long CKumiaiT::GetDecIDByKumiaiNo(const std::string& iKumiaiNo, std::optional<Lo
 Long CKumiaiT::GetKumiaiList(VariantArray& oListArray, std::optional<std::string> /*iDBName*/) {
   try {
     if (!oListArray.IsDimensioned() || oListArray.UBound(1) < 1 || oListArray.UBound(2) < 3) return 0;
-    auto rs = DataFile()->OpenRecordset(
+    auto rs = ProcessDataBase()->OpenRecordset(
         "SELECT KumiaiTBL.KumiaiID AS KumiaiID, KumiaiTBL.KumiaiNo AS KumiaiNo, KumiaiTBL.UserName AS UserName,"
         " DeclarationTBL.DeclarationID AS DecID"
         " FROM KumiaiTBL LEFT JOIN DeclarationTBL ON KumiaiTBL.KumiaiID = DeclarationTBL.KumiaiID"
@@ -604,7 +597,7 @@ Integer CKumiaiT::ClearMyNumber(std::optional<Long> iKumiaiID, std::optional<Boo
         MyNumberIDs("SELECT MyNumberID FROM KumiaiTbl" + where + " ORDER BY KumiaiID", params);
     if (!RemoveMyNumbers(entries)) return -1;
     if (!bClearID.value_or(false)) return 0;
-    DataFile()->Execute("UPDATE KumiaiTBL SET MyNumberID = '', MyNumber = ''" + where, params);
+    ProcessDataBase()->Execute("UPDATE KumiaiTBL SET MyNumberID = '', MyNumber = ''" + where, params);
     // The loaded taxpayer's number is gone as well: a later save must not
     // bring it back.
     if (kumiaiID == 0 || kumiaiID == K().KumiaiID) {
@@ -620,8 +613,8 @@ Integer CKumiaiT::ClearMyNumber(std::optional<Long> iKumiaiID, std::optional<Boo
 
 Long CKumiaiT::KumiaiIDChkAndAdj() {
   try {
-    const Long count = DataFile()->Lookup("SELECT COUNT(*) FROM KumiaiTBL WHERE KumiaiID = 0").ToLong();
-    if (count > 0) DataFile()->Execute("DELETE FROM KumiaiTBL WHERE KumiaiID = 0");
+    const Long count = ProcessDataBase()->Lookup("SELECT COUNT(*) FROM KumiaiTBL WHERE KumiaiID = 0").ToLong();
+    if (count > 0) ProcessDataBase()->Execute("DELETE FROM KumiaiTBL WHERE KumiaiID = 0");
     return count;
   } catch (...) {
     return -1;

@@ -9,13 +9,6 @@ namespace {
 
 using store::TransferDirection;
 
-template <typename T>
-void Write(store::Recordset& rs, std::string_view column, T value) {
-  if (store::TransferField(rs, column, value, TransferDirection::Write) != 0) {
-    throw RuntimeError(err::kDbGeneric, "GroupTBL." + std::string(column) + " cannot take its value");
-  }
-}
-
 }  // namespace
 
 mGroupTBL& Current() {
@@ -31,9 +24,9 @@ void ReadRow(store::Recordset& rs, mGroupTBL& record) {
 }
 
 void WriteRow(store::Recordset& rs, const mGroupTBL& record) {
-  Write(rs, "NoKyoNo", record.NoKyoNo);
-  Write(rs, "SisyoNo", record.SisyoNo);
-  Write(rs, "DataName", record.DataName);
+  store::WriteFieldOrRaise(rs, "NoKyoNo", record.NoKyoNo);
+  store::WriteFieldOrRaise(rs, "SisyoNo", record.SisyoNo);
+  store::WriteFieldOrRaise(rs, "DataName", record.DataName);
 }
 
 }  // namespace rudoru21::mGroupT

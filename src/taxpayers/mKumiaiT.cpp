@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "core/RuntimeError.h"
+#include "declaration/mDeclarationT.h"
 #include "frame/mSYS.h"
 #include "store/Recordset.h"
 #include "store/TransferField.h"
@@ -90,9 +91,13 @@ EventLogTaxpayer CurrentForEventLog() {
   return {r.KumiaiID, r.UserName};
 }
 
+// A form change of the return (SetTypeOfB_Type) is kept with its taxpayer.
+void TakeFormTypeOfReturn(Long b_Type) { Current().B_Type = b_Type; }
+
 mKumiaiTBL& MakeRecord() {
   static mKumiaiTBL record;
   SetEventLogTaxpayerSource(&CurrentForEventLog);
+  mDeclarationT::SetTaxpayerB_TypeSink(&TakeFormTypeOfReturn);
   return record;
 }
 
@@ -131,10 +136,7 @@ void ReadRow(store::Recordset& rs, mKumiaiTBL& record) {
 void WriteRow(store::Recordset& rs, const mKumiaiTBL& record) {
   mKumiaiTBL copy = record;
   ForEachColumn(copy, [&rs](std::string_view column, auto& member, Access access) {
-    if (access == Access::ReadOnly) return;
-    if (store::TransferField(rs, column, member, TransferDirection::Write) != 0) {
-      throw RuntimeError(err::kDbGeneric, "KumiaiTbl." + std::string(column) + " cannot take its value");
-    }
+    if (access != Access::ReadOnly) store::TransferFieldOrRaise(rs, column, member, TransferDirection::Write);
   });
 }
 

@@ -3,18 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "core/RuntimeError.h"
+#include "support/ErrorNumber.h"
 
 namespace rudoru21 {
 namespace {
 
-long ErrorNumberOf(auto&& f) {
-  try {
-    f();
-  } catch (const RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using test::ErrorNumberOf;
 
 TEST(Date, SerialsOfCalendarDays) {
   struct Case {

@@ -6,19 +6,13 @@
 #include <limits>
 
 #include "core/RuntimeError.h"
+#include "support/ErrorNumber.h"
 #include "core/VariantArray.h"
 
 namespace rudoru21 {
 namespace {
 
-long ErrorNumberOf(auto&& f) {
-  try {
-    f();
-  } catch (const RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using test::ErrorNumberOf;
 
 TEST(Variant, TypesOfConstructedValues) {
   EXPECT_EQ(Variant().Type(), VarType::Empty);

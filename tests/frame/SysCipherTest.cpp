@@ -10,41 +10,14 @@
 #include "frame/CSYS.h"
 #include "frame/mSYS.h"
 #include "platform/Registry.h"
-#include "support/TestData.h"
+#include "support/CipherVectors.h"
 #include "support/TestRegistry.h"
 
 namespace rudoru21 {
 namespace {
 
-struct CipherVector {
-  std::string passPhrase, plain, stored;
-};
-
-// tests/data/cipher.tsv: pass phrase, plain text, stored text with \r spelled out.
-std::vector<CipherVector> ReadCipherVectors() {
-  std::ifstream in(test::TestDataPath("cipher.tsv"));
-  std::vector<CipherVector> vectors;
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    std::istringstream fields(line);
-    CipherVector v;
-    std::string stored;
-    std::getline(fields, v.passPhrase, '\t');
-    std::getline(fields, v.plain, '\t');
-    std::getline(fields, stored, '\t');
-    for (std::size_t i = 0; i < stored.size(); ++i) {
-      if (stored[i] == '\\' && i + 1 < stored.size() && (stored[i + 1] == 'r' || stored[i + 1] == 'n')) {
-        v.stored += stored[i + 1] == 'r' ? '\r' : '\n';
-        ++i;
-      } else {
-        v.stored += stored[i];
-      }
-    }
-    vectors.push_back(v);
-  }
-  return vectors;
-}
+using test::CipherVector;
+using test::ReadCipherVectors;
 
 class SysCipherTest : public ::testing::Test {
  protected:

@@ -10,6 +10,7 @@
 #include "frame/mSYS.h"
 #include "income/CSK_SyotokuT.h"
 #include "income/mSK_SyotokuT.h"
+#include "income/InMemoryReturn.h"
 #include "support/CurrencyPrinter.h"
 #include "taxcalc/CZei.h"
 #include "taxcalc/mSonekiTsusanT.h"
@@ -21,21 +22,9 @@ namespace {
 
 constexpr Long kDecID = 7;
 
-// A return opened fresh: empty form rows, summary and loss-offset schedule.
-class CalculateABTest : public ::testing::Test {
+class CalculateABTest : public test::InMemoryReturnTest {
  protected:
-  void SetUp() override {
-    SysBlock().ReportYear = 2021;
-    mDeclarationT::Current() = mDeclarationTBL{};
-    mDeclarationT::Current().DeclarationID = kDecID;
-    mKumiaiT::Current() = mKumiaiTBL{};
-    mSK_FuyoKojyoT::Slots() = {};
-    mSK_SinkokusyoT::ResetRows(kDecID);
-    mSK_SyotokuT::ClearRecords(kDecID);
-    mSonekiTsusanT::ClearRows(kDecID);
-    CZei().Initial();
-  }
-  void UseFormB() { mDeclarationT::Current().B_Type = BType::kFormB; }
+  CalculateABTest() : InMemoryReturnTest(kDecID) {}
   Currency A(Long row) const { return form.SinkokuA(row); }
   Currency B(Long row) const { return form.SinkokuB(row); }
 

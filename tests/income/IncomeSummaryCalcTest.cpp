@@ -6,6 +6,7 @@
 #include "income/CSK_SyotokuT.h"
 #include "income/mSK_SyotokuT.h"
 #include "losses/CSK_SonsituT.h"
+#include "income/InMemoryReturn.h"
 #include "support/CurrencyPrinter.h"
 #include "taxcalc/CSonekiTsusanT.h"
 #include "taxcalc/CZei.h"
@@ -17,17 +18,9 @@ namespace {
 
 constexpr Long kDecID = 41;
 
-class IncomeSummaryCalcTest : public ::testing::Test {
+class IncomeSummaryCalcTest : public test::InMemoryReturnTest {
  protected:
-  void SetUp() override {
-    SysBlock().ReportYear = 2021;
-    mDeclarationT::Current() = mDeclarationTBL{};
-    mDeclarationT::Current().DeclarationID = kDecID;
-    mSK_SyotokuT::ClearRecords(kDecID);
-    mSonekiTsusanT::ClearRows(kDecID);
-    CZei().Initial();
-  }
-  void UseFormB(Long extraBits = 0) { mDeclarationT::Current().B_Type = BType::kFormB | extraBits; }
+  IncomeSummaryCalcTest() : InMemoryReturnTest(kDecID) {}
 
   CSK_SyotokuT summary;
 };

@@ -9,6 +9,7 @@
 #include "income/mSK_SyotokuT.h"
 #include "income/mSyotokuUtiwakeT.h"
 #include "losses/CSK_SonsituT.h"
+#include "income/InMemoryReturn.h"
 #include "support/CurrencyPrinter.h"
 #include "taxcalc/CZei.h"
 #include "taxcalc/mSonekiTsusanT.h"
@@ -19,20 +20,9 @@ namespace {
 
 constexpr Long kDecID = 12;
 
-class IncomeSummaryOpsTest : public ::testing::Test {
+class IncomeSummaryOpsTest : public test::InMemoryReturnTest {
  protected:
-  void SetUp() override {
-    SysBlock().ReportYear = 2021;
-    mDeclarationT::Current() = mDeclarationTBL{};
-    mDeclarationT::Current().DeclarationID = kDecID;
-    mSK_SinkokusyoT::ResetRows(kDecID);
-    mSK_SyotokuT::ClearRecords(kDecID);
-    mSonekiTsusanT::ClearRows(kDecID);
-    mSyotokuUtiwakeT::ResetTotals(kDecID);
-    mSK_BunriSyotokuT::Slots() = {};
-    CZei().Initial();
-  }
-  void UseFormB(Long extraBits = 0) { mDeclarationT::Current().B_Type = BType::kFormB | extraBits; }
+  IncomeSummaryOpsTest() : InMemoryReturnTest(kDecID) {}
   static void SetThirdRow(Long n, Currency v) { mSK_SinkokusyoT::RowThird(n)->Kingaku = v; }
   static mSyotokuUtiwakeTBL& Total(int position) {
     return mSyotokuUtiwakeT::Data().totals[static_cast<std::size_t>(position - 1)];

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "support/TestData.h"
+#include "support/CipherVectors.h"
 
 namespace rudoru21::platform {
 namespace {
@@ -137,35 +137,8 @@ TEST(Base64, RejectsTextThatIsNotBase64) {
 
 // ---------------------------------------------------------------- the base provider cipher
 
-struct CipherVector {
-  std::string passPhrase, plain, stored;
-};
-
-// Reads tests/data/cipher.tsv: pass phrase, plain text, stored text with \r and \n spelled out.
-std::vector<CipherVector> ReadCipherVectors() {
-  std::ifstream in(test::TestDataPath("cipher.tsv"));
-  std::vector<CipherVector> vectors;
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    std::istringstream fields(line);
-    CipherVector v;
-    std::string stored;
-    std::getline(fields, v.passPhrase, '\t');
-    std::getline(fields, v.plain, '\t');
-    std::getline(fields, stored, '\t');
-    for (std::size_t i = 0; i < stored.size(); ++i) {
-      if (stored[i] == '\\' && i + 1 < stored.size() && (stored[i + 1] == 'r' || stored[i + 1] == 'n')) {
-        v.stored += stored[i + 1] == 'r' ? '\r' : '\n';
-        ++i;
-      } else {
-        v.stored += stored[i];
-      }
-    }
-    vectors.push_back(v);
-  }
-  return vectors;
-}
+using test::CipherVector;
+using test::ReadCipherVectors;
 
 TEST(BaseProviderCipher, ReproducesTheReferenceTextsBothWays) {
   const auto vectors = ReadCipherVectors();

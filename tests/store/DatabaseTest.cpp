@@ -57,6 +57,22 @@ TEST(DatabaseOpen, PasswordIsChecked) {
   }
 }
 
+TEST(DatabaseOpen, PasswordIsKeptAsASaltedHashThatOlderFilesShare) {
+  ScratchDatabase scratch("629");
+  {
+    auto db = scratch.Open(false, "629");
+    const std::string stored = db->Property(Database::kPasswordHash);
+    EXPECT_EQ(stored.rfind("pbkdf2-sha256$20000$", 0), 0u) << stored;
+    EXPECT_EQ(stored.find("629"), std::string::npos);
+    // A stored form written by an earlier release (salt f0 .. ff).
+    db->SetProperty(Database::kPasswordHash,
+                    "pbkdf2-sha256$20000$f0f1f2f3f4f5f6f7f8f9fafbfcfdfeff$"
+                    "5db66badd576178c841b2874793a01177d092188ecc5657e53ca8f122cd1b517");
+  }
+  EXPECT_EQ(ErrorNumberOf([&] { scratch.Open(false, "629"); }), 0);
+  EXPECT_EQ(ErrorNumberOf([&] { scratch.Open(false, "628"); }), dberr::kNotValidPassword);
+}
+
 TEST(DatabaseOpen, FileWithoutPasswordOpensWithAnyOrNone) {
   ScratchDatabase scratch(std::nullopt);
   EXPECT_EQ(ErrorNumberOf([&] { scratch.Open(false, std::nullopt); }), 0);

@@ -6,6 +6,7 @@
 
 #include "store/Database.h"
 #include "core/RuntimeError.h"
+#include "support/ErrorNumber.h"
 #include "support/TestRegistry.h"
 
 namespace rudoru21::store::test {
@@ -59,15 +60,6 @@ class ScratchDatabase {
   std::string path_;
 };
 
-// The error number a callable raises as RuntimeError; 0 when it raises nothing.
-template <typename F>
-long ErrorNumberOf(F&& f) {
-  try {
-    f();
-  } catch (const RuntimeError& e) {
-    return e.Number();
-  }
-  return 0;
-}
+using rudoru21::test::ErrorNumberOf;
 
 }  // namespace rudoru21::store::test

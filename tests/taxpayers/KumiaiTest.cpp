@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/VariantArray.h"
+#include "declaration/CDeclarationT.h"
 #include "frame/CSYS.h"
 #include "frame/mSYS.h"
 #include "store/Database.h"
@@ -343,6 +344,20 @@ TEST_F(KumiaiTest, ClearResetsToTheCurrentGroup) {
   EXPECT_EQ(k.UserName(), "");
   EXPECT_EQ(k.SyogaiKbn(), 0);
   EXPECT_EQ(k.GroupID(), 7);
+}
+
+TEST_F(KumiaiTest, AFormChangeOfTheReturnIsKeptWithTheTaxpayer) {
+  const Long id = AddTaxpayer("1");
+  CKumiaiT k;
+  ASSERT_EQ(k.CreateByKumiaiID(id), 1);
+  ASSERT_EQ(k.B_Type(), 1);
+  CDeclarationT d;
+  d.SetB_Type(2 + 32);
+  d.SetTypeOfB_Type(5);
+  EXPECT_EQ(d.B_Type(), 39) << "the return keeps its blue and bit-32 marks";
+  EXPECT_EQ(k.B_Type(), 5) << "the taxpayer takes the form as given";
+  ASSERT_EQ(k.Save(), 0);
+  EXPECT_EQ(Db().Lookup("SELECT B_Type FROM KumiaiTbl WHERE KumiaiID = ?", {Variant(id)}).ToLong(), 5);
 }
 
 TEST_F(KumiaiTest, TheEventLogNamesTheLoadedTaxpayer) {

@@ -1,0 +1,47 @@
+#pragma once
+// The engine as a front end sees it: the core types, the services a front end
+// installs (message boxes, progress), and the public classes of every
+// subsystem. A front end includes this header only.
+//
+// Call order: CSYS.Initial, CSYS.LogRead, CDB.Initial + CDB.DBOpen; a group
+// (CGroupT) and a taxpayer (CKumiaiT); CDeclarationT with KumiaiID, DecYear
+// and UsedFlg = true, Create, CreateAllData; edit through the schedule
+// classes; SaveAllData, Save, SetUsedFlg(id, false); CDB.DBClose.
+//
+// A schedule class joins this list with the change that builds it.
+
+// Core types
+#include "core/Currency.h"
+#include "core/Date.h"
+#include "core/RuntimeError.h"
+#include "core/Types.h"
+#include "core/Variant.h"
+#include "core/VariantArray.h"
+
+// Services the front end installs
+#include "platform/MessageBox.h"
+#include "platform/Progress.h"
+
+// System frame
+#include "frame/CSYS.h"
+#include "frame/CSysInfoT.h"
+#include "frame/CUserT.h"
+#include "frame/ClassFactory.h"
+
+// Data store
+#include "store/CDB.h"
+
+// Taxpayers
+#include "taxpayers/CGroupT.h"
+#include "taxpayers/CKumiaiT.h"
+#include "taxpayers/CMyNumberT.h"
+
+// Declaration
+#include "declaration/CDeclarationT.h"
+#include "declaration/CGuidanceT.h"
+#include "declaration/CSK_SinkokusyoT.h"
+#include "declaration/CSyuruiT.h"
+
+// Income and tax computation
+#include "income/CSK_SyotokuT.h"
+#include "taxcalc/CSonekiTsusanT.h"
