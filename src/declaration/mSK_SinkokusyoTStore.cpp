@@ -109,15 +109,12 @@ void SaveTable(store::Database& db, Long decID, Long sType) {
   rs->Close();
 }
 
-std::shared_ptr<store::Database> ProcessDatabase() { return CDB().MyDataBase(); }
-
 }  // namespace
 
 Long Create() {
   try {
     ResetRows(mDeclarationT::DeclarationID());
-    const auto db = ProcessDatabase();
-    if (!db) return -1;
+    const auto db = ProcessDataBase();
     Long found = 0;
     for (Long sType : kSTypes) found += LoadTable(*db, mDeclarationT::DeclarationID(), sType);
     return found;
@@ -131,8 +128,7 @@ Long Save() {
   const Long decID = Data().formB[0].DecID;
   if (decID == 0) return 0;
   try {
-    const auto db = ProcessDatabase();
-    if (!db) return -1;
+    const auto db = ProcessDataBase();
     store::Transaction transaction(*db);
     for (Long sType : kSTypes) SaveTable(*db, decID, sType);
     transaction.Commit();
@@ -144,8 +140,7 @@ Long Save() {
 
 Long ReMove() {
   try {
-    const auto db = ProcessDatabase();
-    if (!db) return -1;
+    const auto db = ProcessDataBase();
     db->Execute(kDeleteRows, {Variant(mDeclarationT::DeclarationID())});
     return 0;
   } catch (const std::exception&) {

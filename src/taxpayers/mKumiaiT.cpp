@@ -6,6 +6,7 @@
 #include "core/RuntimeError.h"
 #include "declaration/mDeclarationT.h"
 #include "frame/mSYS.h"
+#include "frame/mSysCipher.h"
 #include "store/Recordset.h"
 #include "store/TransferField.h"
 #include "taxpayers/mGroupT.h"
@@ -127,14 +128,39 @@ bool& MyNumberKnown() {
   return known;
 }
 
+namespace {
+
+// The password column holds the personal-number cipher's stored form, which
+// always ends in CR; a password typed by a user never does.
+bool IsStoredPassword(const std::string& text) { return !text.empty() && text.back() == '\r'; }
+
+std::string PasswordFromColumn(const std::string& column) {
+  if (!IsStoredPassword(column)) return column;  // a row written before passwords were enciphered
+  std::string plain;
+  return DecRoderCode(column, plain) ? plain : column;
+}
+
+std::string PasswordForColumn(const std::string& password) {
+  if (password.empty() || IsStoredPassword(password)) return password;
+  std::string stored;
+  if (!EncRoderCode(password, stored)) {
+    throw RuntimeError(err::kDbGeneric, "the taxpayer's password cannot be enciphered");
+  }
+  return stored;
+}
+
+}  // namespace
+
 void ReadRow(store::Recordset& rs, mKumiaiTBL& record) {
   ForEachColumn(record, [&rs](std::string_view column, auto& member, Access) {
     store::TransferField(rs, column, member, TransferDirection::Read);
   });
+  record.Password = PasswordFromColumn(record.Password);
 }
 
 void WriteRow(store::Recordset& rs, const mKumiaiTBL& record) {
   mKumiaiTBL copy = record;
+  copy.Password = PasswordForColumn(record.Password);
   ForEachColumn(copy, [&rs](std::string_view column, auto& member, Access access) {
     if (access != Access::ReadOnly) store::TransferFieldOrRaise(rs, column, member, TransferDirection::Write);
   });

@@ -55,7 +55,7 @@ struct mKumiaiTBL {
   std::string ZeiManJyusyo2;  // column ZeiManJusyo2
   std::string ZeiManTel;
   Long B_Type = 1;  // form type bits of the return
-  std::string Password;
+  std::string Password;  // in memory as the front end gave it; enciphered in the column
   Long HaveDoc = 0;     // bits: which business statements the taxpayer has
   Long SyuseiMode = 0;  // amended-return mode (256) and the amended form (low 4 bits)
   std::string BankName2;
@@ -106,11 +106,17 @@ bool& MyNumberKnown();
 
 // Copies every transferred column of the cursor's current KumiaiTbl row into
 // `record` by the column transfer rule (KumiaiID and HogenSyu included;
-// MyNumber untouched).
+// MyNumber untouched). The Password column holds the password enciphered as
+// personal numbers are (mSysCipher.h), a text ending in CR; it is deciphered
+// into the record. A text that cannot be deciphered stays as it is, so that a
+// save writes it back unchanged; a text without the final CR (a row of an
+// older file) is taken as the password itself.
 void ReadRow(store::Recordset& rs, mKumiaiTBL& record);
 // Writes every transferred column but the read-only KumiaiID and HogenSyu
-// into the cursor's edit buffer. Raises RuntimeError when a column cannot
-// take its value.
+// into the cursor's edit buffer, the password enciphered (a text that already
+// ends in CR as it is). Raises RuntimeError when a column cannot take its
+// value or the password cannot be enciphered (nothing is then written in the
+// clear).
 void WriteRow(store::Recordset& rs, const mKumiaiTBL& record);
 
 // Resets the record as CKumiaiT.Clear does: numbers 0, texts empty, no birth

@@ -5,10 +5,12 @@
 #include <iterator>
 #include <string>
 
+#include "core/RuntimeError.h"
 #include "core/VariantArray.h"
 #include "declaration/CDeclarationT.h"
 #include "frame/CSYS.h"
 #include "frame/mSYS.h"
+#include "platform/Registry.h"
 #include "store/Database.h"
 #include "taxpayers/CGroupT.h"
 #include "taxpayers/CKumiaiT.h"
@@ -61,6 +63,10 @@ class KumiaiTest : public test::TaxpayerFixture {
   void HideStore() { fs::rename(SubPath(), SubPath() + ".hidden"); }
   void RestoreStore() { fs::rename(SubPath() + ".hidden", SubPath()); }
   std::string SubPath() { return CSYS().MyNumDir() + kSubDataFileName; }
+  std::string StoredPassword(Long kumiaiID) {
+    const Variant v = Db().Lookup("SELECT Password FROM KumiaiTbl WHERE KumiaiID = ?", {Variant(kumiaiID)});
+    return v.IsNull() ? std::string() : v.ToString();
+  }
 };
 
 TEST_F(KumiaiTest, InsertKeepsOnlyTheStoreKeyInTheTable) {
@@ -344,6 +350,50 @@ TEST_F(KumiaiTest, ClearResetsToTheCurrentGroup) {
   EXPECT_EQ(k.UserName(), "");
   EXPECT_EQ(k.SyogaiKbn(), 0);
   EXPECT_EQ(k.GroupID(), 7);
+}
+
+TEST_F(KumiaiTest, ThePasswordIsStoredEncipheredAndReadBackAsGiven) {
+  CKumiaiT k;
+  k.Clear();
+  k.SetKumiaiNo("1");
+  k.SetPassword("eTax-4821");
+  ASSERT_EQ(k.Insert(), 0);
+  const Long id = k.KumiaiID();
+  const std::string stored = StoredPassword(id);
+  EXPECT_EQ(stored.find("4821"), std::string::npos) << stored;
+  EXPECT_EQ(stored.back(), '\r');
+
+  CKumiaiT reader;
+  ASSERT_EQ(reader.CreateByKumiaiID(id), 1);
+  EXPECT_EQ(reader.Password(), "eTax-4821");
+  ASSERT_EQ(reader.Save(), 0);
+  ASSERT_EQ(reader.CreateByKumiaiID(id), 1);
+  EXPECT_EQ(reader.Password(), "eTax-4821") << "not enciphered twice";
+}
+
+TEST_F(KumiaiTest, APasswordOfAnOlderFileIsEncipheredByTheNextSave) {
+  const Long id = AddRow("2");
+  Db().Execute("UPDATE KumiaiTbl SET Password = 'plain' WHERE KumiaiID = ?", {Variant(id)});
+  CKumiaiT k;
+  ASSERT_EQ(k.CreateByKumiaiID(id), 1);
+  EXPECT_EQ(k.Password(), "plain");
+  ASSERT_EQ(k.Save(), 0);
+  EXPECT_NE(StoredPassword(id), "plain");
+  ASSERT_EQ(k.CreateByKumiaiID(id), 1);
+  EXPECT_EQ(k.Password(), "plain");
+}
+
+TEST_F(KumiaiTest, APasswordThatCannotBeEncipheredIsNotWritten) {
+  const Long id = AddRow("3");
+  ASSERT_TRUE(platform::Registry::WriteText(SysSettingsKey(kTaxYear, false), kMyNumPassPhraseValue, ""));
+  mKumiaiTBL record;
+  record.KumiaiNo = "3";
+  record.Password = "secret";
+  auto rs = Db().OpenRecordset("SELECT * FROM KumiaiTbl WHERE KumiaiID = ?", {Variant(id)});
+  rs->Edit();
+  EXPECT_THROW(mKumiaiT::WriteRow(*rs, record), RuntimeError);
+  rs->CancelUpdate();
+  EXPECT_EQ(StoredPassword(id), "");
 }
 
 TEST_F(KumiaiTest, AFormChangeOfTheReturnIsKeptWithTheTaxpayer) {
