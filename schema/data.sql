@@ -210,6 +210,65 @@ CREATE TABLE SonekiTsusanTBL (
 CREATE INDEX SonekiTsusanTBL_DecID ON SonekiTsusanTBL (DecID);
 
 -- ===========================================================================
+-- Deductions: spouse and dependants
+-- ===========================================================================
+
+-- MyNumber is only ever emptied: the personal numbers live enciphered in the
+-- sub database, under the key MyNumberID.
+CREATE TABLE SK_HaigusyaKojyoTBL (
+  DecID LONG,
+  CyohyoID LONG,
+  Haigusya LONG,
+  HaigusyaKubun LONG,
+  Name TEXT,
+  BirthDay DATETIME,
+  Joken LONG,
+  Dokyo LONG,
+  HaigusyaKojyo CURRENCY,
+  TokubetsuKubun LONG,
+  HaigusyaSyotoku CURRENCY,
+  TokubetsuKojyo CURRENCY,
+  Furi TEXT,
+  Sex LONG,
+  MyNumber TEXT,
+  MyNumberID TEXT,
+  Kokugai LONG,
+  BekyoAddr TEXT,
+  Cyosei LONG,
+  Nencyo LONG,
+  SyogaiKbn LONG,
+  Bekkyo LONG,
+  Douitu LONG
+);
+CREATE INDEX SK_HaigusyaKojyoTBL_DecID ON SK_HaigusyaKojyoTBL (DecID);
+
+-- Eight slots per return (GyoNumber 1 to 8); Haigusya holds the dependant's
+-- category code.
+CREATE TABLE SK_FuyoKojyoTBL (
+  DecID LONG,
+  CyohyoID LONG,
+  GyoNumber LONG,
+  Name TEXT,
+  Zokugara TEXT,
+  BirthDay DATETIME,
+  Haigusya LONG,
+  Joken LONG,
+  Dokyo LONG,
+  FuyoKojyo CURRENCY,
+  BekyoAddr TEXT,
+  Furi TEXT,
+  Sex LONG,
+  MyNumber TEXT,
+  MyNumberID TEXT,
+  Kokugai LONG,
+  Cyosei LONG,
+  Nencyo LONG,
+  SyogaiKbn LONG,
+  Bekkyo LONG
+);
+CREATE INDEX SK_FuyoKojyoTBL_DecID ON SK_FuyoKojyoTBL (DecID, GyoNumber);
+
+-- ===========================================================================
 -- Work-file detail tables (shared with work.sql)
 -- ===========================================================================
 

@@ -55,3 +55,26 @@ CREATE TABLE BukkenTBL (
   DecID LONG
 );
 CREATE INDEX BukkenTBL_DecID ON BukkenTBL (DecID);
+
+-- ---------------------------------------------------------------------------
+-- Income: family employees
+-- ---------------------------------------------------------------------------
+
+-- One row per employee, GyoNumber 1 and 2 for the form's lines (100, 200, ...
+-- for imported rows). MyNumber is emptied as soon as the number is stored: it
+-- lives enciphered in the sub database under MyNumberID.
+CREATE TABLE SK_JigyoSenjusyaTBL (
+  DecID LONG,
+  CyohyoID LONG,
+  GyoNumber LONG,
+  Name TEXT,
+  BirthDay DATETIME,
+  Zokugara TEXT,
+  Text TEXT,
+  Kingaku CURRENCY,
+  Furi TEXT,
+  Sex LONG,
+  MyNumber TEXT,
+  MyNumberID TEXT
+);
+CREATE INDEX SK_JigyoSenjusyaTBL_DecID ON SK_JigyoSenjusyaTBL (DecID, GyoNumber);

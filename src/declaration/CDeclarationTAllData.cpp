@@ -355,7 +355,8 @@ Long AllDataProc(Operation op) {
 
   WalkOutcome outcome = WalkClasses(*db, CDB().ScheduleClassList(), [&](AutomationObject& obj, const auto& entry) {
     const Long result = RunOperation(obj, op);
-    if (op == Operation::Read && result != -1) {
+    // A failed load (-1) is a wrong count too: it is logged before the walk stops.
+    if (op == Operation::Read) {
       CheckLoadedCount(entry.className, result, entry.expectedRows);
       if (entry.className == "CSK_SinkokusyoT" && AllIncomeRowsZero()) {
         LogLine(kLogWarning, "収入および所得の金額が全て「０」です");

@@ -17,8 +17,10 @@ bool HasSeparateWorkFile() {
 std::shared_ptr<store::Database> OpenWorkDb() {
   // Opened here rather than through CDB::DBOpen so that a failure reaches the
   // user once, in the work-file message, with the engine's error number.
+  // The password is the installation's, in this year's "Registration" key
+  // also in administration-tool mode (whose own key holds no password).
   store::Database::OpenOptions options;
-  options.password = platform::Registry::ReadText(SysBlock().ThisRegKey, "DataPassword").value_or("");
+  options.password = platform::Registry::ReadText(SysSettingsKey(kTaxYear, false), "DataPassword").value_or("");
   return store::Database::Open(CDB().LOCALDBFILENAME(), options);
 }
 

@@ -17,6 +17,7 @@
 #include "taxcalc/CSonekiTsusanT.h"
 #include "taxpayers/CGroupT.h"
 #include "taxpayers/CKumiaiT.h"
+#include "taxpayers/CMyNumberT.h"
 
 namespace rudoru21 {
 
@@ -36,6 +37,7 @@ void RegisterEngineClasses() {
   RegisterClass<CSysInfoT>("CSysInfoT");
   RegisterClass<CGroupT>("CGroupT");
   RegisterClass<CKumiaiT>("CKumiaiT");
+  RegisterClass<CMyNumberT>("CMyNumberT");
 }
 
 }  // namespace rudoru21

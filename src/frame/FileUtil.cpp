@@ -1,6 +1,7 @@
 #include "frame/FileUtil.h"
 
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "core/RuntimeError.h"
@@ -32,10 +33,14 @@ long CopyErrorNumber(const std::string& source, const std::string& destination) 
   return err::kPermissionDenied;
 }
 
+constexpr fs::perms kOwnerOnly = fs::perms::owner_read | fs::perms::owner_write;
+
 // Copies into a temporary file beside the destination and renames it over the
 // destination, so that an interrupted copy never leaves a half-written file
-// under the destination's name. 0, or the run-time error number.
-long CopyOver(const std::string& source, const std::string& destination) {
+// under the destination's name. With `mode` the copy gets that mode before it
+// takes the destination's name. 0, or the run-time error number.
+long CopyOver(const std::string& source, const std::string& destination,
+              std::optional<fs::perms> mode = std::nullopt) {
   std::error_code ec;
   if (!fs::is_regular_file(source, ec)) return err::kFileNotFound;
   const std::string temporary = TemporaryNameBeside(destination);
@@ -44,6 +49,14 @@ long CopyOver(const std::string& source, const std::string& destination) {
     fs::remove(temporary, ec);
     return number;
   }
+  if (mode) {
+    fs::permissions(temporary, *mode, fs::perm_options::replace, ec);
+    if (ec) {
+      std::error_code ignored;
+      fs::remove(temporary, ignored);
+      return err::kPermissionDenied;
+    }
+  }
   fs::rename(temporary, destination, ec);
   if (ec) {
     std::error_code ignored;
@@ -51,6 +64,12 @@ long CopyOver(const std::string& source, const std::string& destination) {
     return fs::is_directory(destination, ignored) ? err::kPermissionDenied : CopyErrorNumber(source, destination);
   }
   return 0;
+}
+
+void RaiseCopyError(Long status, const std::string& source, const std::string& destination) {
+  if (status == err::kFileNotFound) throw RuntimeError(status, "File not found: " + source);
+  if (status == err::kPathNotFound) throw RuntimeError(status, "Path not found: " + destination);
+  if (status != 0) throw RuntimeError(status, "Permission denied: " + destination);
 }
 
 std::size_t Utf8SequenceLength(unsigned char lead) {
@@ -81,9 +100,19 @@ void FileDelete(const std::string& path, Long& oStatus) {
 
 void FileCopy(const std::string& source, const std::string& destination, Long& oStatus) {
   oStatus = static_cast<Long>(CopyOver(source, destination));
-  if (oStatus == err::kFileNotFound) throw RuntimeError(oStatus, "File not found: " + source);
-  if (oStatus == err::kPathNotFound) throw RuntimeError(oStatus, "Path not found: " + destination);
-  if (oStatus != 0) throw RuntimeError(oStatus, "Permission denied: " + destination);
+  RaiseCopyError(oStatus, source, destination);
+}
+
+void FileCopyPrivate(const std::string& source, const std::string& destination, Long& oStatus) {
+  oStatus = static_cast<Long>(CopyOver(source, destination, kOwnerOnly));
+  RaiseCopyError(oStatus, source, destination);
+}
+
+Long FileRestrictToOwner(const std::string& path) {
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec)) return err::kFileNotFound;
+  fs::permissions(path, kOwnerOnly, fs::perm_options::replace, ec);
+  return ec ? err::kPermissionDenied : 0;
 }
 
 Long uFileCopy(const std::string& source, const std::string& destination) {

@@ -22,6 +22,15 @@ void FileDelete(const std::string& path, Long& oStatus);
 // RuntimeError (53 missing source, 76 missing folder, 70 refused).
 void FileCopy(const std::string& source, const std::string& destination, Long& oStatus);
 
+// FileCopy for a file that holds secrets: the copy is readable and writable
+// by its owner only (mode 0600) before it appears under the destination's
+// name. Status and errors as FileCopy (70 also when the mode cannot be set).
+void FileCopyPrivate(const std::string& source, const std::string& destination, Long& oStatus);
+
+// Makes an existing file readable and writable by its owner only (mode 0600).
+// 0; 53 for a missing file, 70 when the mode cannot be changed. Never raises.
+Long FileRestrictToOwner(const std::string& path);
+
 // Copies a file over the destination; 0 on success, the run-time error number
 // otherwise. Never raises.
 Long uFileCopy(const std::string& source, const std::string& destination);

@@ -77,6 +77,18 @@ void CopyWhenMissing(const std::string& source, const std::string& target) {
   FileCopy(source, target, status);
 }
 
+// The personal-number store is its user's alone: a new copy is made readable
+// by its owner only, and an existing one that others could read is restricted
+// (as far as the file system allows; start-up goes on either way).
+void CopyPersonalNumberStoreWhenMissing(const std::string& source, const std::string& target) {
+  if (FileExists(target)) {
+    FileRestrictToOwner(target);
+    return;
+  }
+  Long status = 0;
+  FileCopyPrivate(source, target, status);
+}
+
 bool DecodePackageStyle(const std::string& text, Long& sysType) {
   if (text == "StandAlone") sysType = myStandAlone;
   else if (text == "LAN") sysType = myLAN;
@@ -278,7 +290,7 @@ Long RunStartUp(SysSettings& s, bool unyoMode) {
   }
 
   s.MyNumDir = PersonalNumberFolder(s);
-  CopyWhenMissing(s.InstallDir + kSubDataFileName, s.MyNumDir + kSubDataFileName);
+  CopyPersonalNumberStoreWhenMissing(s.InstallDir + kSubDataFileName, s.MyNumDir + kSubDataFileName);
   CopyWhenMissing(s.InstallDir + kAddressFileName, s.WorkDir + kAddressFileName);
 
   if (!ParseReportYear(ReadSetting(s.ThisRegKey, regname::kReportYear), s.ReportYear)) return -1;

@@ -164,8 +164,9 @@ class CKumiaiT {
   Long CreateByKumiaiID(Long iKumiaiID);
   // Stores the personal number, then writes the record into the taxpayer's
   // row of the current group (adding it when missing, then reloading so that
-  // KumiaiID is set). 0, or -1 when the number or the row cannot be stored
-  // (a failed number store leaves the row untouched).
+  // KumiaiID is set). 0; 3 when the number belongs to another taxpayer than
+  // the loaded one (nothing stored); -1 when the number or the row cannot be
+  // stored (a failed number store leaves the row untouched).
   Long Save();
   // Adds the record as a new taxpayer of the current group: 3 when the group
   // already has its KumiaiNo (nothing stored); otherwise stores the personal

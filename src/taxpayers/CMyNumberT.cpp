@@ -1,127 +1,120 @@
 #include "taxpayers/CMyNumberT.h"
 
-#include <memory>
 #include <set>
-#include <vector>
+#include <string_view>
 
 #include "core/RuntimeError.h"
-#include "frame/mSYS.h"
 #include "frame/mSysCipher.h"
 #include "store/CDB.h"
 #include "store/Database.h"
 #include "store/Recordset.h"
+#include "store/Transaction.h"
 #include "store/TransferField.h"
+#include "taxpayers/mMyNumberT.h"
 
 namespace rudoru21 {
 namespace {
 
+using store::LockMode;
 using store::TransferDirection;
 
-struct Entry {
-  std::string MyNumID;
-  std::string MyNumVal;
-};
+// The tables of the data file whose MyNumberID column refers into the store.
+constexpr std::string_view kReferringTables[] = {"KumiaiTBL", "SK_HaigusyaKojyoTbl", "SK_FuyoKojyoTBL",
+                                                 "SK_JigyoSenjusyaTBL"};
 
-Entry& Current() {
-  static Entry entry;
-  return entry;
-}
+mMyNumberTBL& Entry() { return mMyNumberT::Current(); }
 
-std::shared_ptr<store::Database>& SubDatabase() {
-  static std::shared_ptr<store::Database> db;
-  return db;
-}
-
+// The open sub database; raises when the store could not be opened.
 store::Database& Sub() {
-  if (!SubDatabase() || !SubDatabase()->IsOpen()) throw RuntimeError(err::kDbCannotOpen, "sub database not open");
-  return *SubDatabase();
+  const DatabaseHandle& db = mMyNumberT::SubDatabase();
+  if (!db || !db->IsOpen()) throw RuntimeError(err::kDbCannotOpen, "The personal-number store is not open.");
+  return *db;
 }
 
-// The process-wide data file; raises when none is open.
-std::shared_ptr<store::Database> DataFile() {
-  std::shared_ptr<store::Database> db = CDB().MyDataBase();
-  if (!db || !db->IsOpen()) throw RuntimeError(3420, "no data file is open");
-  return db;
+// The plain number of a stored text; "" when it cannot be deciphered.
+std::string Deciphered(const std::string& stored) {
+  if (stored.empty()) return {};
+  std::string plain;
+  return DecRoderCode(stored, plain) ? plain : std::string();
 }
 
-// The four tables whose MyNumberID column refers into the store.
-constexpr const char* kReferringTables[] = {"KumiaiTBL", "SK_HaigusyaKojyoTbl", "SK_FuyoKojyoTBL",
-                                            "SK_JigyoSenjusyaTBL"};
+// The IDs the rows of the data file refer to.
+std::set<std::string> ReferencedIDs(store::Database& data) {
+  std::set<std::string> ids;
+  for (std::string_view table : kReferringTables) {
+    auto rs = data.OpenRecordset("SELECT MyNumberID FROM " + std::string(table) + " WHERE MyNumberID <> ''", {},
+                                 LockMode::ReadOnly);
+    for (; !rs->IsEOF(); rs->MoveNext()) {
+      std::string id;
+      store::TransferField(*rs, "MyNumberID", id, TransferDirection::Read);
+      ids.insert(id);
+    }
+  }
+  return ids;
+}
 
 }  // namespace
 
 CMyNumberT::CMyNumberT() {
   try {
-    DatabaseHandle handle;
-    if (CDB().DBOpenAux(SysBlock().MyNumDir + kSubDataFileName, handle, MyNumPassPhrase()) == 0) {
-      SubDatabase() = handle;
-    } else {
-      SubDatabase().reset();
-    }
+    mMyNumberT::AcquireSubDatabase();
   } catch (...) {
-    SubDatabase().reset();
+    // Every operation reports the closed store.
   }
 }
 
 CMyNumberT::~CMyNumberT() {
   try {
-    if (SubDatabase()) SubDatabase()->Close();
+    mMyNumberT::ReleaseSubDatabase();
   } catch (...) {
   }
-  SubDatabase().reset();
 }
 
-std::string CMyNumberT::MyNumID() const { return Current().MyNumID; }
-void CMyNumberT::SetMyNumID(const std::string& value) { Current().MyNumID = value; }
-std::string CMyNumberT::MyNumVal() const { return Current().MyNumVal; }
-void CMyNumberT::SetMyNumVal(const std::string& value) { Current().MyNumVal = value; }
+std::string CMyNumberT::MyNumID() const { return Entry().MyNumID; }
+void CMyNumberT::SetMyNumID(const std::string& value) { Entry().MyNumID = value; }
+std::string CMyNumberT::MyNumVal() const { return Entry().MyNumVal; }
+void CMyNumberT::SetMyNumVal(const std::string& value) { Entry().MyNumVal = value; }
 
 Long CMyNumberT::Read() {
   try {
     auto rs = Sub().OpenRecordset("SELECT MyNumID, MyNumVal FROM MyNumInfo WHERE MyNumID = ?",
-                                  {Variant(Current().MyNumID)}, store::LockMode::ReadOnly);
-    if (rs->RecordCount() == 0) {
-      Current() = Entry{};
-      return 0;
+                                  {Variant(Entry().MyNumID)}, LockMode::ReadOnly);
+    mMyNumberTBL row;
+    if (!rs->IsEOF()) {
+      store::TransferField(*rs, "MyNumID", row.MyNumID, TransferDirection::Read);
+      store::TransferField(*rs, "MyNumVal", row.MyNumVal, TransferDirection::Read);
+      row.MyNumVal = Deciphered(row.MyNumVal);
     }
-    Entry read;
-    store::TransferField(*rs, "MyNumID", read.MyNumID, TransferDirection::Read);
-    store::TransferField(*rs, "MyNumVal", read.MyNumVal, TransferDirection::Read);
-    if (!read.MyNumVal.empty()) {
-      std::string plain;
-      read.MyNumVal = DecRoderCode(read.MyNumVal, plain) ? plain : std::string();
-    }
-    Current() = read;
+    Entry() = std::move(row);
     return 0;
   } catch (...) {
+    // Never leave the number of an earlier entry under this ID.
+    Entry().MyNumVal.clear();
     return -1;
   }
 }
 
 Long CMyNumberT::Save() {
   try {
-    store::Database& db = Sub();
-    if (Current().MyNumID.empty()) {
-      const std::string id = MakeGUID();
-      if (id.empty()) return -1;
-      Current().MyNumID = id;
-    }
+    store::Database& sub = Sub();
     std::string stored;
-    if (!Current().MyNumVal.empty() && !EncRoderCode(Current().MyNumVal, stored)) return -1;
-    auto rs = db.OpenRecordset("SELECT * FROM MyNumInfo WHERE MyNumID = ?", {Variant(Current().MyNumID)});
-    if (rs->RecordCount() > 0) {
-      rs->Edit();
-    } else {
+    // On failure EncRoderCode hands back the plain number: store nothing then.
+    if (!Entry().MyNumVal.empty() && !EncRoderCode(Entry().MyNumVal, stored)) return -1;
+    std::string id = Entry().MyNumID.empty() ? MakeGUID() : Entry().MyNumID;
+    if (id.empty()) return -1;
+
+    auto rs = sub.OpenRecordset("SELECT * FROM MyNumInfo WHERE MyNumID = ?", {Variant(id)});
+    if (rs->IsEOF()) {
       rs->AddNew();
+    } else {
+      rs->Edit();
     }
-    std::string id = Current().MyNumID;
-    if (store::TransferField(*rs, "MyNumID", id, TransferDirection::Write) != 0 ||
-        store::TransferField(*rs, "MyNumVal", stored, TransferDirection::Write) != 0) {
-      return -1;
-    }
+    store::TransferFieldOrRaise(*rs, "MyNumID", id, TransferDirection::Write);
+    store::TransferFieldOrRaise(*rs, "MyNumVal", stored, TransferDirection::Write);
     rs->Update();
     rs->Close();
-    Current().MyNumVal = stored;
+    Entry().MyNumID = std::move(id);
+    Entry().MyNumVal = std::move(stored);
     return 0;
   } catch (...) {
     return -1;
@@ -130,8 +123,8 @@ Long CMyNumberT::Save() {
 
 Long CMyNumberT::ReMove() {
   try {
-    if (Current().MyNumID.empty()) return 0;
-    Sub().Execute("DELETE FROM MyNumInfo WHERE MyNumID = ?", {Variant(Current().MyNumID)});
+    if (Entry().MyNumID.empty()) return 0;
+    Sub().Execute("DELETE FROM MyNumInfo WHERE MyNumID = ?", {Variant(Entry().MyNumID)});
     return 0;
   } catch (...) {
     return -1;
@@ -149,8 +142,10 @@ Long CMyNumberT::ReMoveAll() {
 
 std::string CMyNumberT::GetDataID() {
   try {
-    const Variant id = Sub().Lookup("SELECT DataID FROM SysInfoTBL ORDER BY rowid LIMIT 1");
-    return id.IsNull() ? std::string() : id.ToString();
+    auto rs = Sub().OpenRecordset("SELECT DataID FROM SysInfoTBL", {}, LockMode::ReadOnly);
+    std::string id;
+    if (!rs->IsEOF()) store::TransferField(*rs, "DataID", id, TransferDirection::Read);
+    return id;
   } catch (...) {
     return {};
   }
@@ -158,14 +153,13 @@ std::string CMyNumberT::GetDataID() {
 
 Integer CMyNumberT::SetDataID(const std::string& iDataID) {
   try {
-    auto rs = Sub().OpenRecordset("SELECT * FROM SysInfoTBL ORDER BY rowid");
-    if (rs->RecordCount() > 0) {
-      rs->Edit();
-    } else {
+    auto rs = Sub().OpenRecordset("SELECT * FROM SysInfoTBL");
+    if (rs->IsEOF()) {
       rs->AddNew();
+    } else {
+      rs->Edit();
     }
-    std::string id = iDataID;
-    if (store::TransferField(*rs, "DataID", id, TransferDirection::Write) != 0) return -1;
+    store::WriteFieldOrRaise(*rs, "DataID", iDataID);
     rs->Update();
     rs->Close();
     return 0;
@@ -176,29 +170,19 @@ Integer CMyNumberT::SetDataID(const std::string& iDataID) {
 
 Integer CMyNumberT::AdjMyNum() {
   try {
-    std::vector<std::string> entries;
-    {
-      auto rs = Sub().OpenRecordset("SELECT MyNumID FROM MyNumInfo", {}, store::LockMode::ReadOnly);
-      for (; !rs->IsEOF(); rs->MoveNext()) {
-        std::string id;
-        store::TransferField(*rs, "MyNumID", id, TransferDirection::Read);
-        entries.push_back(id);
-      }
+    store::Database& sub = Sub();
+    store::Transaction deletions(sub);  // all the deletions, or none
+    auto entries = sub.OpenRecordset("SELECT * FROM MyNumInfo");
+    if (entries->IsEOF()) return 0;
+    // Every list is complete before the first entry goes.
+    const std::set<std::string> referenced = ReferencedIDs(*ProcessDataBase());
+    for (; !entries->IsEOF(); entries->MoveNext()) {
+      std::string id;
+      store::TransferField(*entries, "MyNumID", id, TransferDirection::Read);
+      if (!referenced.contains(id)) entries->Delete();
     }
-    if (entries.empty()) return 0;
-    std::set<std::string> referenced;
-    for (const char* table : kReferringTables) {
-      auto rs = DataFile()->OpenRecordset(
-          std::string("SELECT MyNumberID FROM ") + table + " WHERE MyNumberID <> ''", {}, store::LockMode::ReadOnly);
-      for (; !rs->IsEOF(); rs->MoveNext()) {
-        std::string id;
-        store::TransferField(*rs, "MyNumberID", id, TransferDirection::Read);
-        referenced.insert(id);
-      }
-    }
-    for (const std::string& id : entries) {
-      if (!referenced.count(id)) Sub().Execute("DELETE FROM MyNumInfo WHERE MyNumID = ?", {Variant(id)});
-    }
+    entries->Close();
+    deletions.Commit();
     return 0;
   } catch (...) {
     return -1;

@@ -119,6 +119,21 @@ TEST_F(AllDataTest, StopsAtTheFirstFailingClassWithTheBox) {
   EXPECT_EQ(boxes.Requests()[0].buttons, platform::MsgButtons::Ok);
 }
 
+// A checked class whose load fails is logged with its result like any other
+// wrong count, before the walk stops on it.
+TEST_F(AllDataTest, AFailingLoadIsLoggedWithItsCountBeforeTheWalkStops) {
+  StandInsForAll({{"CSK_BunriSyotokuT", [](const std::string&, const std::string&) { return Long{-1}; }}});
+  MessageBoxRecorder boxes;
+  CDeclarationT d;
+  EXPECT_EQ(d.CreateAllData(), -1);
+  EXPECT_EQ(CallsOf("Create").back(), "CSK_BunriSyotokuT");
+  EXPECT_NE(EventLog().find("【エラー】"), std::string::npos);
+  EXPECT_NE(EventLog().find("テーブル：CSK_BunriSyotokuTの件数が正しくありません(-1/6件）,"), std::string::npos)
+      << EventLog();
+  ASSERT_EQ(boxes.Count(), 1u);
+  EXPECT_NE(boxes.Texts()[0].find("(テーブル名=RUDORU21.CSK_BunriSyotokuT,処理=Read)"), std::string::npos);
+}
+
 TEST_F(AllDataTest, WarnsWhenTheReturnHasNoDeclarationID) {
   StandInsForAll();
   CDeclarationT d;

@@ -187,5 +187,35 @@ TEST_F(WorkFileTest, AWorkFileThatCannotBeOpenedStopsTheLoad) {
                                           std::to_string(result));
 }
 
+// The administration tool of a cooperative LAN installation reads its own
+// settings key; the data file password is the installation's, read from the
+// this-year "Registration" key like every other open of the data files.
+TEST(AdministrationToolWorkFileTest, LoadAndSaveReachTheWorkFile) {
+  TestInstallation::Options options;
+  options.edition = "Noren";
+  options.layout = "LAN";
+  TestInstallation install(options);
+  CSYS sys;
+  ASSERT_EQ(sys.UnyoInitial(), 0);
+  ASSERT_TRUE(sys.IsUnyoMode());
+  ASSERT_EQ(CDB().Initial(&sys).ToLong(), 0);
+  ASSERT_EQ(CDB().DBOpen(), 0);
+  auto db = CDB().MyDataBase();
+  db->Execute("INSERT INTO DeclarationTbl (KumiaiID, DecYear, B_Type) VALUES (5, 2021, 1)");
+  const Long decID = static_cast<Long>(db->LastInsertId());
+  db->Execute("INSERT INTO BukkenTBL (DecID) VALUES (?)", {Variant(decID)});
+  StandInsForAll();
+  MessageBoxRecorder boxes;
+  CDeclarationT d;
+  d.SetKumiaiID(5);
+  d.SetDecYear(2021);
+  ASSERT_EQ(d.Create(), 1);
+  EXPECT_EQ(d.CreateAllData(), 1);
+  EXPECT_EQ(d.SaveAllData(), 0);
+  EXPECT_EQ(boxes.Count(), 0u) << (boxes.Count() ? boxes.Texts()[0] : "");
+  auto work = DeclarationFixture::OpenFile(SysBlock().WorkdataFile);
+  EXPECT_EQ(work->Lookup("SELECT COUNT(*) FROM BukkenTBL WHERE DecID=?", {Variant(decID)}).ToLong(), 1);
+}
+
 }  // namespace
 }  // namespace rudoru21::test

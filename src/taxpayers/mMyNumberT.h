@@ -1,0 +1,32 @@
+#pragma once
+#include <string>
+
+#include "store/CDB.h"
+
+namespace rudoru21 {
+
+// The current entry of the personal-number store (MyNumInfo). MyNumVal holds
+// the plain number in memory; the table holds only its enciphered text.
+struct mMyNumberTBL {
+  std::string MyNumID;   // a 32-character GUID text
+  std::string MyNumVal;
+};
+
+namespace mMyNumberT {
+
+inline constexpr const char* kTable = "MyNumInfo";
+
+// The process-wide current entry, shared by every CMyNumberT.
+mMyNumberTBL& Current();
+
+// Opens the sub database (MyNumDir + the sub file name) with the personal-number
+// pass phrase for one more user, or joins the open handle of an earlier user.
+// False when it cannot be opened (the open routine reports the failure).
+bool AcquireSubDatabase();
+// Leaves the sub database; the last user closes it.
+void ReleaseSubDatabase();
+// The open sub database, or empty when none is open.
+const DatabaseHandle& SubDatabase();
+
+}  // namespace mMyNumberT
+}  // namespace rudoru21
