@@ -37,8 +37,9 @@ inline constexpr std::array<SalaryLine, 11> kSalaryTable{{
     {8500000, false, 9, 10, -1100000},
     {0, false, 1, 1, -1950000},
 }};
-// Q is S rounded down to this unit, divided by 4.
+// Q is S rounded down to this unit, divided by 4: Fix(S / 4000) * 1000.
 inline constexpr std::int64_t kSalaryQuarterUnit = 4000;
+inline constexpr std::int64_t kSalaryQuarterOfUnit = kSalaryQuarterUnit / 4;
 
 // First income-adjustment deduction (young or disabled dependant, special
 // disability): (S - threshold) / 10, rounded up, at most the cap.
@@ -87,6 +88,11 @@ inline constexpr std::int64_t kPensionFlatBelow65 = 3300000;
 inline constexpr std::int64_t kPension075Below = 4100000;
 inline constexpr std::int64_t kPension085Below = 7700000;
 inline constexpr std::int64_t kPension095Below = 10000000;
+// The rates of those lines, in hundredths.
+inline constexpr std::int64_t kPensionRate075 = 75;
+inline constexpr std::int64_t kPensionRate085 = 85;
+inline constexpr std::int64_t kPensionRate095 = 95;
+inline constexpr std::int64_t kPensionRateDen = 100;
 
 // Age 65 test: born on or before the first day of (report year - 64). The
 // limit is formed as this base date plus (report year - kAgeBaseYear) years.

@@ -76,7 +76,10 @@ void OffsetIncomeSummary() {
     return;
   }
 
-  if (!firstPass) return;
+  // Without the automatic offset the amounts come from the schedule's engine
+  // run with the automatic offset. It runs on both passes: the second pass
+  // knows the pension income and the second income-adjustment deduction, and
+  // its amounts are the ones that reach the return.
   state.summarySaved = state.rows;
   const Long remembered = schedule.AutoCountTusan();
   schedule.SetAutoCountTusan(0);

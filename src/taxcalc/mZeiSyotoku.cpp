@@ -32,7 +32,7 @@ Currency PositivePart(Currency v) { return Max(v, kZero); }
 Currency SalaryTableIncome(Currency s) {
   for (const t::SalaryLine& line : t::kSalaryTable) {
     if (line.below != 0 && !(s < Currency(line.below))) continue;
-    const Currency base = line.onQuarter ? DivideToYen(s, t::kSalaryQuarterUnit, Rounding::TowardZero) * 1000 : s;
+    const Currency base = line.onQuarter ? DivideToYen(s, t::kSalaryQuarterUnit, Rounding::TowardZero) * t::kSalaryQuarterOfUnit : s;
     return ApplyRate(base, line.num, line.den, Rounding::TowardZero) + Currency(line.add);
   }
   return kZero;  // not reached: the last line has no bound
@@ -101,11 +101,14 @@ Currency NenkinSyotokuFor(Currency r, Currency otherIncome, bool aged65) {
   const t::PensionBand& band = t::kPensionBands[static_cast<std::size_t>(PensionBandFor(otherIncome) - 1)];
   const Currency z(aged65 ? band.min65 : band.minUnder65);
   const Currency c(aged65 ? t::kPensionFlatBelow65 : t::kPensionFlatBelowUnder65);
+  const auto rateLine = [&](std::int64_t rate, std::int64_t subtraction) {
+    return ApplyRate(r, rate, t::kPensionRateDen, Rounding::TowardZero) - Currency(subtraction);
+  };
   if (r < z + 1) return kZero;
   if (r < c) return r - z;
-  if (r < Currency(t::kPension075Below)) return ApplyRate(r, 75, 100, Rounding::TowardZero) - Currency(band.sub075);
-  if (r < Currency(t::kPension085Below)) return ApplyRate(r, 85, 100, Rounding::TowardZero) - Currency(band.sub085);
-  if (r < Currency(t::kPension095Below)) return ApplyRate(r, 95, 100, Rounding::TowardZero) - Currency(band.sub095);
+  if (r < Currency(t::kPension075Below)) return rateLine(t::kPensionRate075, band.sub075);
+  if (r < Currency(t::kPension085Below)) return rateLine(t::kPensionRate085, band.sub085);
+  if (r < Currency(t::kPension095Below)) return rateLine(t::kPensionRate095, band.sub095);
   return r - Currency(band.subTop);
 }
 
