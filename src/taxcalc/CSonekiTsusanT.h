@@ -55,8 +55,8 @@ class CSonekiTsusanT {
   // Loads the current return's rows: the count of records read (at most 12
   // used), or -1.
   Long Create();
-  // Writes the rows back (edits the existing records in order, or adds 12):
-  // 0, or -1. Nothing is written while row 1 carries no return id.
+  // Writes the rows back (edits the existing records in order and adds the
+  // rows that have none): 0, or -1. Nothing is written while row 1 carries no return id.
   Long Save();
   // Deletes the current return's rows: the store's status, or -1.
   Long ReMove();

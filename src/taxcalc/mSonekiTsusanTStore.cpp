@@ -49,18 +49,21 @@ Long Save() {
   std::shared_ptr<store::Database> db = ProcessDataBase();
   store::Transaction transaction(*db);
   std::unique_ptr<Recordset> rs = db->OpenRecordset(kSelectByReturn, {Variant(decId)});
-  if (rs->RecordCount() == 0) {
-    for (int n = 1; n <= kRowCount; ++n) {
-      rs->AddNew();
-      TransferRow(*rs, Row(n), TransferDirection::Write);
-      rs->Update();
-    }
-  } else {
-    for (int n = 1; n <= kRowCount && !rs->IsEOF(); ++n, rs->MoveNext()) {
+  // The stored records take rows 1, 2, ... in order; rows beyond the last
+  // stored record are added, so that a return with fewer than 12 records
+  // keeps every row (its options in row 12 included).
+  int n = 1;
+  if (rs->RecordCount() > 0) {
+    for (; n <= kRowCount && !rs->IsEOF(); ++n, rs->MoveNext()) {
       rs->Edit();
       TransferRow(*rs, Row(n), TransferDirection::Write);
       rs->Update();
     }
+  }
+  for (; n <= kRowCount; ++n) {
+    rs->AddNew();
+    TransferRow(*rs, Row(n), TransferDirection::Write);
+    rs->Update();
   }
   rs->Close();
   transaction.Commit();

@@ -202,6 +202,29 @@ TEST_F(IncomeSummaryStoreTest, OffsetScheduleRoundTrip) {
   EXPECT_EQ(Count("SonekiTsusanTBL"), 0);
 }
 
+TEST_F(IncomeSummaryStoreTest, OffsetScheduleSaveKeepsRowsBeyondAShortSetOfRecords) {
+  for (Long n = 1; n <= 5; ++n) {
+    cdb_.MyDataBase()->Execute("INSERT INTO SonekiTsusanTBL (DecID, GyoNumber, Kingaku1) VALUES (?, ?, ?)",
+                               {Variant(kDecID), Variant(n), Variant(Currency(n * 100))});
+  }
+  CSonekiTsusanT schedule;
+  ASSERT_EQ(schedule.Create(), 5);
+  schedule.SetStopCalc(true);
+  schedule.SetKingaku1(2, 222);
+  schedule.SetKingaku1(10, 1000);
+  schedule.SetAutoCountTusan(1);
+  ASSERT_EQ(schedule.Save(), 0);
+  EXPECT_EQ(Count("SonekiTsusanTBL"), 12);
+
+  mSonekiTsusanT::ClearRows(0);
+  EXPECT_EQ(schedule.Create(), 12);
+  EXPECT_EQ(schedule.Kingaku1(1), Currency(100));
+  EXPECT_EQ(schedule.Kingaku1(2), Currency(222));
+  EXPECT_EQ(schedule.Kingaku1(10), Currency(1000));
+  EXPECT_EQ(schedule.GyoNumber(10), 10);
+  EXPECT_EQ(schedule.AutoCountTusan(), 1);
+}
+
 TEST_F(IncomeSummaryStoreTest, OffsetScheduleSaveNeedsALoadedReturn) {
   mSonekiTsusanT::ClearRows(0);
   CSonekiTsusanT schedule;
