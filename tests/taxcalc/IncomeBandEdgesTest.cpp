@@ -13,38 +13,6 @@ namespace {
 
 using namespace mZeiSyotoku;
 
-// ---- Salary: quarter rounding inside the bands, truncation of 90 % ----
-
-struct SalaryCase {
-  long receipts;
-  long income;
-};
-
-class SalaryRoundingTest : public ::testing::TestWithParam<SalaryCase> {};
-
-TEST_P(SalaryRoundingTest, IncomeFromTheTable) {
-  const SalaryCase& c = GetParam();
-  mSyotokuTBL row;
-  row.Syunyu = c.receipts;
-  Long code = 0;
-  EXPECT_EQ(KyuyoSyotokuFor(row, false, false, code), Currency(c.income)) << c.receipts;
-  EXPECT_EQ(row.Keihi, Currency(c.receipts - c.income));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    QuarterAndRate, SalaryRoundingTest,
-    ::testing::Values(
-        // Receipts go down to a multiple of 4,000 before the quarter is taken.
-        SalaryCase{1631999, 1076800},  // Q = 407,000
-        SalaryCase{1632000, 1079200},  // Q = 408,000
-        SalaryCase{1803999, 1180000},  // Q = 450,000 x 2.8 - 80,000
-        SalaryCase{1804000, 1182800},  // Q = 451,000
-        SalaryCase{3603999, 2440000},  // Q = 900,000 x 3.2 - 440,000
-        SalaryCase{3604000, 2443200},  // Q = 901,000
-        // 90 % is truncated, never rounded: 5,940,000.9 and 6,300,013.5.
-        SalaryCase{6600001, 4840000}, SalaryCase{7000015, 5200013},
-        SalaryCase{8500001, 6550001}));
-
 // ---- First income-adjustment deduction ----
 
 struct AdjustmentCase {

@@ -41,6 +41,20 @@ INSTANTIATE_TEST_SUITE_P(
                       SalaryCase{6600000, 4840000}, SalaryCase{8499999, 6549999}, SalaryCase{8500000, 6550000},
                       SalaryCase{12000000, 10050000}));
 
+INSTANTIATE_TEST_SUITE_P(
+    QuarterAndRate, SalaryTableTest,
+    ::testing::Values(
+        // Receipts go down to a multiple of 4,000 before the quarter is taken.
+        SalaryCase{1631999, 1076800},  // Q = 407,000
+        SalaryCase{1632000, 1079200},  // Q = 408,000
+        SalaryCase{1803999, 1180000},  // Q = 450,000 x 2.8 - 80,000
+        SalaryCase{1804000, 1182800},  // Q = 451,000
+        SalaryCase{3603999, 2440000},  // Q = 900,000 x 3.2 - 440,000
+        SalaryCase{3604000, 2443200},  // Q = 901,000
+        // 90 % is truncated, never rounded: 5,940,000.9 and 6,300,013.5.
+        SalaryCase{6600001, 4840000}, SalaryCase{7000015, 5200013},
+        SalaryCase{8500001, 6550001}));
+
 TEST(SalaryAdjustmentTest, FirstAdjustmentRoundsUpAndCaps) {
   mSyotokuTBL row;
   row.Syunyu = 9000001;
