@@ -90,6 +90,16 @@ Long SysStartUp(bool unyoMode);
 // The layouts that keep the data file itself as the work data file.
 inline bool IsStandAloneLayout(Long sysType) { return sysType == myStandAlone || sysType == myStandNoGyo; }
 
+// Kinds of event line, by the mark each writes. Debug lines (errors that a
+// resume-next step swallowed) carry the mark of "other" kinds.
+namespace EvLogKind {
+inline constexpr Integer kFunction = 1;  // 【機能】
+inline constexpr Integer kWarning = 2;   // 【警告】
+inline constexpr Integer kError = 3;     // 【エラー】
+inline constexpr Integer kOther = 4;     // 【その他】
+inline constexpr Integer kDebug = 9;     // 【その他】
+}  // namespace EvLogKind
+
 // Appends one line to the event log of this process start (a UTF-8 text
 // file, created by its first line):
 //   kind,user,taxpayer part message,yyyy/mm/dd hh:nn:ss CR LF
