@@ -33,6 +33,8 @@ inline constexpr long kPermissionDenied = 70;
 inline constexpr long kPathNotFound = 76;
 inline constexpr long kObjectRequired = 424;
 inline constexpr long kCannotCreateObject = 429;
+// "Object doesn't support this property or method".
+inline constexpr long kNoSuchMember = 438;
 // Data store errors, numbered as the desktop database numbered them.
 inline constexpr long kDbNotValidPassword = 3031;
 inline constexpr long kDbFileInUse = 3045;

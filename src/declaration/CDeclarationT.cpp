@@ -1,5 +1,6 @@
 #include "declaration/CDeclarationT.h"
 
+#include "core/ReturnState.h"
 #include "declaration/DeclarationDb.h"
 #include "frame/ClassFactory.h"
 #include "store/CDB.h"
@@ -7,55 +8,18 @@
 #include "store/Recordset.h"
 #include "store/SqlDialect.h"
 #include "store/Transaction.h"
-#include "store/TransferField.h"
+#include "store/RecordMapping.h"
 
 namespace rudoru21 {
 namespace {
 
 using store::LockMode;
-using store::TransferDirection;
 
 constexpr const char* kSelectReturn = "SELECT * FROM DeclarationTbl WHERE KumiaiID=? AND DecYear=?";
 
 mDeclarationTBL& Rec() { return mDeclarationT::Current(); }
 
-// Copies the record to or from the current row, column by column in table
-// order. The auto-number key is only read.
-Long TransferRecord(store::Recordset& rs, mDeclarationTBL& r, TransferDirection d) {
-  Long result = 0;
-  auto t = [&](std::string_view column, auto& member) {
-    if (store::TransferField(rs, column, member, d) != 0) result = -1;
-  };
-  if (d == TransferDirection::Read) t("DeclarationID", r.DeclarationID);
-  t("KumiaiID", r.KumiaiID);
-  t("DecYear", r.DecYear);
-  t("Spec", r.Spec);
-  t("DecType", r.DecType);
-  t("B_Type", r.B_Type);
-  t("Title", r.Title);
-  t("UsedFlg", r.UsedFlg);
-  t("NogyoSenjyu", r.NogyoSenjyu);
-  t("NogyoHaigu", r.NogyoHaigu);
-  t("FudosanSenjyu", r.FudosanSenjyu);
-  t("FudosanHaigu", r.FudosanHaigu);
-  t("OutputDate", r.OutputDate);
-  t("NaviMode", r.NaviMode);
-  t("NogyoWari", r.NogyoWari);
-  t("FudosanWari", r.FudosanWari);
-  t("Men", r.Men);
-  t("ETax", r.ETax);
-  t("MenCheck", r.MenCheck);
-  t("MenGokeiSyotoku", r.MenGokeiSyotoku);
-  t("NextUnNecessary", r.NextUnNecessary);
-  t("IryoKubun", r.IryoKubun);
-  return result;
-}
-
-void WriteRecord(store::Recordset& rs) {
-  if (TransferRecord(rs, Rec(), TransferDirection::Write) != 0) {
-    throw RuntimeError(store::dberr::kConversion, "a member of the return cannot be stored");
-  }
-}
+void WriteRecord(store::Recordset& rs) { store::WriteRecord(rs, Rec()); }
 
 // Adds the record as a new row, closes the cursor and reloads the record so
 // that it holds the new DeclarationID.
@@ -74,6 +38,14 @@ void Quietly(F&& step) {
     step();
   } catch (...) {
   }
+}
+
+// Another return became current: what the schedules hold of the previous one
+// is dropped, so that nothing of it is shown or saved under the new return.
+void ForgetOtherReturn(mDeclarationTBL& current) {
+  const mDeclarationTBL loaded = current;
+  ResetReturnState();
+  current = loaded;
 }
 
 }  // namespace
@@ -142,6 +114,7 @@ Long CDeclarationT::Clear() {
 Long CDeclarationT::Create() {
   try {
     mDeclarationTBL& r = Rec();
+    const Long previousID = r.DeclarationID;
     const Long kumiaiID = r.KumiaiID;
     const Long decYear = r.DecYear;
     const bool claim = r.UsedFlg;
@@ -157,7 +130,7 @@ Long CDeclarationT::Create() {
     Long result = rs->RecordCount();
     if (result > 0) {
       rs->MoveFirst();
-      TransferRecord(*rs, r, TransferDirection::Read);
+      store::ReadRecord(*rs, r);
       if (claim) {
         if (r.UsedFlg) {
           result = kInUse;
@@ -170,6 +143,7 @@ Long CDeclarationT::Create() {
     }
     rs->Close();
     if (claim && result > 0) r.UsedFlg = true;
+    if (r.DeclarationID != previousID) ForgetOtherReturn(r);
     return result;
   } catch (...) {
     return -1;

@@ -1,5 +1,7 @@
 #include "declaration/mDeclarationT.h"
 
+#include "core/ReturnState.h"
+
 #include "core/Text.h"
 #include "declaration/CSK_SinkokusyoT.h"
 #include "deductions/CIryoKojyoT.h"
@@ -44,8 +46,8 @@ std::function<void(Long)>& TaxpayerB_TypeSink() {
 }  // namespace
 
 mDeclarationTBL& Current() {
-  static mDeclarationTBL record;
-  return record;
+  static ReturnStateOf<mDeclarationTBL> record;
+  return *record;
 }
 
 Long& WorkFileDeclarationID() {

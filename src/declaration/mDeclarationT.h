@@ -6,6 +6,7 @@
 #include "core/Currency.h"
 #include "core/Date.h"
 #include "core/Types.h"
+#include "store/RecordMapping.h"
 
 namespace rudoru21 {
 
@@ -34,6 +35,32 @@ struct mDeclarationTBL {
   Currency MenGokeiSyotoku;
   Long NextUnNecessary = 0;
   Long IryoKubun = 0;       // medical deduction variant (1 or 2)
+
+  template <class Visit>
+  void ForEachColumn(Visit&& visit) {
+    visit("DeclarationID", DeclarationID, store::ColumnAccess::ReadOnly);
+    visit("KumiaiID", KumiaiID);
+    visit("DecYear", DecYear);
+    visit("Spec", Spec);
+    visit("DecType", DecType);
+    visit("B_Type", B_Type);
+    visit("Title", Title);
+    visit("UsedFlg", UsedFlg);
+    visit("NogyoSenjyu", NogyoSenjyu);
+    visit("NogyoHaigu", NogyoHaigu);
+    visit("FudosanSenjyu", FudosanSenjyu);
+    visit("FudosanHaigu", FudosanHaigu);
+    visit("OutputDate", OutputDate);
+    visit("NaviMode", NaviMode);
+    visit("NogyoWari", NogyoWari);
+    visit("FudosanWari", FudosanWari);
+    visit("Men", Men);
+    visit("ETax", ETax);
+    visit("MenCheck", MenCheck);
+    visit("MenGokeiSyotoku", MenGokeiSyotoku);
+    visit("NextUnNecessary", NextUnNecessary);
+    visit("IryoKubun", IryoKubun);
+  }
 };
 
 // Bits of B_Type. Form A is the value 0 (no bit set).

@@ -2,9 +2,9 @@
 
 namespace rudoru21::mGuidanceT {
 
-mGuidanceTBL& Current() {
-  static mGuidanceTBL record;
-  return record;
+schedule::SingleRecord<mGuidanceTBL>& Schedule() {
+  static schedule::SingleRecord<mGuidanceTBL> guidance("CGuidanceT", {"GuidanceTBL"});
+  return guidance;
 }
 
 }  // namespace rudoru21::mGuidanceT

@@ -1,7 +1,9 @@
 #pragma once
 #include <array>
+#include <string>
 
 #include "core/Types.h"
+#include "declaration/Schedule.h"
 
 namespace rudoru21 {
 
@@ -10,6 +12,9 @@ struct mGuidanceTBL {
   Long DecID = 0;
   Long Q1 = 0, Q2 = 0, Q3 = 0, Q4 = 0, Q5 = 0, Q6 = 0, Q7 = 0, Q8 = 0, Q9 = 0, Q10 = 0, Q11 = 0;
   Long Q12 = 0, Q13 = 0, Q14 = 0, Q15 = 0, Q16 = 0, Q17 = 0, Q18 = 0, Q19 = 0, Q20 = 0, Q21 = 0;
+
+  template <class Visit>
+  void ForEachColumn(Visit&& visit);
 };
 
 namespace mGuidanceT {
@@ -24,9 +29,23 @@ inline constexpr std::array<Long mGuidanceTBL::*, kQuestionCount> kAnswers = {
     &mGuidanceTBL::Q16, &mGuidanceTBL::Q17, &mGuidanceTBL::Q18, &mGuidanceTBL::Q19, &mGuidanceTBL::Q20,
     &mGuidanceTBL::Q21};
 
-// The process-wide guidance record: the answers of the current return.
-mGuidanceTBL& Current();
+// The guidance record of the current return, shared by every CGuidanceT.
+schedule::SingleRecord<mGuidanceTBL>& Schedule();
+inline mGuidanceTBL& Current() { return Schedule().Current(); }
 
 }  // namespace mGuidanceT
+
+namespace mGuidanceT {
+inline constexpr std::array<const char*, kQuestionCount> kAnswerColumns = {
+    "Q1",  "Q2",  "Q3",  "Q4",  "Q5",  "Q6",  "Q7",  "Q8",  "Q9",  "Q10", "Q11",
+    "Q12", "Q13", "Q14", "Q15", "Q16", "Q17", "Q18", "Q19", "Q20", "Q21"};
+}  // namespace mGuidanceT
+
+// DecID, then Q1 ... Q21.
+template <class Visit>
+void mGuidanceTBL::ForEachColumn(Visit&& visit) {
+  visit("DecID", DecID);
+  for (int i = 0; i < mGuidanceT::kQuestionCount; ++i) visit(mGuidanceT::kAnswerColumns[i], this->*mGuidanceT::kAnswers[i]);
+}
 
 }  // namespace rudoru21

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/ReturnState.h"
 #include "declaration/mDeclarationT.h"
 #include "taxcalc/mZei.h"
 
@@ -56,8 +57,8 @@ void ResetTable(std::array<mSinkokuTBL, N>& rows, Long sType, mZei::FormTable ta
 }  // namespace
 
 State& Data() {
-  static State state;
-  return state;
+  static ReturnStateOf<State> state;
+  return *state;
 }
 
 mSinkokuTBL* Row(Long sType, Long iNo) {

@@ -22,6 +22,20 @@ struct mSinkokuTBL {
   std::string Text1;   // Kubun1 text (the name on form B rows with a name field)
   std::string Text2;   // Kubun text, the category mark beside the amount
   std::string Check;
+
+  template <class Visit>
+  void ForEachColumn(Visit&& visit) {
+    visit("DecID", DecID);
+    visit("SType", SType);
+    visit("GyoNumber", GyoNumber);
+    visit("RecName", RecName);
+    visit("Kingaku", Kingaku);
+    visit("RType", RType);
+    visit("AutoCount", AutoCount);
+    visit("Text1", Text1);
+    visit("Text2", Text2);
+    visit("Check", Check);
+  }
 };
 
 namespace mSK_SinkokusyoT {

@@ -1,10 +1,12 @@
 #include "deductions/mIryoKojyoT.h"
 
+#include "core/ReturnState.h"
+
 namespace rudoru21::mIryoKojyoT {
 
 mIryoKojyoTBL& Current() {
-  static mIryoKojyoTBL record;
-  return record;
+  static ReturnStateOf<mIryoKojyoTBL> record;
+  return *record;
 }
 
 }  // namespace rudoru21::mIryoKojyoT

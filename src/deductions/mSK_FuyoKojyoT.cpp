@@ -1,16 +1,18 @@
 #include "deductions/mSK_FuyoKojyoT.h"
 
+#include "core/ReturnState.h"
+
 #include "core/RuntimeError.h"
 
 namespace rudoru21::mSK_FuyoKojyoT {
 
 std::array<mFuyoKojyoTBL, kSlots>& Slots() {
-  static std::array<mFuyoKojyoTBL, kSlots> slots = [] {
+  static ReturnStateOf<std::array<mFuyoKojyoTBL, kSlots>> slots([] {
     std::array<mFuyoKojyoTBL, kSlots> s{};
     for (int i = 0; i < kSlots; ++i) s[static_cast<std::size_t>(i)].GyoNumber = i + 1;
     return s;
-  }();
-  return slots;
+  }());
+  return *slots;
 }
 
 mFuyoKojyoTBL& Slot(Long iNo) {

@@ -1,10 +1,12 @@
 #include "deductions/mSK_HaigusyaKojyoT.h"
 
+#include "core/ReturnState.h"
+
 namespace rudoru21::mSK_HaigusyaKojyoT {
 
 mHaigusyaKojyoTBL& Current() {
-  static mHaigusyaKojyoTBL record;
-  return record;
+  static ReturnStateOf<mHaigusyaKojyoTBL> record;
+  return *record;
 }
 
 }  // namespace rudoru21::mSK_HaigusyaKojyoT

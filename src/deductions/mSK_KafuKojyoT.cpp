@@ -1,10 +1,12 @@
 #include "deductions/mSK_KafuKojyoT.h"
 
+#include "core/ReturnState.h"
+
 namespace rudoru21::mSK_KafuKojyoT {
 
 mKafuKojyoTBL& Current() {
-  static mKafuKojyoTBL record;
-  return record;
+  static ReturnStateOf<mKafuKojyoTBL> record;
+  return *record;
 }
 
 }  // namespace rudoru21::mSK_KafuKojyoT

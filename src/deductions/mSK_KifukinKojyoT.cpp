@@ -1,10 +1,12 @@
 #include "deductions/mSK_KifukinKojyoT.h"
 
+#include "core/ReturnState.h"
+
 namespace rudoru21::mSK_KifukinKojyoT {
 
 mKifukinKojyoTBL& Current() {
-  static mKifukinKojyoTBL record;
-  return record;
+  static ReturnStateOf<mKifukinKojyoTBL> record;
+  return *record;
 }
 
 }  // namespace rudoru21::mSK_KifukinKojyoT

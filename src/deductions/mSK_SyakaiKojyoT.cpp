@@ -1,10 +1,12 @@
 #include "deductions/mSK_SyakaiKojyoT.h"
 
+#include "core/ReturnState.h"
+
 namespace rudoru21::mSK_SyakaiKojyoT {
 
 State& Data() {
-  static State state;
-  return state;
+  static ReturnStateOf<State> state;
+  return *state;
 }
 
 }  // namespace rudoru21::mSK_SyakaiKojyoT

@@ -1,10 +1,12 @@
 #include "deductions/mSK_ZatsusonKojyoT.h"
 
+#include "core/ReturnState.h"
+
 namespace rudoru21::mSK_ZatsusonKojyoT {
 
 mZatsusonKojyoTBL& Current() {
-  static mZatsusonKojyoTBL record;
-  return record;
+  static ReturnStateOf<mZatsusonKojyoTBL> record;
+  return *record;
 }
 
 }  // namespace rudoru21::mSK_ZatsusonKojyoT

@@ -17,23 +17,11 @@ using store::TransferDirection;
 
 mUserTBL& U() { return mUserT::Current(); }
 
-void ReadRow(store::Recordset& rs, mUserTBL& r) {
-  store::TransferField(rs, "UserID", r.UserID, TransferDirection::Read);
-  store::TransferField(rs, "UserNo", r.UserNo, TransferDirection::Read);
-  store::TransferField(rs, "UserName", r.UserName, TransferDirection::Read);
-  store::TransferField(rs, "Password", r.Password, TransferDirection::Read);
-  store::TransferField(rs, "Authority", r.Authority, TransferDirection::Read);
-  store::TransferField(rs, "NoKyoNo", r.NoKyoNo, TransferDirection::Read);
-  store::TransferField(rs, "SisyoNo", r.SisyoNo, TransferDirection::Read);
-}
+void ReadRow(store::Recordset& rs, mUserTBL& r) { store::ReadRecord(rs, r); }
 
 void WriteRow(store::Recordset& rs, const mUserTBL& r) {
-  store::WriteFieldOrRaise(rs, "UserNo", r.UserNo);
-  store::WriteFieldOrRaise(rs, "UserName", r.UserName);
-  store::WriteFieldOrRaise(rs, "Password", r.Password);
-  store::WriteFieldOrRaise(rs, "Authority", r.Authority);
-  store::WriteFieldOrRaise(rs, "NoKyoNo", r.NoKyoNo);
-  store::WriteFieldOrRaise(rs, "SisyoNo", r.SisyoNo);
+  mUserTBL copy = r;
+  store::WriteRecord(rs, copy);
 }
 
 // Sets the record's password from a clear text or a stored form; a failed

@@ -14,11 +14,6 @@
 
 namespace rudoru21 {
 
-namespace err {
-// "Object doesn't support this property or method".
-inline constexpr long kNoSuchMember = 438;
-}  // namespace err
-
 // An engine object created by its registered name, reached late-bound the way
 // the declaration's class table and the cross-schedule calls reach classes
 // whose headers they do not know. A member the class lacks raises

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "core/Types.h"
+#include "store/RecordMapping.h"
 
 namespace rudoru21 {
 
@@ -24,6 +25,17 @@ struct mUserTBL {
   Long Authority = 0;  // mUserAutority
   Long NoKyoNo = 0;    // the user's cooperative
   Long SisyoNo = 0;    // the user's branch
+
+  template <class Visit>
+  void ForEachColumn(Visit&& visit) {
+    visit("UserID", UserID, store::ColumnAccess::ReadOnly);
+    visit("UserNo", UserNo);
+    visit("UserName", UserName);
+    visit("Password", Password);
+    visit("Authority", Authority);
+    visit("NoKyoNo", NoKyoNo);
+    visit("SisyoNo", SisyoNo);
+  }
 };
 
 namespace mUserT {

@@ -1,10 +1,12 @@
 #include "housing/mNinteiTyoukiT.h"
 
+#include "core/ReturnState.h"
+
 namespace rudoru21::mNinteiTyoukiT {
 
 State& Data() {
-  static State state;
-  return state;
+  static ReturnStateOf<State> state;
+  return *state;
 }
 
 }  // namespace rudoru21::mNinteiTyoukiT

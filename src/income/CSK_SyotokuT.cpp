@@ -1,5 +1,7 @@
 #include "income/CSK_SyotokuT.h"
 
+#include "frame/ResumeNext.h"
+
 #include <exception>
 #include <functional>
 
@@ -267,29 +269,11 @@ Currency CSK_SyotokuT::RptSasihiki(Long iNo) const { return Max(RptSyunyu(iNo) -
 
 // ---- Operations ----
 
-Long CSK_SyotokuT::Create() {
-  try {
-    return mSK_SyotokuT::Create();
-  } catch (const std::exception&) {
-    return -1;
-  }
-}
+Long CSK_SyotokuT::Create() { return ResultOrFailure("CSK_SyotokuT.Create", Long{-1}, mSK_SyotokuT::Create); }
 
-Long CSK_SyotokuT::Save() {
-  try {
-    return mSK_SyotokuT::Save();
-  } catch (const std::exception&) {
-    return -1;
-  }
-}
+Long CSK_SyotokuT::Save() { return ResultOrFailure("CSK_SyotokuT.Save", Long{-1}, mSK_SyotokuT::Save); }
 
-Long CSK_SyotokuT::ReMove() {
-  try {
-    return mSK_SyotokuT::ReMove();
-  } catch (const std::exception&) {
-    return -1;
-  }
-}
+Long CSK_SyotokuT::ReMove() { return ResultOrFailure("CSK_SyotokuT.ReMove", Long{-1}, mSK_SyotokuT::ReMove); }
 
 void CSK_SyotokuT::Calc() { RunCalculateOfForm(); }
 

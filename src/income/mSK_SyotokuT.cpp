@@ -22,11 +22,13 @@
 #include "taxcalc/IncomeInputs.h"
 #include "taxcalc/mZeiSyotoku.h"
 
+#include "core/ReturnState.h"
+
 namespace rudoru21::mSK_SyotokuT {
 
 State& Data() {
-  static State state;
-  return state;
+  static ReturnStateOf<State> state;
+  return *state;
 }
 
 mSyotokuHeadTBL& Head() { return Data().head; }

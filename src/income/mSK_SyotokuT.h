@@ -29,6 +29,25 @@ struct mSyotokuTBL {
   Currency KojyoMae;       // before the loss carry-forward deduction
   Currency KurikosiKojyo;  // loss carry-forward deducted
   Currency Syotoku;        // final amount
+
+  // GyoNumber and Syurui both hold the kind.
+  template <class Visit>
+  void ForEachColumn(Visit&& visit) {
+    visit("DecID", DecID);
+    visit("CyohyoID", CyohyoID);
+    visit("GyoNumber", SyuruiID);
+    visit("Syurui", SyuruiID);
+    visit("Check", Check);
+    visit("Syumoku", Syumoku);
+    visit("Syunyu", Syunyu);
+    visit("Keihi", Keihi);
+    visit("JyotoTusan", JyotoTusan);
+    visit("JyotoKojyo", JyotoKojyo);
+    visit("KakuSyotoku", KakuSyotoku);
+    visit("TusanMae", TusanMae);
+    visit("TusanGo", TusanGo);
+    visit("KurikosiKojyo", KurikosiKojyo);
+  }
 };
 
 // The head record: return-wide totals and options.
@@ -46,6 +65,25 @@ struct mSyotokuHeadTBL {
   Currency GoukeiSyotoku;  // total income
   Currency SouSyotokuTou;  // total income incl. separately taxed, after carry-forward
   Currency Rsv5;           // total income other than public pensions; -1 marks form B's first pass
+
+  // The head shares the row columns (CyohyoID 0, kind 0).
+  template <class Visit>
+  void ForEachColumn(Visit&& visit) {
+    visit("DecID", DecID);
+    visit("CyohyoID", CyohyoID);
+    visit("GyoNumber", SyuruiID);
+    visit("Syurui", SyuruiID);
+    visit("Check", Option);
+    visit("Syumoku", Rsv1);
+    visit("Syunyu", FusaiRisi);
+    visit("Keihi", Taisyoku);
+    visit("JyotoTusan", Rsv2);
+    visit("JyotoKojyo", BunriGokeiKojyoMae);
+    visit("KakuSyotoku", BunriGokeiSyotoku);
+    visit("TusanMae", GoukeiSyotoku);
+    visit("TusanGo", SouSyotokuTou);
+    visit("KurikosiKojyo", Rsv5);
+  }
 };
 
 namespace mSK_SyotokuT {

@@ -1,5 +1,7 @@
 #include "income/mSyotokuUtiwakeT.h"
 
+#include "core/ReturnState.h"
+
 namespace rudoru21::mSyotokuUtiwakeT {
 namespace {
 
@@ -37,8 +39,8 @@ State MakeState(Long decId) {
 }  // namespace
 
 State& Data() {
-  static State state = MakeState(0);
-  return state;
+  static ReturnStateOf<State> state(MakeState(0));
+  return *state;
 }
 
 void ResetTotals(Long decId) { Data() = MakeState(decId); }

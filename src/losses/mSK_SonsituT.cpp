@@ -1,5 +1,7 @@
 #include "losses/mSK_SonsituT.h"
 
+#include "core/ReturnState.h"
+
 #include <string>
 
 #include "core/Currency.h"
@@ -38,18 +40,18 @@ Variant& Grid::Cell(Long iRow, Long iCol) {
 }
 
 Grid& Syotoku1() {
-  static Grid grid = MakeGrid(12, 9, 3);
-  return grid;
+  static ReturnStateOf<Grid> grid(MakeGrid(12, 9, 3));
+  return *grid;
 }
 
 Grid& Soneki2() {
-  static Grid grid = MakeGrid(9, 5, 0);
-  return grid;
+  static ReturnStateOf<Grid> grid(MakeGrid(9, 5, 0));
+  return *grid;
 }
 
 Grid& Kurikosi4() {
-  static Grid grid = MakeGrid(22, 3, 0);
-  return grid;
+  static ReturnStateOf<Grid> grid(MakeGrid(22, 3, 0));
+  return *grid;
 }
 
 }  // namespace rudoru21::mSK_SonsituT

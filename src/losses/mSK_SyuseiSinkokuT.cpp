@@ -1,10 +1,12 @@
 #include "losses/mSK_SyuseiSinkokuT.h"
 
+#include "core/ReturnState.h"
+
 namespace rudoru21::mSK_SyuseiSinkokuT {
 
 State& Data() {
-  static State state;
-  return state;
+  static ReturnStateOf<State> state;
+  return *state;
 }
 
 Long LastSyuseiNo() {

@@ -77,31 +77,11 @@ void CSonekiTsusanT::Import() {
   Calc();
 }
 
-void CSonekiTsusanT::BackUpData() { mSonekiTsusanT::Data().backup = mSonekiTsusanT::Data().rows; }
-void CSonekiTsusanT::RestoreData() { mSonekiTsusanT::Data().rows = mSonekiTsusanT::Data().backup; }
+void CSonekiTsusanT::BackUpData() { mSonekiTsusanT::Saved().backup = mSonekiTsusanT::CurrentRows(); }
+void CSonekiTsusanT::RestoreData() { mSonekiTsusanT::CurrentRows() = mSonekiTsusanT::Saved().backup; }
 
-Long CSonekiTsusanT::Create() {
-  try {
-    return mSonekiTsusanT::Create();
-  } catch (const std::exception&) {
-    return -1;
-  }
-}
-
-Long CSonekiTsusanT::Save() {
-  try {
-    return mSonekiTsusanT::Save();
-  } catch (const std::exception&) {
-    return -1;
-  }
-}
-
-Long CSonekiTsusanT::ReMove() {
-  try {
-    return mSonekiTsusanT::ReMove();
-  } catch (const std::exception&) {
-    return -1;
-  }
-}
+Long CSonekiTsusanT::Create() { return mSonekiTsusanT::Schedule().Create(); }
+Long CSonekiTsusanT::Save() { return mSonekiTsusanT::Schedule().Save(); }
+Long CSonekiTsusanT::ReMove() { return mSonekiTsusanT::Schedule().ReMove(); }
 
 }  // namespace rudoru21

@@ -44,11 +44,11 @@ void OffsetIncomeSummary() {
 
   const bool firstPass = mSK_SyotokuT::Head().Rsv5 == Currency(-1);
   const bool thirdTable = income_inputs::HasThirdTable();
-  State& state = Data();
+  SavedRows& saved = Saved();
   CSonekiTsusanT schedule;
 
   if (thirdTable || income_inputs::HasLossSchedule()) {
-    state.summarySaved = state.rows;
+    saved.summarySaved = CurrentRows();
     if (!firstPass) {
       FeedFromIncomeSummary();
       schedule.Calc();
@@ -60,7 +60,7 @@ void OffsetIncomeSummary() {
     FeedFromIncomeSummary();
     schedule.Calc();
     TakeTusanGoFromSchedule();
-    state.rows = state.summarySaved;
+    CurrentRows() = saved.summarySaved;
     schedule.SetAutoCountTusan(remembered);
     return;
   }
@@ -80,14 +80,14 @@ void OffsetIncomeSummary() {
   // run with the automatic offset. It runs on both passes: the second pass
   // knows the pension income and the second income-adjustment deduction, and
   // its amounts are the ones that reach the return.
-  state.summarySaved = state.rows;
+  saved.summarySaved = CurrentRows();
   const Long remembered = schedule.AutoCountTusan();
   schedule.SetAutoCountTusan(0);
   FeedFromIncomeSummary();
   schedule.Calc();
   TakeTusanGoFromSchedule();
   schedule.SetAutoCountTusan(remembered);
-  if (schedule.AutoCountTusan() == 1) state.rows = state.summarySaved;
+  if (schedule.AutoCountTusan() == 1) CurrentRows() = saved.summarySaved;
 }
 
 }  // namespace rudoru21::mSonekiTsusanT

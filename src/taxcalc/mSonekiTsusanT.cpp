@@ -4,15 +4,17 @@
 
 namespace rudoru21::mSonekiTsusanT {
 
-State& Data() {
-  static State state;
-  return state;
+schedule::FixedSlots<mSonekiTsusanTBL, kRowCount>& Schedule() {
+  static schedule::FixedSlots<mSonekiTsusanTBL, kRowCount> rows("CSonekiTsusanT", {"SonekiTsusanTBL", "GyoNumber"});
+  return rows;
 }
 
-mSonekiTsusanTBL& Row(int n) {
-  if (n < 1 || n > kRowCount) throw RuntimeError(err::kSubscriptOutOfRange, "Subscript out of range");
-  return Data().rows[static_cast<std::size_t>(n - 1)];
+SavedRows& Saved() {
+  static ReturnStateOf<SavedRows> saved;
+  return *saved;
 }
+
+mSonekiTsusanTBL& Row(int n) { return Schedule().Slot(n); }
 
 Currency& Kingaku(int n, int k) {
   if (k < 1 || k > 10) throw RuntimeError(err::kSubscriptOutOfRange, "Subscript out of range");

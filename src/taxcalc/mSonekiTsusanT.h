@@ -1,8 +1,10 @@
 #pragma once
 #include <array>
+#include <string>
 
 #include "core/Currency.h"
 #include "core/Types.h"
+#include "declaration/Schedule.h"
 
 namespace rudoru21 {
 
@@ -12,6 +14,15 @@ struct mSonekiTsusanTBL {
   Long DecID = 0;
   Long GyoNumber = 0;
   std::array<Currency, 10> Kingaku{};
+
+  template <class Visit>
+  void ForEachColumn(Visit&& visit) {
+    visit("DecID", DecID);
+    visit("GyoNumber", GyoNumber);
+    static constexpr const char* kColumns[] = {"Kingaku1", "Kingaku2", "Kingaku3", "Kingaku4", "Kingaku5",
+                                               "Kingaku6", "Kingaku7", "Kingaku8", "Kingaku9", "Kingaku10"};
+    for (std::size_t k = 0; k < Kingaku.size(); ++k) visit(kColumns[k], Kingaku[k]);
+  }
 };
 
 namespace mSonekiTsusanT {
@@ -26,13 +37,17 @@ inline constexpr Long kOptAutoCountTusan = 4;
 
 using Rows = std::array<mSonekiTsusanTBL, kRowCount>;
 
-// Process-wide state of the schedule, shared by every CSonekiTsusanT.
-struct State {
-  Rows rows{};          // rows[n - 1] is row n
+// The rows of the current return in SonekiTsusanTBL, shared by every
+// CSonekiTsusanT: slot n is row n.
+schedule::FixedSlots<mSonekiTsusanTBL, kRowCount>& Schedule();
+inline Rows& CurrentRows() { return Schedule().Slots(); }
+
+// Copies of the rows kept around an offset run.
+struct SavedRows {
   Rows backup{};        // BackUpData / RestoreData
   Rows summarySaved{};  // the income summary's copy around its own offset run
 };
-State& Data();
+SavedRows& Saved();
 
 // Row n (1..12); raises 9 outside that range.
 mSonekiTsusanTBL& Row(int n);
@@ -45,12 +60,6 @@ void SetOptionBit(Long bit, bool on);
 
 // Clears the 12 rows: return id, GyoNumber 1..12, amounts 0.
 void ClearRows(Long decId);
-
-// Persistence of the current return's rows (CSonekiTsusanT's Create, Save,
-// ReMove): row count or -1; 0 or -1; the store's status or -1.
-Long Create();
-Long Save();
-Long ReMove();
 
 // Feeds the rows the income summary supplies: Kingaku1 of rows 4, 8, 9 :=
 // Sasihiki of kinds 9, 10, 11; Kingaku6 of row 1 := the ordinary income

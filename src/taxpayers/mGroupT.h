@@ -2,6 +2,7 @@
 #include <string>
 
 #include "core/Types.h"
+#include "store/RecordMapping.h"
 
 namespace rudoru21 {
 
@@ -16,6 +17,14 @@ struct mGroupTBL {
   Long NoKyoNo = 0;  // cooperative number
   Long SisyoNo = 0;  // branch number
   std::string DataName;
+
+  template <class Visit>
+  void ForEachColumn(Visit&& visit) {
+    visit("GroupID", GroupID, store::ColumnAccess::ReadOnly);
+    visit("NoKyoNo", NoKyoNo);
+    visit("SisyoNo", SisyoNo);
+    visit("DataName", DataName);
+  }
 };
 
 namespace mGroupT {

@@ -5,6 +5,7 @@
 #include "core/Currency.h"
 #include "core/Date.h"
 #include "core/Types.h"
+#include "store/RecordMapping.h"
 
 namespace rudoru21 {
 
@@ -79,6 +80,72 @@ struct mKumiaiTBL {
   Currency SyogaiKbn;      // disability class
   Long TsuchiKibo = 0;
   Long KotekiKyufu = 0;
+
+  // Columns in table order. HogenSyu is read from the HogenB column and never
+  // written; the key is only read.
+  template <class Visit>
+  void ForEachColumn(Visit&& visit) {
+    visit("GroupID", GroupID);
+    visit("KumiaiNo", KumiaiNo);
+    visit("KumiaiID", KumiaiID, store::ColumnAccess::ReadOnly);
+    visit("UserName", UserName);
+    visit("Furi", Furi);
+    visit("ZipCode", ZipCode);
+    visit("Jusyo1", Jyusyo1);
+    visit("Jusyo2", Jyusyo2);
+    visit("Janjusyo1", Janjyusyo1);
+    visit("Janjusyo2", Janjyusyo2);
+    visit("Sex", Sex);
+    visit("HeadName", HeadName);
+    visit("Zokugara", Zokugara);
+    visit("BirthDay", BirthDay);
+    visit("Tel", Tel);
+    visit("TelFlg", TelFlg);
+    visit("HogenA", HogenA);
+    visit("HogenB", HogenB);
+    visit("HogenBun", HogenBun);
+    visit("HogenSon", HogenSon);
+    visit("HogenB", HogenSyu, store::ColumnAccess::ReadOnly);
+    visit("Job", Job);
+    visit("Yago", Yago);
+    visit("BankName", BankName);
+    visit("BankType", BankType);
+    visit("BranchName", BranchName);
+    visit("BranchType", BranchType);
+    visit("POName", POName);
+    visit("AccountType", AccountType);
+    visit("Et", Et);
+    visit("AccountNumber", AccountNumber);
+    visit("ZeiOffice", ZeiOffice);
+    visit("ZeiManName", ZeiManName);
+    visit("ZeiManJusyo1", ZeiManJyusyo1);
+    visit("ZeiManJusyo2", ZeiManJyusyo2);
+    visit("ZeiManTel", ZeiManTel);
+    visit("B_Type", B_Type);
+    visit("Password", Password);
+    visit("HaveDoc", HaveDoc);
+    visit("SyuseiMode", SyuseiMode);
+    visit("BankName2", BankName2);
+    visit("BankType2", BankType2);
+    visit("BranchName2", BranchName2);
+    visit("BranchType2", BranchType2);
+    visit("AccountType2", AccountType2);
+    visit("Et2", Et2);
+    visit("AccountNumber2", AccountNumber2);
+    visit("NozeiType", NozeiType);
+    visit("Biko1", Biko1);
+    visit("Biko2", Biko2);
+    visit("RiyoshaNo", RiyoshaNo);
+    visit("JanJusyoCheck", JanJusyoCheck);
+    visit("eTaxCheck", eTaxCheck);
+    visit("AdrCode", AdrCode);
+    visit("JanAdrCode", JanAdrCode);
+    visit("SofuTokki", SofuTokki);
+    visit("MyNumberID", MyNumberID);
+    visit("SyogaiKbn", SyogaiKbn);
+    visit("TsuchiKibo", TsuchiKibo);
+    visit("KotekiKyufu", KotekiKyufu);
+  }
 };
 
 namespace mKumiaiT {

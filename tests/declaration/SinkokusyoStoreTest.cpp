@@ -86,7 +86,7 @@ TEST_F(SinkokusyoStore, SaveAddsExactlyTheMissingRows) {
   EXPECT_EQ(form.SinkokuB(30), Currency(270'000));
 }
 
-TEST_F(SinkokusyoStore, ARowStoredTwiceDoesNotHideTheRowsAfterIt) {
+TEST_F(SinkokusyoStore, ARowStoredTwiceDoesNotHideTheRowsAfterItAndGoesOnSave) {
   ASSERT_EQ(form.Create(), 0);
   mSK_SinkokusyoT::RowA(10)->Kingaku = Currency(10);
   mSK_SinkokusyoT::RowA(11)->Kingaku = Currency(11);
@@ -94,9 +94,12 @@ TEST_F(SinkokusyoStore, ARowStoredTwiceDoesNotHideTheRowsAfterIt) {
   db_->Execute("INSERT INTO SK_SinkokusyoTBL (DecID, SType, GyoNumber, Kingaku) VALUES (5, 1, 10, 99)");
 
   EXPECT_EQ(form.Create(), 163);
+  EXPECT_EQ(form.SinkokuA(10), Currency(10));  // the first stored row of a line wins
   EXPECT_EQ(form.SinkokuA(11), Currency(11));
   ASSERT_EQ(form.Save(), 0);
-  EXPECT_EQ(Count(), 163);  // nothing added twice
+  EXPECT_EQ(Count(), 162);  // the repeated row is gone, nothing added twice
+  EXPECT_EQ(form.Create(), 162);
+  EXPECT_EQ(form.SinkokuA(10), Currency(10));
 }
 
 TEST_F(SinkokusyoStore, RowsOfOtherReturnsAreLeftAlone) {

@@ -141,14 +141,14 @@ TEST_F(IncomeSummaryStoreTest, SaveAddsExactlyTheMissingRecords) {
   EXPECT_EQ(StoredSyunyu(6).ToCurrency(), Currency(0));
 }
 
-TEST_F(IncomeSummaryStoreTest, OutOfOrderRecordMakesCreateFail) {
+TEST_F(IncomeSummaryStoreTest, ARecordStoredOutOfOrderIsReadIntoTheRowOfItsKind) {
   Insert(0, 0, 0);
   Insert(2, 1, 100);
   Insert(2, 6, 600);
   Insert(3, 5, 500);  // kind 5 stored after kind 6, with the separately taxed kinds
-  EXPECT_EQ(summary.Create(), -1);
-  // The rows read before stay loaded.
+  EXPECT_EQ(summary.Create(), 4);
   EXPECT_EQ(summary.Syunyu(1), Currency(100));
+  EXPECT_EQ(summary.Syunyu(5), Currency(500));
   EXPECT_EQ(summary.Syunyu(6), Currency(600));
 }
 

@@ -1,0 +1,92 @@
+#include "store/ScheduleRows.h"
+
+#include <map>
+#include <memory>
+
+#include "store/Transaction.h"
+
+namespace rudoru21::store {
+namespace {
+
+std::string WhereClause(const ScheduleTable& t) {
+  std::string where = " WHERE DecID=?";
+  if (!t.selectColumn.empty()) where += " AND " + std::string(t.selectColumn) + "=?";
+  return where;
+}
+
+std::vector<Variant> Parameters(const ScheduleTable& t, Long decID) {
+  std::vector<Variant> params{Variant(decID)};
+  if (!t.selectColumn.empty()) params.emplace_back(t.selectValue);
+  return params;
+}
+
+std::string SelectRows(const ScheduleTable& t) {
+  const std::string order = t.keyColumn.empty() ? std::string("rowid") : std::string(t.keyColumn) + ",rowid";
+  return "SELECT * FROM " + std::string(t.table) + WhereClause(t) + " ORDER BY " + order;
+}
+
+std::unique_ptr<Recordset> OpenRows(Database& db, const ScheduleTable& t, Long decID, LockMode mode) {
+  return db.OpenRecordset(SelectRows(t), Parameters(t, decID), mode);
+}
+
+Long KeyOfRow(const Recordset& rs, const ScheduleTable& t) {
+  if (t.keyColumn.empty()) return 0;
+  const Variant v = rs.Value(t.keyColumn);
+  return v.IsNull() ? 0 : v.ToLong();
+}
+
+}  // namespace
+
+Long LoadRows(Database& db, const ScheduleTable& table, Long decID, std::span<const BoundRow> rows) {
+  std::map<Long, const BoundRow*> byKey;
+  for (const BoundRow& row : rows) byKey.emplace(row.key, &row);
+  return ForEachStoredRow(db, table, decID, [&](Recordset& rs) {
+    auto it = byKey.find(KeyOfRow(rs, table));
+    if (it == byKey.end()) return;
+    it->second->transfer(rs, TransferDirection::Read);
+    byKey.erase(it);
+  });
+}
+
+void SaveRows(Database& db, const ScheduleTable& table, Long decID, std::span<const BoundRow> rows) {
+  std::map<Long, const BoundRow*> pending;
+  for (const BoundRow& row : rows) pending.emplace(row.key, &row);
+  Transaction tx(db);
+  auto rs = OpenRows(db, table, decID, LockMode::Optimistic);
+  while (!rs->IsEOF()) {
+    auto it = pending.find(KeyOfRow(*rs, table));
+    if (it == pending.end()) {
+      rs->Delete();
+    } else {
+      rs->Edit();
+      it->second->transfer(*rs, TransferDirection::Write);
+      rs->Update();
+      pending.erase(it);
+    }
+    rs->MoveNext();
+  }
+  for (const BoundRow& row : rows) {
+    if (!pending.contains(row.key)) continue;
+    rs->AddNew();
+    row.transfer(*rs, TransferDirection::Write);
+    rs->Update();
+    pending.erase(row.key);
+  }
+  rs->Close();
+  tx.Commit();
+}
+
+Long ForEachStoredRow(Database& db, const ScheduleTable& table, Long decID,
+                      const std::function<void(Recordset&)>& take) {
+  auto rs = OpenRows(db, table, decID, LockMode::ReadOnly);
+  const Long found = rs->RecordCount();
+  for (; !rs->IsEOF(); rs->MoveNext()) take(*rs);
+  rs->Close();
+  return found;
+}
+
+void DeleteRows(Database& db, const ScheduleTable& table, Long decID) {
+  db.Execute("DELETE FROM " + std::string(table.table) + WhereClause(table), Parameters(table, decID));
+}
+
+}  // namespace rudoru21::store
