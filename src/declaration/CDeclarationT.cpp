@@ -9,6 +9,7 @@
 #include "store/SqlDialect.h"
 #include "store/Transaction.h"
 #include "store/RecordMapping.h"
+#include "frame/ResumeNext.h"
 
 namespace rudoru21 {
 namespace {
@@ -29,15 +30,6 @@ void AddReturn(store::Recordset& rs, CDeclarationT& self) {
   rs.Update();
   rs.Close();
   self.Create();
-}
-
-// Runs a late-bound step whose failure the calculation clears and goes past.
-template <class F>
-void Quietly(F&& step) {
-  try {
-    step();
-  } catch (...) {
-  }
 }
 
 // Another return became current: what the schedules hold of the previous one
@@ -97,7 +89,7 @@ bool CDeclarationT::GetTypeOfB_Type(Long iB_Type, Long iType) const {
 
 void CDeclarationT::SetTypeOfB_Type(Long iB_Type) {
   Rec().B_Type = mDeclarationT::TypeWithKeptBits(Rec().B_Type, iB_Type);
-  Quietly([&] { mDeclarationT::SetTaxpayerB_Type(iB_Type); });
+  ResumeNext("CDeclarationT.SetTypeOfB_Type", [&] { mDeclarationT::SetTaxpayerB_Type(iB_Type); });
 }
 
 bool CDeclarationT::GetDecType(Long iDecType) const { return mDeclarationT::DecTypeFlag(Rec().DecType, iDecType); }

@@ -8,6 +8,7 @@
 #include "declaration/CSK_SinkokusyoT.h"
 #include "declaration/DeclarationDb.h"
 #include "frame/ClassFactory.h"
+#include "frame/ResumeNext.h"
 #include "frame/mSYS.h"
 #include "platform/MessageBox.h"
 #include "store/CDB.h"
@@ -44,12 +45,9 @@ void ShowWarning(const std::string& text) {
   platform::ShowMessageBox(request);
 }
 
-void LogLine(Integer kind, const std::string& message) {
-  try {
-    SysEvLogWrite(kind, message);
-  } catch (...) {
-  }
-}
+// The event log reports its own failure by its result, which a whole-return
+// operation has no better use for than going on.
+void LogLine(Integer kind, const std::string& message) { (void)SysEvLogWrite(kind, message); }
 
 // ---------------------------------------------------------------------------
 // Work-file step
@@ -147,10 +145,7 @@ void TableStep(store::Database& db, const std::string& table, F&& step) {
 
 void DropLocalCopies(store::Database& work) {
   for (const std::string table : kWorkFileTables) {
-    try {
-      work.Execute("DROP TABLE IF EXISTS " + std::string("L") + table);
-    } catch (...) {
-    }
+    ResumeNext("CDeclarationT.DropLocalCopies", [&] { work.Execute("DROP TABLE IF EXISTS " + std::string("L") + table); });
   }
 }
 
@@ -280,31 +275,35 @@ struct WalkOutcome {
 
 // One step per class, each in its own savepoint: a step that raises is
 // undone and passed over (the routine's result stays as it was), a step that
-// returns -1 is undone and ends the walk.
+// returns -1 is undone and ends the walk. A class or member that is not built
+// is logged as such, apart from real failures (frame/ResumeNext.h).
 template <class Table, class Step>
-WalkOutcome WalkClasses(store::Database& db, const Table& table, Step&& step, Long initialResult = 0) {
+WalkOutcome WalkClasses(store::Database& db, const Table& table, std::string_view operation, Step&& step,
+                        Long initialResult = 0) {
   WalkOutcome out;
   out.result = initialResult;
   for (const auto& entry : table) {
     const std::string cls(entry.className);
-    std::optional<Long> stepResult;
+    const std::string member = cls + "." + std::string(operation);
+    Long stepResult = 0;
+    bool ran = false;
     try {
       store::Transaction tx(db);
-      try {
+      ran = ResumeNext(member, [&] {
         auto obj = CreateObject(kProgIdPrefix + cls);
         stepResult = step(*obj, entry);
-      } catch (...) {
-      }
-      if (stepResult && *stepResult != -1) {
+      });
+      if (ran && stepResult != -1) {
         tx.Commit();
       } else {
         tx.Rollback();
       }
     } catch (...) {
-      stepResult.reset();
+      RecordSwallowedError(member, CurrentErrorReport());
+      ran = false;
     }
-    if (!stepResult) continue;
-    out.result = *stepResult;
+    if (!ran) continue;
+    out.result = stepResult;
     if (out.result == -1) {
       out.failedClass = cls;
       break;
@@ -314,10 +313,8 @@ WalkOutcome WalkClasses(store::Database& db, const Table& table, Step&& step, Lo
 }
 
 void ClearMedicalDetailCheckFile() {
-  try {
-    CreateObject("RUDORU21.CIryoUtiwakeT")->Let("CheckDBName", Variant(std::string()));
-  } catch (...) {
-  }
+  ResumeNext("CIryoUtiwakeT.CheckDBName",
+             [] { CreateObject("RUDORU21.CIryoUtiwakeT")->Let("CheckDBName", Variant(std::string())); });
 }
 
 // The data file could not be opened for the operation or could not keep its
@@ -353,7 +350,7 @@ Long AllDataProc(Operation op) {
 
   ClearMedicalDetailCheckFile();
 
-  WalkOutcome outcome = WalkClasses(*db, CDB().ScheduleClassList(), [&](AutomationObject& obj, const auto& entry) {
+  WalkOutcome outcome = WalkClasses(*db, CDB().ScheduleClassList(), opName, [&](AutomationObject& obj, const auto& entry) {
     const Long result = RunOperation(obj, op);
     // A failed load (-1) is a wrong count too: it is logged before the walk stops.
     if (op == Operation::Read) {
@@ -406,15 +403,15 @@ Long SinkokuTBLProc(Operation op) {
   try {
     auto db = ProcessDataBase();
     store::Transaction tx(*db);
-    outcome = WalkClasses(*db, kReturnFormClasses, [&](AutomationObject& obj, const FormClass& entry) {
+    outcome = WalkClasses(*db, kReturnFormClasses, opName, [&](AutomationObject& obj, const FormClass& entry) {
       if (op == Operation::Read && entry.className == "CSK_JigyoSenjusyaT") return obj.Invoke("MasterCreate");
       return RunOperation(obj, op);
     });
     if (!outcome.failedClass && op == Operation::Read) {
       const FormClass breakdown[] = {{"CSyotokuUtiwakeT", 0}};
       outcome = WalkClasses(
-          *db, breakdown, [](AutomationObject& obj, const FormClass&) { return obj.Invoke("MasterCreate"); },
-          outcome.result);
+          *db, breakdown, "MasterCreate",
+          [](AutomationObject& obj, const FormClass&) { return obj.Invoke("MasterCreate"); }, outcome.result);
     }
     tx.Commit();
   } catch (...) {

@@ -5,20 +5,12 @@
 #include "income/CSK_SyotokuT.h"
 #include "income/mSK_SyotokuT.h"
 #include "platform/MessageBox.h"
+#include "frame/ResumeNext.h"
 
 namespace rudoru21 {
 namespace {
 
 constexpr Long kDeclined = -2;
-
-// Runs a step whose failure the calculation clears and goes past.
-template <class F>
-void Quietly(F&& step) {
-  try {
-    step();
-  } catch (...) {
-  }
-}
 
 platform::MsgAnswer AskYesNo(const std::string& text, const std::string& caption, platform::MsgDefault def) {
   platform::MessageBoxRequest request;
@@ -34,7 +26,7 @@ platform::MsgAnswer AskYesNo(const std::string& text, const std::string& caption
 // cleared, so the user confirms. 0 go on, -2 declined.
 Long CheckHandEnteredDeductions(const std::string& caption) {
   std::vector<std::string> labels;
-  Quietly([&] { labels = mDeclarationT::HandEnteredDeductionLabels(); });
+  ResumeNext("CDeclarationT.CheckHandEnteredDeductions", [&] { labels = mDeclarationT::HandEnteredDeductionLabels(); });
   if (labels.empty()) return 0;
   const auto answer = AskYesNo(mDeclarationT::HandEntryCheckMessage(labels), caption, platform::MsgDefault::Second);
   return answer == platform::MsgAnswer::Yes ? 0 : kDeclined;
@@ -64,15 +56,15 @@ Long CDeclarationT::TypeChange(Long iOldB_Type, Long iNewB_Type, Long& oCopy, Lo
 
 void CDeclarationT::CopyAndReCalc(Long iCopy, Long iTusan) {
   CSK_SyotokuT summary;
-  if (iTusan == 1) Quietly([&] { summary.SetAutoCountTusan(1); });
-  if (iTusan == 2) Quietly([&] { summary.ClearTusan(); });
-  if (iCopy == 1) Quietly([&] { summary.CopySyotokuAtoB(); });
-  if (iCopy == 2) Quietly([&] { summary.CopySyotokuBtoA(); });
+  if (iTusan == 1) ResumeNext("CDeclarationT.CopyAndReCalc", [&] { summary.SetAutoCountTusan(1); });
+  if (iTusan == 2) ResumeNext("CDeclarationT.CopyAndReCalc", [&] { summary.ClearTusan(); });
+  if (iCopy == 1) ResumeNext("CDeclarationT.CopyAndReCalc", [&] { summary.CopySyotokuAtoB(); });
+  if (iCopy == 2) ResumeNext("CDeclarationT.CopyAndReCalc", [&] { summary.CopySyotokuBtoA(); });
   CSK_SinkokusyoT form;
-  if (iCopy == 1) Quietly([&] { form.CopySinkokuAtoB(); });
-  if (iCopy == 2) Quietly([&] { form.CopySinkokuBtoA(); });
+  if (iCopy == 1) ResumeNext("CDeclarationT.CopyAndReCalc", [&] { form.CopySinkokuAtoB(); });
+  if (iCopy == 2) ResumeNext("CDeclarationT.CopyAndReCalc", [&] { form.CopySinkokuBtoA(); });
   // The income breakdown is reached by its registered name.
-  Quietly([&] { CreateObject("RUDORU21.CSyotokuUtiwakeT")->Invoke("ExecuteProc"); });
+  ResumeNext("CDeclarationT.CopyAndReCalc", [&] { CreateObject("RUDORU21.CSyotokuUtiwakeT")->Invoke("ExecuteProc"); });
   CalculateAB();
 }
 

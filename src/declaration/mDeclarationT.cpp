@@ -10,6 +10,7 @@
 #include "deductions/CSK_ZatsusonKojyoT.h"
 #include "frame/mSYS.h"
 #include "income/mSK_SyotokuT.h"
+#include "frame/ResumeNext.h"
 
 namespace rudoru21::mDeclarationT {
 namespace {
@@ -57,29 +58,20 @@ Long& WorkFileDeclarationID() {
 
 void ClearCurrent() { ClearRecord(Current(), SysBlock().SysType); }
 
-// Each schedule's step runs even when an earlier one failed.
-template <class F>
-void Quietly(F&& step) {
-  try {
-    step();
-  } catch (...) {
-  }
-}
-
 void UpdateDeductionBase() {
   const Currency base = (!IsTypeA() && MenCheck() == 1) ? MenGokeiSyotoku() : mSK_SyotokuT::Head().SouSyotokuTou;
   CIryoKojyoT medical;
   CSK_ZatsusonKojyoT casualty;
   CSK_KifukinKojyoT donations;
   CSK_SeitoKifukinKojyoT politicalDonations;
-  Quietly([&] { medical.SetGokeiSyotoku(base); });
-  Quietly([&] { casualty.SetSosyotoku(base); });
-  Quietly([&] { donations.SetSosyotoku(base); });
-  Quietly([&] { politicalDonations.SetSosyotoku(base); });
-  Quietly([&] { medical.Reflect(); });
-  Quietly([&] { casualty.Reflect(); });
-  Quietly([&] { donations.Reflect(); });
-  Quietly([&] { politicalDonations.Reflect(); });
+  ResumeNext("mDeclarationT.UpdateDeductionBase", [&] { medical.SetGokeiSyotoku(base); });
+  ResumeNext("mDeclarationT.UpdateDeductionBase", [&] { casualty.SetSosyotoku(base); });
+  ResumeNext("mDeclarationT.UpdateDeductionBase", [&] { donations.SetSosyotoku(base); });
+  ResumeNext("mDeclarationT.UpdateDeductionBase", [&] { politicalDonations.SetSosyotoku(base); });
+  ResumeNext("mDeclarationT.UpdateDeductionBase", [&] { medical.Reflect(); });
+  ResumeNext("mDeclarationT.UpdateDeductionBase", [&] { casualty.Reflect(); });
+  ResumeNext("mDeclarationT.UpdateDeductionBase", [&] { donations.Reflect(); });
+  ResumeNext("mDeclarationT.UpdateDeductionBase", [&] { politicalDonations.Reflect(); });
 }
 
 std::vector<std::string> HandEnteredDeductionLabels() {

@@ -8,6 +8,7 @@
 #include "deductions/CSK_SyokiboKojyoT.h"
 #include "deductions/mSK_HaigusyaKojyoT.h"
 #include "income/CSyotokuUtiwakeT.h"
+#include "frame/ResumeNext.h"
 
 namespace rudoru21::mSK_SinkokusyoT {
 namespace {
@@ -68,14 +69,6 @@ constexpr CopyLine kCopyLines[] = {
 
 constexpr Long kEnteredByHand = 1;
 
-template <typename F>
-void SkipOnError(F&& step) {
-  try {
-    step();
-  } catch (const std::exception&) {
-  }
-}
-
 void CopyItems(const mSinkokuTBL& from, mSinkokuTBL& to, unsigned items) {
   if (items & kAmount) to.Kingaku = from.Kingaku;
   if (items & kText2) to.Text2 = from.Text2;
@@ -88,15 +81,15 @@ void CopyItems(const mSinkokuTBL& from, mSinkokuTBL& to, unsigned items) {
 void ResetScheduleForHandEntry(Special special, const mSinkokuTBL& a, mSinkokuTBL& b) {
   switch (special) {
     case Special::SocialInsurance:
-      SkipOnError([] { CSK_SyakaiKojyoT().Clear(); });
+      ResumeNext("mSK_SinkokusyoT.ResetScheduleForHandEntry", [] { CSK_SyakaiKojyoT().Clear(); });
       b.Kingaku = 0;
       break;
     case Special::SmallBusinessAid:
-      SkipOnError([] { CSK_SyokiboKojyoT().Clear(); });
+      ResumeNext("mSK_SinkokusyoT.ResetScheduleForHandEntry", [] { CSK_SyokiboKojyoT().Clear(); });
       b.Kingaku = 0;
       break;
     case Special::WidowSingleParent:
-      SkipOnError([] {
+      ResumeNext("mSK_SinkokusyoT.ResetScheduleForHandEntry", [] {
         CSK_KafuKojyoT widow;
         widow.Clear();
         widow.SetDecID(mDeclarationT::DeclarationID());
@@ -105,7 +98,7 @@ void ResetScheduleForHandEntry(Special special, const mSinkokuTBL& a, mSinkokuTB
       b.Text2 = a.Text2;
       break;
     case Special::Spouse:
-      SkipOnError([] {
+      ResumeNext("mSK_SinkokusyoT.ResetScheduleForHandEntry", [] {
         mHaigusyaKojyoTBL& spouse = mSK_HaigusyaKojyoT::Current();
         spouse.HaigusyaKojyo = 0;
         spouse.TokubetsuKojyo = 0;
@@ -138,22 +131,22 @@ void CopyLineRows(const CopyLine& line, CopyDirection direction) {
 void CopyWithholdingTotals(CopyDirection direction) {
   CSyotokuUtiwakeT breakdown;
   if (direction == CopyDirection::AtoB) {
-    SkipOnError([&] { RowB(52)->Kingaku = breakdown.GensenB(); });
-    SkipOnError([&] { RowB(61)->Kingaku = breakdown.GensenItijiB(); });
-    SkipOnError([&] { RowB(62)->Kingaku = breakdown.GensenMinoB(); });
+    ResumeNext("mSK_SinkokusyoT.CopyWithholdingTotals", [&] { RowB(52)->Kingaku = breakdown.GensenB(); });
+    ResumeNext("mSK_SinkokusyoT.CopyWithholdingTotals", [&] { RowB(61)->Kingaku = breakdown.GensenItijiB(); });
+    ResumeNext("mSK_SinkokusyoT.CopyWithholdingTotals", [&] { RowB(62)->Kingaku = breakdown.GensenMinoB(); });
   } else {
-    SkipOnError([&] { RowA(41)->Kingaku = breakdown.GensenA(); });
-    SkipOnError([&] { RowA(46)->Kingaku = breakdown.GensenItijiA(); });
-    SkipOnError([&] { RowA(47)->Kingaku = breakdown.GensenMinoA(); });
+    ResumeNext("mSK_SinkokusyoT.CopyWithholdingTotals", [&] { RowA(41)->Kingaku = breakdown.GensenA(); });
+    ResumeNext("mSK_SinkokusyoT.CopyWithholdingTotals", [&] { RowA(46)->Kingaku = breakdown.GensenItijiA(); });
+    ResumeNext("mSK_SinkokusyoT.CopyWithholdingTotals", [&] { RowA(47)->Kingaku = breakdown.GensenMinoA(); });
   }
 }
 
 }  // namespace
 
 void CopySinkoku(CopyDirection direction) {
-  SkipOnError([] { CSyotokuUtiwakeT().ReFresh(); });
+  ResumeNext("mSK_SinkokusyoT.CopySinkoku", [] { CSyotokuUtiwakeT().ReFresh(); });
   for (const CopyLine& line : kCopyLines) {
-    SkipOnError([&] { CopyLineRows(line, direction); });
+    ResumeNext("mSK_SinkokusyoT.CopySinkoku", [&] { CopyLineRows(line, direction); });
   }
   CopyWithholdingTotals(direction);
 }

@@ -11,6 +11,7 @@
 #include "platform/Crypto.h"
 #include "platform/Registry.h"
 #include "taxcalc/CZei.h"
+#include "frame/ResumeNext.h"
 
 namespace fs = std::filesystem;
 
@@ -145,11 +146,7 @@ std::string Title(const char* name) { return std::string(name) + kTitleTag; }
 
 Long CSYS::Initial() {
   const Long result = SysStartUp(false);
-  try {
-    CZei zei;
-    zei.Initial();
-  } catch (...) {
-  }
+  ResumeNext("CSYS.Initial", [] { CZei().Initial(); });
   return result;
 }
 
@@ -167,7 +164,7 @@ std::string CSYS::PrevDataFile() const { return S().PrevDataFile; }
 std::string CSYS::DataDir() const { return S().DataDir; }
 
 void CSYS::SetDataDir(const std::string& value) {
-  try {
+  ResumeNext("CSYS.SetDataDir", [&] {
     SysSettings& s = S();
     if (value.empty() || s.ThisRegKey.empty()) return;
     const std::string folder = WithSlash(value);
@@ -175,8 +172,7 @@ void CSYS::SetDataDir(const std::string& value) {
     s.DataDir = folder;
     s.DataFile = folder + kDataFileName;
     if (IsStandAloneLayout(s.SysType)) s.WorkdataFile = s.DataFile;
-  } catch (...) {
-  }
+  });
 }
 
 Long CSYS::SysType() const { return S().SysType; }

@@ -29,20 +29,25 @@ bool IsNotBuiltError(long number) {
 }
 
 void RecordSwallowedError(std::string_view member, const ErrorReport& error) {
-  std::string line;
-  if (IsNotBuiltError(error.number)) {
-    ++Counts().notBuilt;
-    line = "not built: " + std::string(member) + " (" + std::to_string(error.number) + ")";
-  } else {
-    ++Counts().failures;
-    line = std::string(member) + ": error " + std::to_string(error.number) + " " + error.text;
-  }
+  CountSwallowedError(error);
+  const std::string line =
+      IsNotBuiltError(error.number)
+          ? "not built: " + std::string(member) + " (" + std::to_string(error.number) + ")"
+          : std::string(member) + ": error " + std::to_string(error.number) + " " + error.text;
   // The event log reports its own failure by its result; a debug line that
   // cannot be written is not worth a second report.
   (void)SysEvLogWrite(EvLogKind::kDebug, line);
 }
 
 SwallowedErrorCounts SwallowedErrors() { return Counts(); }
+
+void CountSwallowedError(const ErrorReport& error) {
+  if (IsNotBuiltError(error.number)) {
+    ++Counts().notBuilt;
+  } else {
+    ++Counts().failures;
+  }
+}
 
 void ResetSwallowedErrors() { Counts() = {}; }
 

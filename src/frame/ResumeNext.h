@@ -45,6 +45,9 @@ struct SwallowedErrorCounts {
   long notBuilt = 0;  // classes or members not built
 };
 SwallowedErrorCounts SwallowedErrors();
+// Counts an error without writing a line: for the event log's own steps,
+// where a line about the failure would repeat it.
+void CountSwallowedError(const ErrorReport& error);
 void ResetSwallowedErrors();
 
 // Runs `step`; an exception it raises is recorded for `member` and swallowed.

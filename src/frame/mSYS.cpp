@@ -1,4 +1,5 @@
 #include "frame/mSYS.h"
+#include "frame/ResumeNext.h"
 
 #include <filesystem>
 #include <fstream>
@@ -38,6 +39,8 @@ EventLogTaxpayer CurrentTaxpayer() {
   try {
     if (TaxpayerSource()) return TaxpayerSource()();
   } catch (...) {
+    // A line about this failure would ask the source again: counted only.
+    CountSwallowedError(CurrentErrorReport());
   }
   return EventLogTaxpayer{};
 }

@@ -20,20 +20,15 @@ using mSK_SyotokuT::RowB;
 using Recalc = void (*)();
 using Field = Currency mSyotokuTBL::*;
 
-// Runs a computation that a property write triggers; a failing computation
-// leaves the records as far as it got.
-void RunQuietly(const std::function<void()>& step) {
-  try {
-    step();
-  } catch (const std::exception&) {
-  }
+// The computations a property write triggers; a failing computation leaves
+// the records as far as it got.
+void RunCalculateA() { ResumeNext("CSK_SyotokuT.CalculateA", mZeiSyotoku::CalculateA); }
+void RunCalculateB() { ResumeNext("CSK_SyotokuT.CalculateB", mZeiSyotoku::CalculateB); }
+void RunCalculateOfForm() { ResumeNext("CSK_SyotokuT.Calc", mSK_SyotokuT::Calc); }
+void RunTotalsOfForm() {
+  ResumeNext("CSK_SyotokuT.RefreshIncomeTotals", [] { mZeiSyotoku::RefreshIncomeTotals(income_inputs::IsFormB()); });
 }
-
-void RunCalculateA() { RunQuietly(mZeiSyotoku::CalculateA); }
-void RunCalculateB() { RunQuietly(mZeiSyotoku::CalculateB); }
-void RunCalculateOfForm() { RunQuietly(mSK_SyotokuT::Calc); }
-void RunTotalsOfForm() { RunQuietly([] { mZeiSyotoku::RefreshIncomeTotals(income_inputs::IsFormB()); }); }
-void RunTotalsB() { RunQuietly(mZeiSyotoku::RefreshIncomeTotalsB); }
+void RunTotalsB() { ResumeNext("CSK_SyotokuT.RefreshIncomeTotalsB", mZeiSyotoku::RefreshIncomeTotalsB); }
 
 mSyotokuTBL* RowBAt(Long iNo) {
   if (iNo < 1 || iNo > mSK_SyotokuT::kFormBRows) return nullptr;
@@ -277,22 +272,22 @@ Long CSK_SyotokuT::ReMove() { return ResultOrFailure("CSK_SyotokuT.ReMove", Long
 
 void CSK_SyotokuT::Calc() { RunCalculateOfForm(); }
 
-void CSK_SyotokuT::Reflect(std::optional<Long>) { RunQuietly(mSK_SyotokuT::Reflect); }
-void CSK_SyotokuT::ExecuteProc() { RunQuietly(mSK_SyotokuT::Reflect); }
+void CSK_SyotokuT::Reflect(std::optional<Long>) { ResumeNext("CSK_SyotokuT.Reflect", mSK_SyotokuT::Reflect); }
+void CSK_SyotokuT::ExecuteProc() { ResumeNext("CSK_SyotokuT.ExecuteProc", mSK_SyotokuT::Reflect); }
 
 Long CSK_SyotokuT::ReflectKojyo() {
-  RunQuietly(mSK_SyotokuT::ReflectIncomeDependents);
+  ResumeNext("CSK_SyotokuT.ReflectKojyo", mSK_SyotokuT::ReflectIncomeDependents);
   return 0;
 }
 
-void CSK_SyotokuT::CopySyotokuAtoB() { RunQuietly(mSK_SyotokuT::CopyAtoB); }
-void CSK_SyotokuT::CopySyotokuBtoA() { RunQuietly(mSK_SyotokuT::CopyBtoA); }
-void CSK_SyotokuT::ClearTusan() { RunQuietly(mSK_SyotokuT::ClearTusan); }
-void CSK_SyotokuT::CloneSet() { RunQuietly(mSK_SyotokuT::CloneSet); }
-void CSK_SyotokuT::CancelProc() { RunQuietly(mSK_SyotokuT::CancelProc); }
+void CSK_SyotokuT::CopySyotokuAtoB() { ResumeNext("CSK_SyotokuT.CopySyotokuAtoB", mSK_SyotokuT::CopyAtoB); }
+void CSK_SyotokuT::CopySyotokuBtoA() { ResumeNext("CSK_SyotokuT.CopySyotokuBtoA", mSK_SyotokuT::CopyBtoA); }
+void CSK_SyotokuT::ClearTusan() { ResumeNext("CSK_SyotokuT.ClearTusan", mSK_SyotokuT::ClearTusan); }
+void CSK_SyotokuT::CloneSet() { ResumeNext("CSK_SyotokuT.CloneSet", mSK_SyotokuT::CloneSet); }
+void CSK_SyotokuT::CancelProc() { ResumeNext("CSK_SyotokuT.CancelProc", mSK_SyotokuT::CancelProc); }
 
 void CSK_SyotokuT::CalcSonekitusanSub(Currency& ioCur1, Currency& ioCur2) {
-  RunQuietly([&] { OffsetPair(ioCur1, ioCur2); });
+  ResumeNext("CSK_SyotokuT.CalcSonekitusanSub", [&] { OffsetPair(ioCur1, ioCur2); });
 }
 
 Long CSK_SyotokuT::ImportSyotokuUtiwake(std::optional<Boolean> iOnlyCur) {

@@ -23,6 +23,7 @@
 #include "taxcalc/mZeiSyotoku.h"
 
 #include "core/ReturnState.h"
+#include "frame/ResumeNext.h"
 
 namespace rudoru21::mSK_SyotokuT {
 
@@ -354,14 +355,8 @@ void ReflectFormB() {
 }  // namespace
 
 void CalculateAB() {
-  try {
-    Calc();
-  } catch (const std::exception&) {
-  }
-  try {
-    Reflect();
-  } catch (const std::exception&) {
-  }
+  ResumeNext("CSK_SyotokuT.Calc", Calc);
+  ResumeNext("CSK_SyotokuT.Reflect", Reflect);
 }
 
 void Reflect() {

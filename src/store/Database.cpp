@@ -9,6 +9,7 @@
 #include "store/DbError.h"
 #include "store/Recordset.h"
 #include "store/SqliteSupport.h"
+#include "frame/ResumeNext.h"
 
 namespace rudoru21::store {
 
@@ -115,13 +116,8 @@ sqlite3* OpenConnection(const std::string& path, int flags) {
 
 Database::Database(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
-Database::~Database() {
-  try {
-    Close();
-  } catch (...) {
-    // The connection is gone either way; a failed commit was rolled back.
-  }
-}
+// The connection is gone either way; a failed commit was rolled back.
+Database::~Database() { ResumeNext("Database.Close", [this] { Close(); }); }
 
 std::shared_ptr<Database> Database::Open(const std::string& path, const OpenOptions& options) {
   std::error_code ec;

@@ -5,6 +5,7 @@
 #include "store/DbError.h"
 #include "store/SqlLexer.h"
 #include "store/SqliteSupport.h"
+#include "frame/ResumeNext.h"
 
 namespace rudoru21::store {
 
@@ -152,13 +153,8 @@ std::unique_ptr<Recordset> Recordset::Open(std::shared_ptr<Database> db, std::st
   return rs;
 }
 
-Recordset::~Recordset() {
-  try {
-    Close();
-  } catch (...) {
-    // A failed commit has been rolled back; nothing more can be done here.
-  }
-}
+// A failed commit has been rolled back; nothing more can be done here.
+Recordset::~Recordset() { ResumeNext("Recordset.Close", [this] { Close(); }); }
 
 void Recordset::Close() {
   if (!open_) return;

@@ -1,5 +1,6 @@
 #pragma once
 #include "store/Database.h"
+#include "frame/ResumeNext.h"
 
 namespace rudoru21::store {
 
@@ -13,14 +14,10 @@ class Transaction {
   explicit Transaction(Database& db) : db_(db), level_(db.BeginTrans()) {}
   Transaction(const Transaction&) = delete;
   Transaction& operator=(const Transaction&) = delete;
+  // The connection undoes an unfinished transaction when it closes, should
+  // the rollback itself fail.
   ~Transaction() {
-    if (active_ && db_.IsOpen()) {
-      try {
-        db_.Rollback(level_);
-      } catch (...) {
-        // The connection undoes an unfinished transaction when it closes.
-      }
-    }
+    if (active_ && db_.IsOpen()) ResumeNext("Transaction.Rollback", [this] { db_.Rollback(level_); });
   }
 
   void Commit() {

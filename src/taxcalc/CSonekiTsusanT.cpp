@@ -4,6 +4,7 @@
 
 #include "taxcalc/CZei.h"
 #include "taxcalc/mSonekiTsusanT.h"
+#include "frame/ResumeNext.h"
 
 namespace rudoru21 {
 namespace {
@@ -46,18 +47,12 @@ Long CSonekiTsusanT::AutoCountTusan() const { return OptionFlag(mSonekiTsusanT::
 Long CSonekiTsusanT::SogoTokuKojyo() const { return OptionFlag(mSonekiTsusanT::kOptSogoTokuKojyo); }
 
 void CSonekiTsusanT::SetAutoCountTusan(Long value) {
-  try {
-    mSonekiTsusanT::SetOptionBit(mSonekiTsusanT::kOptAutoCountTusan, value == 1);
-  } catch (const std::exception&) {
-  }
+  ResumeNext("CSonekiTsusanT.SetAutoCountTusan", [&] { mSonekiTsusanT::SetOptionBit(mSonekiTsusanT::kOptAutoCountTusan, value == 1); });
   Calc();
 }
 
 void CSonekiTsusanT::SetSogoTokuKojyo(Long value) {
-  try {
-    mSonekiTsusanT::SetOptionBit(mSonekiTsusanT::kOptSogoTokuKojyo, value == 1);
-  } catch (const std::exception&) {
-  }
+  ResumeNext("CSonekiTsusanT.SetSogoTokuKojyo", [&] { mSonekiTsusanT::SetOptionBit(mSonekiTsusanT::kOptSogoTokuKojyo, value == 1); });
   Calc();
 }
 
@@ -70,10 +65,7 @@ void CSonekiTsusanT::Calc() {
 }
 
 void CSonekiTsusanT::Import() {
-  try {
-    mSonekiTsusanT::FeedFromIncomeSummary();
-  } catch (const std::exception&) {
-  }
+  ResumeNext("CSonekiTsusanT.Import", mSonekiTsusanT::FeedFromIncomeSummary);
   Calc();
 }
 

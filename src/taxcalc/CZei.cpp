@@ -3,15 +3,11 @@
 #include <exception>
 
 #include "taxcalc/mZeiTusan.h"
+#include "frame/ResumeNext.h"
 
 namespace rudoru21 {
 
-void CZei::Initial() {
-  try {
-    mZeiTusan::Initial();
-  } catch (const std::exception&) {
-  }
-}
+void CZei::Initial() { ResumeNext("CZei.Initial", mZeiTusan::Initial); }
 
 void CZei::SetOptNoAutoTusan(Long value) { mZeiTusan::SetOption(mZeiTusan::kOptNoAutoTusan, value == 1); }
 
@@ -19,11 +15,6 @@ void CZei::SetOptNoAutoJyotoKojyo(Long value) {
   mZeiTusan::SetOption(mZeiTusan::kOptNoAutoJyotoKojyo, value == 1);
 }
 
-void CZei::CalcTusan() {
-  try {
-    mZeiTusan::CalcTusan();
-  } catch (const std::exception&) {
-  }
-}
+void CZei::CalcTusan() { ResumeNext("CZei.CalcTusan", mZeiTusan::CalcTusan); }
 
 }  // namespace rudoru21

@@ -20,6 +20,7 @@
 #include "taxcalc/TaxTables2021.h"
 #include "taxcalc/mZeiSyotoku.h"
 #include "taxpayers/CKumiaiT.h"
+#include "frame/ResumeNext.h"
 
 namespace rudoru21::mZei {
 namespace {
@@ -245,15 +246,6 @@ FormRows FormARows() { return FormRows(mSK_SinkokusyoT::Data().formA); }
 FormRows FormBRows() { return FormRows(mSK_SinkokusyoT::Data().formB); }
 FormRows ThirdRows() { return FormRows(mSK_SinkokusyoT::Data().third); }
 
-// Runs one statement of a step that goes on past a failing statement.
-template <typename F>
-void SkipOnError(F&& statement) {
-  try {
-    statement();
-  } catch (const std::exception&) {
-  }
-}
-
 // Nesting of the computation. A row written by a schedule inside a run
 // starts a nested run; the nesting ends because only changed amounts trigger
 // a run. The bound only guards the stack against a schedule that would keep
@@ -283,11 +275,8 @@ void RunComputation(bool withIncomes, F&& compute) {
   NestingScope scope;
   ++Runs().total;
   if (withIncomes) ++Runs().withIncomes;
-  try {
-    compute();
-  } catch (const std::exception&) {
-    // The computation stops at its first error; the rows keep what it wrote.
-  }
+  // The computation stops at its first error; the rows keep what it wrote.
+  ResumeNext(withIncomes ? "mZei.ComputeWithIncomes" : "mZei.Compute", compute);
 }
 
 void RefreshIncomes(bool formB) {
@@ -315,7 +304,7 @@ void ComputePoliticalDonationCredit(Currency incomeTax) {
 }
 
 void ComputeDividendCredit(FormRows& rows, const FormRowMap& m, Currency taxable) {
-  SkipOnError([&] {
+  ResumeNext("mZei.ComputeDividendCredit", [&] {
     const Currency credit = DividendCreditFor(rows.Get(m.dividendIncome), taxable, mDeclarationT::IsSonsituType());
     rows.PutUnlessFixed(m.dividendCredit, credit);
   });
@@ -325,15 +314,15 @@ void ComputeDividendCredit(FormRows& rows, const FormRowMap& m, Currency taxable
 // one row; a credit that cannot be read adds nothing.
 Currency HousingCreditsTotal() {
   Currency total;
-  SkipOnError([&] {
+  ResumeNext("mZei.HousingCreditsTotal", [&] {
     CNinteiTyoukiT certified;
     certified.Calc();
     total += certified.Kojyo();
   });
-  SkipOnError([&] { total += CJyutakuTaisin().Kojyo(); });
-  SkipOnError([&] { total += CJyutakuTokuteiT().Koujo(); });
-  SkipOnError([&] { total += CJyutakuTokuteiT2().TaisinKoujyo(); });
-  SkipOnError([&] { total += CJyutakuTokuteiT2().Koujo(); });
+  ResumeNext("mZei.HousingCreditsTotal", [&] { total += CJyutakuTaisin().Kojyo(); });
+  ResumeNext("mZei.HousingCreditsTotal", [&] { total += CJyutakuTokuteiT().Koujo(); });
+  ResumeNext("mZei.HousingCreditsTotal", [&] { total += CJyutakuTokuteiT2().TaisinKoujyo(); });
+  ResumeNext("mZei.HousingCreditsTotal", [&] { total += CJyutakuTokuteiT2().Koujo(); });
   return total;
 }
 
@@ -352,22 +341,22 @@ void ComputeAmendedIncreases(FormRows& b, const FormRowMap& m) {
   auto amendedRow = [&](Long row) -> mSK_SyuseiSinkokuTBL& {
     return amended.rows.at(static_cast<std::size_t>(row) - 1);
   };
-  SkipOnError([&] {
+  ResumeNext("mZei.ComputeAmendedIncreases", [&] {
     Currency total;
     for (Long row = am.firstTax; row <= am.lastTax; ++row) total += amendedRow(row).Kingaku;
     amendedRow(am.taxTotal).Kingaku = total;
   });
   AmendedIncreases inc;
-  SkipOnError([&] {
+  ResumeNext("mZei.ComputeAmendedIncreases", [&] {
     inc = AmendedIncreasesFor(b.Get(m.declaredTax()), b.Get(m.amountToPay()), b.Get(m.refund),
                               amended.prevDeclaredTax, amended.prevAmountToPay, amended.prevRefund);
   });
-  SkipOnError([&] {
+  ResumeNext("mZei.ComputeAmendedIncreases", [&] {
     if (!mSK_SyuseiSinkokuT::IsSyuseiEditable()) return;
     amendedRow(am.declaredTaxIncrease).Kingaku = inc.declaredTax;
     amendedRow(am.thirdPeriodIncrease).Kingaku = inc.thirdPeriod;
   });
-  SkipOnError([&] {
+  ResumeNext("mZei.ComputeAmendedIncreases", [&] {
     mSK_SyuseiSinkokuT::StoreIncreases(mSK_SyuseiSinkokuT::LastSyuseiNo(), inc.declaredTax, inc.thirdPeriod);
   });
 }

@@ -11,6 +11,7 @@
 #include "taxcalc/IncomeTables2021.h"
 #include "taxcalc/mSonekiTsusanT.h"
 #include "taxcalc/mZeiTusan.h"
+#include "frame/ResumeNext.h"
 
 namespace rudoru21::mZeiSyotoku {
 
@@ -315,16 +316,6 @@ void CalculateB() {
 
 namespace {
 
-// Each statement of the form B totals runs on its own: a failing one is
-// skipped and the next one runs.
-template <typename Statement>
-void Run(Statement statement) {
-  try {
-    statement();
-  } catch (const std::exception&) {
-  }
-}
-
 Currency CellAmount(const Variant& cell) {
   if (cell.IsEmpty() || cell.IsNull()) return kZero;
   return cell.ToCurrency();
@@ -335,12 +326,12 @@ Currency PositiveThirdRow(Long n) { return PositivePart(income_inputs::ThirdTabl
 void RefreshWithThirdTable() {
   mSyotokuHeadTBL& head = Head();
   Currency special;
-  Run([&] {
+  ResumeNext("mZeiSyotoku.RefreshWithThirdTable", [&] {
     CSK_BunriSyotokuT lines;
     special = PositivePart(lines.Tokubetsu(1)) + PositivePart(lines.Tokubetsu(2));
   });
   if (!mSK_SyotokuT::OptionSet(mSK_SyotokuT::kOptBunriKojyoInput)) {
-    Run([&] {
+    ResumeNext("mZeiSyotoku.RefreshWithThirdTable", [&] {
       Currency incomes;
       for (Long n = 12; n <= 22; ++n) incomes += PositiveThirdRow(n);
       const Currency b63 = income_inputs::FormBRow(63);
@@ -350,7 +341,7 @@ void RefreshWithThirdTable() {
     });
   }
   if (!mSK_SyotokuT::OptionSet(mSK_SyotokuT::kOptBunriInput)) {
-    Run([&] {
+    ResumeNext("mZeiSyotoku.RefreshWithThirdTable", [&] {
       Currency x;
       for (Long n : {12, 13, 14, 15, 16, 21, 22}) x += PositiveThirdRow(n);
       Currency stocks = PositiveThirdRow(17);
@@ -362,33 +353,33 @@ void RefreshWithThirdTable() {
       head.BunriGokeiSyotoku = x + stocks + dividends + futures + special;
     });
   }
-  Run([&] { head.GoukeiSyotoku = head.BunriGokeiKojyoMae + PositivePart(RowB(1).KojyoMae); });
-  Run([&] { head.SouSyotokuTou = head.BunriGokeiSyotoku + PositivePart(RowB(1).Syotoku); });
+  ResumeNext("mZeiSyotoku.RefreshWithThirdTable", [&] { head.GoukeiSyotoku = head.BunriGokeiKojyoMae + PositivePart(RowB(1).KojyoMae); });
+  ResumeNext("mZeiSyotoku.RefreshWithThirdTable", [&] { head.SouSyotokuTou = head.BunriGokeiSyotoku + PositivePart(RowB(1).Syotoku); });
 }
 
 void RefreshWithLossSchedule() {
   mSyotokuHeadTBL& head = Head();
   CSK_SonsituT schedule;
-  Run([&] {
+  ResumeNext("mZeiSyotoku.RefreshWithLossSchedule", [&] {
     head.BunriGokeiKojyoMae = kZero;
     head.BunriGokeiSyotoku = kZero;
   });
-  Run([&] {
+  ResumeNext("mZeiSyotoku.RefreshWithLossSchedule", [&] {
     Currency total = PositivePart(CellAmount(schedule.Soneki_2(8, 4)));
     for (Long row : {0, 2, 7, 8, 9, 10}) total += PositivePart(CellAmount(schedule.Syotoku_1(row, 7)));
     head.GoukeiSyotoku = total;
   });
-  Run([&] { head.SouSyotokuTou = PositivePart(CellAmount(schedule.Kurikosi_4(21, 2))); });
+  ResumeNext("mZeiSyotoku.RefreshWithLossSchedule", [&] { head.SouSyotokuTou = PositivePart(CellAmount(schedule.Kurikosi_4(21, 2))); });
 }
 
 void RefreshComprehensiveOnly() {
   mSyotokuHeadTBL& head = Head();
-  Run([&] {
+  ResumeNext("mZeiSyotoku.RefreshComprehensiveOnly", [&] {
     head.BunriGokeiKojyoMae = kZero;
     head.BunriGokeiSyotoku = kZero;
   });
-  Run([&] { head.GoukeiSyotoku = PositivePart(head.Taisyoku + RowB(1).KojyoMae); });
-  Run([&] { head.SouSyotokuTou = PositivePart(head.Taisyoku + RowB(1).Syotoku); });
+  ResumeNext("mZeiSyotoku.RefreshComprehensiveOnly", [&] { head.GoukeiSyotoku = PositivePart(head.Taisyoku + RowB(1).KojyoMae); });
+  ResumeNext("mZeiSyotoku.RefreshComprehensiveOnly", [&] { head.SouSyotokuTou = PositivePart(head.Taisyoku + RowB(1).Syotoku); });
 }
 
 }  // namespace

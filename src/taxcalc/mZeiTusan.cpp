@@ -5,6 +5,7 @@
 
 #include "taxcalc/IncomeTables2021.h"
 #include "taxcalc/mSonekiTsusanT.h"
+#include "frame/ResumeNext.h"
 
 namespace rudoru21 {
 
@@ -199,15 +200,6 @@ void GrandTotal() {
   E().grandTotal = total;
 }
 
-// Each step stops at its first error and the pipeline goes on.
-template <typename Step>
-void RunStep(Step step) {
-  try {
-    step();
-  } catch (const std::exception&) {
-  }
-}
-
 }  // namespace
 
 static void BuildOrderLists() {
@@ -240,16 +232,16 @@ void CalcTusan() {
   if (E().capitalPairs.empty()) BuildOrderLists();
   ClearTable();
   LoadFromSchedule();
-  RunStep(OffsetCapitalGroup);
-  RunStep(SpecialDeductions);
-  RunStep(AfterDeductions);
-  RunStep(OffsetTemporary);
-  RunStep(AfterFirstOffsets);
-  RunStep(OffsetOrdinary);
-  RunStep(OffsetThird);
-  RunStep(OffsetLast);
-  RunStep(FinalAmounts);
-  RunStep(GrandTotal);
+  ResumeNext("mZeiTusan.OffsetCapitalGroup", OffsetCapitalGroup);
+  ResumeNext("mZeiTusan.SpecialDeductions", SpecialDeductions);
+  ResumeNext("mZeiTusan.AfterDeductions", AfterDeductions);
+  ResumeNext("mZeiTusan.OffsetTemporary", OffsetTemporary);
+  ResumeNext("mZeiTusan.AfterFirstOffsets", AfterFirstOffsets);
+  ResumeNext("mZeiTusan.OffsetOrdinary", OffsetOrdinary);
+  ResumeNext("mZeiTusan.OffsetThird", OffsetThird);
+  ResumeNext("mZeiTusan.OffsetLast", OffsetLast);
+  ResumeNext("mZeiTusan.FinalAmounts", FinalAmounts);
+  ResumeNext("mZeiTusan.GrandTotal", GrandTotal);
   StoreToSchedule();
 }
 

@@ -17,6 +17,7 @@
 #include "taxpayers/KumiaiNoFormat.h"
 #include "taxpayers/mGroupT.h"
 #include "taxpayers/mKumiaiT.h"
+#include "frame/ResumeNext.h"
 
 namespace rudoru21 {
 namespace {
@@ -84,12 +85,10 @@ bool RemoveMyNumbers(const std::vector<std::string>& ids) {
   return allRemoved;
 }
 
+// An entry that cannot be removed is swept by the store's clean-up, since
+// nothing refers to it.
 void RemoveNewMyNumber(const std::string& id) {
-  try {
-    RemoveMyNumbers({id});
-  } catch (...) {
-    // An entry nothing refers to is swept by the store's clean-up.
-  }
+  ResumeNext("CKumiaiT.RemoveNewMyNumber", [&] { RemoveMyNumbers({id}); });
 }
 
 // The non-empty MyNumberID values of the rows a query selects.
@@ -263,13 +262,12 @@ Long CKumiaiT::GyomuStatus() const {
   }
 }
 
+// A property write has no result; the next read shows the stored value.
 void CKumiaiT::SetGyomuStatus(Long value) {
-  try {
+  ResumeNext("CKumiaiT.SetGyomuStatus", [&] {
     ProcessDataBase()->Execute("UPDATE KumiaiTBL SET GyomuStatus = ? WHERE GroupID = ? AND KumiaiID = ?",
                                {Variant(value), Variant(CurrentGroupID()), Variant(K().KumiaiID)});
-  } catch (...) {
-    // A property write has no result; the next read shows the stored value.
-  }
+  });
 }
 
 void CKumiaiT::Clear() { mKumiaiT::Clear(); }

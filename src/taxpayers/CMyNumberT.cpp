@@ -11,6 +11,7 @@
 #include "store/Transaction.h"
 #include "store/TransferField.h"
 #include "taxpayers/mMyNumberT.h"
+#include "frame/ResumeNext.h"
 
 namespace rudoru21 {
 namespace {
@@ -55,20 +56,10 @@ std::set<std::string> ReferencedIDs(store::Database& data) {
 
 }  // namespace
 
-CMyNumberT::CMyNumberT() {
-  try {
-    mMyNumberT::AcquireSubDatabase();
-  } catch (...) {
-    // Every operation reports the closed store.
-  }
-}
+// A store that cannot be opened is reported by every operation as well.
+CMyNumberT::CMyNumberT() { ResumeNext("CMyNumberT.Open", mMyNumberT::AcquireSubDatabase); }
 
-CMyNumberT::~CMyNumberT() {
-  try {
-    mMyNumberT::ReleaseSubDatabase();
-  } catch (...) {
-  }
-}
+CMyNumberT::~CMyNumberT() { ResumeNext("CMyNumberT.Close", mMyNumberT::ReleaseSubDatabase); }
 
 std::string CMyNumberT::MyNumID() const { return Entry().MyNumID; }
 void CMyNumberT::SetMyNumID(const std::string& value) { Entry().MyNumID = value; }
