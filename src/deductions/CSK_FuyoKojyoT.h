@@ -5,8 +5,9 @@
 
 namespace rudoru21 {
 
-// The dependants schedule, 8 slots (iNo 1 to 8). Only the members the income
-// summary uses are here so far. Out-of-range slots read 0 and ignore writes.
+// The dependants schedule, 8 slots (iNo 1 to 8). The schedule is not built:
+// its slots hold what is written to them. Out-of-range slots read 0 and
+// ignore writes.
 class CSK_FuyoKojyoT {
  public:
   Date BirthDay(Long iNo) const;

@@ -1,6 +1,7 @@
 #include "deductions/CSK_HaigusyaKojyoT.h"
 
 #include "deductions/mSK_HaigusyaKojyoT.h"
+#include "frame/ResumeNext.h"
 
 namespace rudoru21 {
 
@@ -10,6 +11,6 @@ Currency CSK_HaigusyaKojyoT::HaigusyaSyotoku() const { return mSK_HaigusyaKojyoT
 void CSK_HaigusyaKojyoT::SetHaigusyaSyotoku(Currency value) {
   mSK_HaigusyaKojyoT::Current().HaigusyaSyotoku = value;
 }
-void CSK_HaigusyaKojyoT::ReMake() {}
+void CSK_HaigusyaKojyoT::ReMake() { NotBuilt("CSK_HaigusyaKojyoT.ReMake"); }
 
 }  // namespace rudoru21

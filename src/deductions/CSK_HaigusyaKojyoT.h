@@ -4,8 +4,8 @@
 
 namespace rudoru21 {
 
-// The spouse schedule. Only the members the income summary uses are here so
-// far; the spouse deduction computation arrives with the deduction schedules.
+// The spouse schedule. The schedule is not built: its record holds what is written to it, and its
+// computing operations log "not built" and change nothing.
 class CSK_HaigusyaKojyoT {
  public:
   Long SyogaiKbn() const;
@@ -13,7 +13,7 @@ class CSK_HaigusyaKojyoT {
   Currency HaigusyaSyotoku() const;
   void SetHaigusyaSyotoku(Currency value);
   // Recomputes the spouse deductions from the total income and writes their
-  // form row. Not computed yet: does nothing.
+  // form row.
   void ReMake();
 };
 

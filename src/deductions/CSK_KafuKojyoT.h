@@ -3,12 +3,11 @@
 
 namespace rudoru21 {
 
-// Deduction schedule. Only the member the income summary calls is here so
-// far; its computation arrives with its own work.
+// Widow and single-parent deduction. The schedule is not built: its record holds what is written to it, and its
+// computing operations log "not built" and change nothing.
 class CSK_KafuKojyoT {
  public:
   // Recomputes the deduction from the total income and writes its form row.
-  // Not computed yet: does nothing.
   void ReMake();
 
   Long DecID() const;

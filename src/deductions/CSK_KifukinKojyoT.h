@@ -4,13 +4,13 @@
 
 namespace rudoru21 {
 
-// Deduction schedule. Only the members the income summary and the tax
-// computation call are here so far; its computation arrives with its own work.
+// Donation deduction. The schedule is not built: its record holds what is written to it, and its
+// computing operations log "not built" and change nothing.
 class CSK_KifukinKojyoT {
  public:
   Currency Sosyotoku() const;
   void SetSosyotoku(Currency value);
-  // Computes the schedule and writes its form row. Not computed yet: does nothing.
+  // Computes the schedule and writes its form row.
   void Reflect();
 };
 

@@ -1,7 +1,8 @@
 #include "deductions/CSK_KinroSyogaiKojyoT.h"
+#include "frame/ResumeNext.h"
 
 namespace rudoru21 {
 
-void CSK_KinroSyogaiKojyoT::ReMake() {}
+void CSK_KinroSyogaiKojyoT::ReMake() { NotBuilt("CSK_KinroSyogaiKojyoT.ReMake"); }
 
 }  // namespace rudoru21

@@ -2,12 +2,11 @@
 
 namespace rudoru21 {
 
-// Deduction schedule. Only the member the income summary calls is here so
-// far; its computation arrives with its own work.
+// Working-student and disability deduction. The schedule is not built: its record holds what is written to it, and its
+// computing operations log "not built" and change nothing.
 class CSK_KinroSyogaiKojyoT {
  public:
   // Recomputes the deduction from the total income and writes its form row.
-  // Not computed yet: does nothing.
   void ReMake();
 };
 

@@ -1,7 +1,7 @@
 #include "deductions/CSK_SeitoKifukinKojyoT.h"
 
-#include "declaration/CSK_SinkokusyoT.h"
 #include "deductions/mSK_SeitoKifukinKojyoT.h"
+#include "frame/ResumeNext.h"
 
 namespace rudoru21 {
 namespace {
@@ -22,12 +22,7 @@ void CSK_SeitoKifukinKojyoT::SetSyotokuzei(Currency value) {
 }
 Currency CSK_SeitoKifukinKojyoT::KifukinKojyo() const { return Record().KifukinKojyo; }
 
-void CSK_SeitoKifukinKojyoT::Calc() {}
-Long CSK_SeitoKifukinKojyoT::Reflect() {
-  Calc();
-  CSK_SinkokusyoT rows;
-  if (rows.SinkokuAuto(404) == 0) rows.SetSinkoku(404, Record().KifukinKojyo);
-  return 0;
-}
+void CSK_SeitoKifukinKojyoT::Calc() { NotBuilt("CSK_SeitoKifukinKojyoT.Calc"); }
+Long CSK_SeitoKifukinKojyoT::Reflect() { return NotBuilt("CSK_SeitoKifukinKojyoT.Reflect"); }
 
 }  // namespace rudoru21

@@ -6,8 +6,8 @@ namespace rudoru21 {
 
 // Donation credits (political parties, non-profit organisations, public-interest
 // corporations, specified disaster donations) of the current return. The
-// credit computation and persistence are not built yet: this class carries
-// the members the income summary and the tax computation call.
+// schedule is not built: its record holds what is written to it, and Calc and
+// Reflect log "not built" and change nothing.
 class CSK_SeitoKifukinKojyoT {
  public:
   // Total income; a changed value recomputes the credits.
@@ -21,7 +21,8 @@ class CSK_SeitoKifukinKojyoT {
 
   // Recomputes the credits from the record.
   void Calc();
-  // Writes the total credit into row ID 404 unless that row is fixed by hand.
+  // Writes the total credit into row ID 404 unless that row is fixed by hand;
+  // 0, or -1.
   Long Reflect();
 };
 

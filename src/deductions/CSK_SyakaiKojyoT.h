@@ -3,9 +3,9 @@
 
 namespace rudoru21 {
 
-// The social insurance premiums schedule of the current return. Only the member the return
-// form's copy between form A and form B calls is here so far; the insurance
-// premium schedules complete the class.
+// The social insurance premiums schedule of the current return. The schedule is not
+// built: it offers the reset that the return form's copy between form A and
+// form B calls.
 class CSK_SyakaiKojyoT {
  public:
   // Resets the current slots: the current return's id, slot numbers, amounts

@@ -5,7 +5,7 @@
 namespace rudoru21 {
 
 // The fields of the schedule's record that the income summary and the tax
-// computation use so far; the schedule adds the rest with its own work.
+// computation read (the schedule is not built).
 struct mIryoKojyoTBL {
   Long DecID = 0;
   Long CyohyoID = 0;

@@ -21,8 +21,8 @@ namespace mSK_SyakaiKojyoT {
 
 inline constexpr std::size_t kSlots = 3;
 
-// The current return's slots, shared by every instance of the class. Only the
-// fields the engine touches so far; the insurance premium schedules complete it.
+// The current return's slots, shared by every instance of the class: the
+// fields the engine resets (the schedule is not built).
 struct State {
   std::array<mSK_SyakaiKojyoTBL, kSlots> slots{};
 };

@@ -21,8 +21,8 @@ namespace mSK_SyokiboKojyoT {
 
 inline constexpr std::size_t kSlots = 4;
 
-// The current return's slots, shared by every instance of the class. Only the
-// fields the engine touches so far; the insurance premium schedules complete it.
+// The current return's slots, shared by every instance of the class: the
+// fields the engine resets (the schedule is not built).
 struct State {
   std::array<mSK_SyokiboKojyoTBL, kSlots> slots{};
 };

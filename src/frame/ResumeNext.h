@@ -3,7 +3,7 @@
 // ignore a failing step and carry on (the platform's "On Error Resume Next"),
 // the step runs through ResumeNext: the error is swallowed, but never silently:
 // it is written to the event log as a debug line naming the member and the
-// error number, and counted. A class or member that is not built yet is logged
+// error number, and counted. A class or member that is not built is logged
 // and counted apart from real failures.
 #include <exception>
 #include <string>

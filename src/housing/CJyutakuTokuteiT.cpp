@@ -1,9 +1,13 @@
 #include "housing/CJyutakuTokuteiT.h"
 
 #include "housing/mJyutakuTokuteiT.h"
+#include "frame/ResumeNext.h"
 
 namespace rudoru21 {
 
-Currency CJyutakuTokuteiT::Koujo() const { return mJyutakuTokuteiT::Data().record.Koujo; }
+Currency CJyutakuTokuteiT::Koujo() const {
+  NotBuilt("CJyutakuTokuteiT.Koujo");
+  return mJyutakuTokuteiT::Data().record.Koujo;
+}
 
 }  // namespace rudoru21

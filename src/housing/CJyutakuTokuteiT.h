@@ -3,9 +3,8 @@
 
 namespace rudoru21 {
 
-// Specified renovation credit of the current return. The credit computation
-// and persistence are not built yet: this class carries the member the tax
-// computation reads.
+// Specified renovation credit of the current return. The schedule is not built: the
+// credit reads 0 and logs "not built".
 class CJyutakuTokuteiT {
  public:
   // Total credit of the class.

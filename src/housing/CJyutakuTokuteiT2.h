@@ -4,8 +4,8 @@
 namespace rudoru21 {
 
 // Second specified renovation credit of the current return (with its seismic
-// part). The credit computation and persistence are not built yet: this class
-// carries the members the tax computation reads.
+// part). The schedule is not built: the credits read 0 and log
+// "not built".
 class CJyutakuTokuteiT2 {
  public:
   // Seismic part of the credit.

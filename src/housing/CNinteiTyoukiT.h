@@ -4,9 +4,8 @@
 
 namespace rudoru21 {
 
-// Certified long-life housing credit of the current return. The credit
-// computation and persistence are not built yet: this class carries the
-// members the tax computation calls.
+// Certified long-life housing credit of the current return. The schedule is
+// not built: Calc logs "not built" and returns -1, and the credit reads 0.
 class CNinteiTyoukiT {
  public:
   // Recomputes Kojyo from the record.

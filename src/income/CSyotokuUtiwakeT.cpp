@@ -1,13 +1,14 @@
 #include "income/CSyotokuUtiwakeT.h"
 
 #include "income/mSyotokuUtiwakeT.h"
+#include "frame/ResumeNext.h"
 
 namespace rudoru21 {
 namespace {
 const mSyotokuUtiwakeGensenTBL& Gensen() { return mSyotokuUtiwakeT::Data().gensen; }
 }  // namespace
 
-Long CSyotokuUtiwakeT::ReFresh() { return 0; }
+Long CSyotokuUtiwakeT::ReFresh() { return NotBuilt("CSyotokuUtiwakeT.ReFresh"); }
 
 Currency CSyotokuUtiwakeT::GensenA() const { return Gensen().AllA; }
 Currency CSyotokuUtiwakeT::GensenB() const { return Gensen().AllB; }

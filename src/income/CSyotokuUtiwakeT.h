@@ -4,13 +4,12 @@
 
 namespace rudoru21 {
 
-// The income breakdown of the current return. Only the members the return
-// form's copy between form A and form B uses are here so far; the income
-// breakdown completes the class.
+// The income breakdown of the current return. The schedule is not built:
+// its totals stay 0 and ReFresh logs "not built" and returns -1.
 class CSyotokuUtiwakeT {
  public:
   // Recomputes the per-kind and withholding totals from the breakdown's
-  // entries; 0, or -1 on failure. Not built yet: keeps the totals as they are.
+  // entries; 0, or -1 on failure.
   Long ReFresh();
 
   // The withholding totals: all withholding tax, the unpaid part, and

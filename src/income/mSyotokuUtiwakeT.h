@@ -8,7 +8,7 @@
 namespace rudoru21 {
 
 // One entry of the income breakdown (SyotokuUtiwakeTBL), as far as the income
-// summary reads it; the breakdown completes the record with its own work.
+// summary reads it (the breakdown is not built).
 struct mSyotokuUtiwakeTBL {
   Long DecID = 0;
   Long CyohyoID = 1;

@@ -4,8 +4,8 @@
 
 namespace rudoru21 {
 
-// The loss schedule (fourth table). Only the grid properties the income
-// summary reads are here so far. A cell outside a grid raises RuntimeError 9.
+// The loss schedule (fourth table). The schedule is not built: its grids hold
+// what is written to them. A cell outside a grid raises RuntimeError 9.
 class CSK_SonsituT {
  public:
   Variant Syotoku_1(Long iRow, Long iCol) const;

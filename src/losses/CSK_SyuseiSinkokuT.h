@@ -4,8 +4,8 @@
 
 namespace rudoru21 {
 
-// Amendments of the current return. Only the members the tax computation
-// uses are here so far; the amended-return schedule completes the class.
+// Amendments of the current return. The schedule is not built: it holds the
+// amendment state that the tax computation reads, and no amendment is stored.
 class CSK_SyuseiSinkokuT {
  public:
   Long SyuseiNo() const;

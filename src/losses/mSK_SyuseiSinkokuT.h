@@ -33,9 +33,8 @@ namespace mSK_SyuseiSinkokuT {
 inline constexpr Long kSyuseiMaxCnt = 3;
 inline constexpr std::size_t kRows = 53;
 
-// The amendment data of the current return, shared by every CSK_SyuseiSinkokuT.
-// Only the parts the tax computation uses are here so far; the amended-return
-// schedule completes the module.
+// The amendment data of the current return, shared by every CSK_SyuseiSinkokuT:
+// the parts the tax computation reads (the schedule is not built).
 struct State {
   std::array<mSK_SyuseiSinkokuNoTBL, kSyuseiMaxCnt + 1> slots{};  // 1 to 3; 0 is working space
   Long SyuseiCnt = 0;  // used slots
