@@ -96,7 +96,7 @@ class Claim {
 void StartEngine(OpenDataFile& data) {
   CSYS sys;
   if (sys.Initial() != 0) {
-    Fail("the start-up failed; check the installation's settings in " + platform::Registry::FilePath());
+    Fail("the start-up failed: " + StartUpFailureReason());
   }
   R_QVRLOG log;
   if (sys.LogRead(log) != 0) Fail("the user settings record in " + sys.WorkDir() + " cannot be read");

@@ -241,8 +241,31 @@ const char* KindMark(Integer kind) {
   }
 }
 
+std::string& FailureReason() {
+  static std::string reason;
+  return reason;
+}
+
+// Records why start-up stops and returns -1. The reason goes to the event log
+// when the work folder is known (the log lives there), and is kept for
+// StartUpFailureReason in any case.
+Long FailStartUp(SysSettings& s, const std::string& reason) {
+  FailureReason() = reason;
+  if (!s.WorkDir.empty()) {
+    if (s.EvLogFile.empty()) PrepareLogFiles(s);
+    SysEvLogWrite(EvLogKind::kError, "起動に失敗しました: " + reason);
+  }
+  return -1;
+}
+
+// The reason for a registry value that is missing or cannot be used.
+std::string SettingReason(const std::string& key, const char* name, const char* problem) {
+  return std::string("レジストリ ") + platform::Registry::FilePath() + " の [" + key + "] \"" + name + "\" " + problem;
+}
+
 // The start-up sequence proper; raises on run-time errors.
 Long RunStartUp(SysSettings& s, bool unyoMode) {
+  FailureReason().clear();
   s = SysSettings{};
   s.WTSRun = platform::IsTerminalSession();
   s.UnyoMode = unyoMode;
@@ -252,8 +275,11 @@ Long RunStartUp(SysSettings& s, bool unyoMode) {
 
   std::vector<platform::Registry::Problem> problems;
   const platform::Registry::LoadStatus loaded = platform::Registry::Load(&problems);
-  if (loaded == platform::Registry::LoadStatus::Missing || loaded == platform::Registry::LoadStatus::Unreadable) {
-    return -1;
+  if (loaded == platform::Registry::LoadStatus::Missing) {
+    return FailStartUp(s, "レジストリファイル " + platform::Registry::FilePath() + " がありません");
+  }
+  if (loaded == platform::Registry::LoadStatus::Unreadable) {
+    return FailStartUp(s, "レジストリファイル " + platform::Registry::FilePath() + " を読めません");
   }
   const bool malformed = loaded == platform::Registry::LoadStatus::Malformed;
 
@@ -263,7 +289,7 @@ Long RunStartUp(SysSettings& s, bool unyoMode) {
   }
 
   s.InstallDir = AsFolder(ReadSetting(s.ThisRegKey, regname::kInstallFolder));
-  if (s.InstallDir.empty()) return -1;
+  if (s.InstallDir.empty()) return FailStartUp(s, SettingReason(s.ThisRegKey, regname::kInstallFolder, "がありません"));
   s.WorkDir = s.InstallDir;
   const std::string workFolder = AsFolder(ReadSetting(s.ThisRegKey, regname::kWorkFolder));
   if (!workFolder.empty()) s.WorkDir = workFolder;
@@ -273,30 +299,34 @@ Long RunStartUp(SysSettings& s, bool unyoMode) {
     // log of the work folder it names, when that much could be read.
     PrepareLogFiles(s);
     ReportRegistryProblems(problems);
-    return -1;
+    return FailStartUp(s, "レジストリファイル " + platform::Registry::FilePath() + " の形式が正しくありません");
   }
 
-  if (!DecodePackageStyle(ReadSetting(s.ThisRegKey, regname::kPackageStyle), s.SysType)) return -1;
+  if (!DecodePackageStyle(ReadSetting(s.ThisRegKey, regname::kPackageStyle), s.SysType)) {
+    return FailStartUp(s, SettingReason(s.ThisRegKey, regname::kPackageStyle, "がないか正しくありません"));
+  }
 
   const std::string subSystem = ReadSetting(s.ThisRegKey, regname::kSubSystem);
-  if (subSystem.empty()) return -1;
+  if (subSystem.empty()) return FailStartUp(s, SettingReason(s.ThisRegKey, regname::kSubSystem, "がありません"));
   s.EditionCode = DecodeSubSystem(subSystem);
 
   s.DataDir = AsFolder(ReadSetting(s.ThisRegKey, regname::kDataPath));
-  if (s.DataDir.empty()) return -1;
+  if (s.DataDir.empty()) return FailStartUp(s, SettingReason(s.ThisRegKey, regname::kDataPath, "がありません"));
   s.DataFile = s.DataDir + kDataFileName;
   if (IsStandAloneLayout(s.SysType)) {
     s.WorkdataFile = s.DataFile;
   } else {
     s.WorkdataFile = s.WorkDir + kWorkDataFileName;
-    if (!RedirectToUserWorkFolder(s)) return -1;
+    if (!RedirectToUserWorkFolder(s)) return FailStartUp(s, "利用者の作業フォルダを用意できません: " + s.WorkDir);
   }
 
   s.MyNumDir = PersonalNumberFolder(s);
   CopyPersonalNumberStoreWhenMissing(s.InstallDir + kSubDataFileName, s.MyNumDir + kSubDataFileName);
   CopyWhenMissing(s.InstallDir + kAddressFileName, s.WorkDir + kAddressFileName);
 
-  if (!ParseReportYear(ReadSetting(s.ThisRegKey, regname::kReportYear), s.ReportYear)) return -1;
+  if (!ParseReportYear(ReadSetting(s.ThisRegKey, regname::kReportYear), s.ReportYear)) {
+    return FailStartUp(s, SettingReason(s.ThisRegKey, regname::kReportYear, "がないか正しくありません"));
+  }
 
   s.ProgVersion = ReadSetting(s.ThisRegKey, regname::kVersion);
   // Without a known program folder there is no "support.inf" to consult
@@ -339,9 +369,12 @@ Long SysStartUp(bool unyoMode) {
   try {
     return RunStartUp(SysBlock(), unyoMode);
   } catch (...) {
-    return -1;
+    const ErrorReport error = CurrentErrorReport();
+    return FailStartUp(SysBlock(), "エラー " + std::to_string(error.number) + " " + error.text);
   }
 }
+
+const std::string& StartUpFailureReason() { return FailureReason(); }
 
 std::string FormatEventLine(Integer iMsgType, const std::string& userName, const EventLogTaxpayer& taxpayer,
                             const std::string& message, const std::string& timeStamp) {

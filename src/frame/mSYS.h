@@ -86,6 +86,10 @@ std::string SysSettingsKey(Long taxYear, bool unyoMode);
 // Runs the start-up sequence (registry, folders, copies, file names) into the
 // process-wide block. 0 on success, -1 on any failure; never throws.
 Long SysStartUp(bool unyoMode);
+// Why the last start-up returned -1, naming the registry file, key and value
+// or the folder at fault; empty after a successful start-up. The same text is
+// in the event log when the work folder was known.
+const std::string& StartUpFailureReason();
 
 // The layouts that keep the data file itself as the work data file.
 inline bool IsStandAloneLayout(Long sysType) { return sysType == myStandAlone || sysType == myStandNoGyo; }

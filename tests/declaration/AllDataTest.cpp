@@ -101,6 +101,10 @@ TEST_F(AllDataTest, AStepThatRaisesOrCannotBeCreatedIsPassedOver) {
   EXPECT_EQ(d.SaveAllData(), 4);
   EXPECT_EQ(CallsOf("Save").size(), TableOrder().size() - 1);
   EXPECT_EQ(boxes.Count(), 0u);
+  // The class that is not built and the class that failed are told apart.
+  const std::string log = EventLog();
+  EXPECT_NE(log.find("not built: CSK_TekiyoT.Write (429)"), std::string::npos) << log;
+  EXPECT_NE(log.find("CJyutakuTokuteiT2.Write: error 5 x"), std::string::npos) << log;
 }
 
 TEST_F(AllDataTest, StopsAtTheFirstFailingClassWithTheBox) {

@@ -4,6 +4,7 @@
 #include <regex>
 
 #include "frame/CSYS.h"
+#include "frame/mSYS.h"
 #include "FrameInstallation.h"
 #include "platform/Environment.h"
 #include "platform/Registry.h"
@@ -160,11 +161,26 @@ struct BadSettingCase {
 
 class BadSettingTest : public StartUpTest, public ::testing::WithParamInterface<BadSettingCase> {};
 
-TEST_P(BadSettingTest, StartUpFails) {
+TEST_P(BadSettingTest, StartUpFailsNamingTheSetting) {
   const BadSettingCase& c = GetParam();
   FrameInstallation::SetThis(c.name, c.value);
   EXPECT_EQ(sys.Initial(), -1);
+  const std::string reason = StartUpFailureReason();
+  EXPECT_NE(reason.find(std::string("\"") + c.name + "\""), std::string::npos) << reason;
+  EXPECT_NE(reason.find(platform::Registry::FilePath()), std::string::npos) << reason;
+  // Once the work folder is known the reason is in the event log as well.
+  if (std::string(c.name) != "InstallFolder") {
+    EXPECT_NE(FrameInstallation::ReadFile(SysBlock().EvLogFile).find(reason), std::string::npos);
+  }
   EXPECT_EQ(sys.UnyoInitial(), -1);
+}
+
+TEST_F(StartUpTest, ASuccessfulStartUpHasNoFailureReason) {
+  FrameInstallation::SetThis("DataPath", "");
+  ASSERT_EQ(sys.Initial(), -1);
+  FrameInstallation::SetThis("DataPath", inst.Data());
+  ASSERT_EQ(sys.Initial(), 0);
+  EXPECT_EQ(StartUpFailureReason(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, BadSettingTest,
