@@ -1,12 +1,11 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include "core/ReturnState.h"
 #include "core/Types.h"
 #include "declaration/mDeclarationT.h"
 #include "declaration/mSK_SinkokusyoT.h"
-#include "deductions/mSK_FuyoKojyoT.h"
 #include "frame/mSYS.h"
-#include "income/mSK_BunriSyotokuT.h"
 #include "income/mSK_SyotokuT.h"
 #include "income/mSyotokuUtiwakeT.h"
 #include "taxcalc/CZei.h"
@@ -24,12 +23,10 @@ class InMemoryReturnTest : public ::testing::Test {
   explicit InMemoryReturnTest(Long decID) : decID_(decID) {}
 
   void SetUp() override {
+    ResetReturnState();
     SysBlock().ReportYear = 2021;
-    mDeclarationT::Current() = mDeclarationTBL{};
     mDeclarationT::Current().DeclarationID = decID_;
     mKumiaiT::Current() = mKumiaiTBL{};
-    mSK_FuyoKojyoT::Slots() = {};
-    mSK_BunriSyotokuT::Slots() = {};
     mSK_SinkokusyoT::ResetRows(decID_);
     mSK_SyotokuT::ClearRecords(decID_);
     mSonekiTsusanT::ClearRows(decID_);

@@ -12,6 +12,7 @@
 #include "support/CurrencyPrinter.h"
 #include "taxcalc/CSonekiTsusanT.h"
 #include "taxcalc/CZei.h"
+#include "InMemoryReturn.h"
 #include "taxcalc/mSonekiTsusanT.h"
 #include "taxpayers/mKumiaiT.h"
 
@@ -21,20 +22,9 @@ namespace {
 constexpr Long kDecID = 12;
 
 // A fresh return; the taxpayer's zero birth date counts as 65 or over.
-class IncomeSummaryPassesTest : public ::testing::Test {
+class IncomeSummaryPassesTest : public test::InMemoryReturnTest {
  protected:
-  void SetUp() override {
-    SysBlock().ReportYear = 2021;
-    mDeclarationT::Current() = mDeclarationTBL{};
-    mDeclarationT::Current().DeclarationID = kDecID;
-    mKumiaiT::Current() = mKumiaiTBL{};
-    mSK_FuyoKojyoT::Slots() = {};
-    mSK_SinkokusyoT::ResetRows(kDecID);
-    mSK_SyotokuT::ClearRecords(kDecID);
-    mSonekiTsusanT::ClearRows(kDecID);
-    CZei().Initial();
-  }
-  void UseFormB(Long extraBits = 0) { mDeclarationT::Current().B_Type = BType::kFormB | extraBits; }
+  IncomeSummaryPassesTest() : InMemoryReturnTest(kDecID) {}
   Currency B(Long row) const { return form.SinkokuB(row); }
 
   CSK_SyotokuT summary;
