@@ -215,6 +215,8 @@ OptionsInput ReadOptions(const json& v) {
 
 constexpr Long kBasicDeductionID = 313;
 constexpr Long kDividendCreditID = 406;
+constexpr Long kHousingCreditsID = 403;   // seismic, renovation and certified housing credits
+constexpr Long kDonationCreditsID = 404;  // political and public-interest donation credits
 constexpr Long kThirdTableTotalIDs[] = {3401, 3402};
 
 bool IsThirdTableTotal(Long id) {
@@ -280,6 +282,37 @@ RowInput ReadRow(const json& v, const std::string& path, const ComputeDescriptio
     if (!entry.hand) throw InputError(path + ".hand", "the dividend credit is entered by hand when it is not computed");
   }
   return entry;
+}
+
+// Entries whose figure needs a schedule the engine does not build yet are
+// refused rather than computed into a wrong return: a loss return (the loss
+// carry-forward schedule), any entry on the housing credits row (composed by
+// the housing credit schedules, which overwrite it), an entry on the loss
+// carried forward, and the donation credits left to the engine.
+void RefuseEntriesOfUnbuiltSchedules(const ComputeDescription& d) {
+  if (d.lossReturn) {
+    throw InputError("loss_return", "a loss return needs the loss carry-forward schedule, which is not built yet");
+  }
+  const mZei::FormRowMap& map = d.formB ? mZei::FormBRowMap() : mZei::FormARowMap();
+  const auto lineOf = [&](Long id) { return mSK_SinkokusyoT::RowForID(id, d.formB)->gyoNumber; };
+  for (std::size_t i = 0; i < d.rows.size(); ++i) {
+    const RowInput& entry = d.rows[i];
+    if (entry.ThirdTableTotal()) continue;
+    const std::string path = "rows[" + std::to_string(i) + "]" + (entry.id != 0 ? ".id" : ".row");
+    if (entry.row == lineOf(kHousingCreditsID)) {
+      throw InputError(path, "row " + std::to_string(kHousingCreditsID) +
+                                 " (housing credits) is composed by the housing credit schedules, which are not built "
+                                 "yet");
+    }
+    if (d.formB && entry.row == map.lossCarriedForward) {
+      throw InputError(path, "the loss carried forward comes from the loss carry-forward schedule, which is not built yet");
+    }
+    if (entry.row == lineOf(kDonationCreditsID) && !entry.hand) {
+      throw InputError(path, "row " + std::to_string(kDonationCreditsID) +
+                                 " (donation credits) is computed by the donation schedules, which are not built yet; "
+                                 "enter the credit with \"hand\": true");
+    }
+  }
 }
 
 }  // namespace
@@ -385,6 +418,7 @@ ComputeDescription ParseDescription(const std::string& jsonText) {
       d.rows.push_back(entry);
     }
   }
+  RefuseEntriesOfUnbuiltSchedules(d);
   return d;
 }
 

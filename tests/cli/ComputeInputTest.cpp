@@ -50,6 +50,13 @@ const BadInput kBadInputs[] = {
     {"BadTaxpayerNumber", R"({"form": "A", "taxpayer": {"number": "12-34"}})", "taxpayer.number:"},
     {"BadDisability", R"({"form": "A", "taxpayer": {"disability": 3}})", "taxpayer.disability:"},
     {"OptionNotBoolean", R"({"form": "A", "options": {"auto_offset": "yes"}})", "options.auto_offset:"},
+    // Entries whose schedule is not built, which would give a wrong figure.
+    {"LossReturn", R"({"form": "B", "loss_return": true})", "loss_return:"},
+    {"HousingCreditsByHand", R"({"form": "A", "rows": [{"id": 403, "amount": 1}]})", "rows[0].id:"},
+    {"HousingCreditsByLine", R"({"form": "B", "rows": [{"row": 45, "amount": 1, "hand": false}]})", "rows[0].row:"},
+    {"LossCarriedForward", R"({"form": "B", "rows": [{"row": 63, "amount": 1}]})", "rows[0].row:"},
+    {"DonationCreditsLeftToTheEngine", R"({"form": "A", "rows": [{"id": 404, "amount": 1, "hand": false}]})",
+     "rows[0].id:"},
 };
 
 void PrintTo(const BadInput& c, std::ostream* os) { *os << c.name; }
