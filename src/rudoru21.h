@@ -24,8 +24,8 @@
 
 // System frame
 #include "frame/CSYS.h"
-#include "frame/CSysInfoT.h"
-#include "frame/CUserT.h"
+#include "users/CSysInfoT.h"
+#include "users/CUserT.h"
 #include "frame/ClassFactory.h"
 
 // Data store

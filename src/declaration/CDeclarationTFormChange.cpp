@@ -2,10 +2,9 @@
 #include "declaration/CDeclarationT.h"
 #include "declaration/CSK_SinkokusyoT.h"
 #include "frame/ClassFactory.h"
-#include "income/CSK_SyotokuT.h"
-#include "income/mSK_SyotokuT.h"
 #include "platform/MessageBox.h"
 #include "frame/ResumeNext.h"
+#include "declaration/ReturnLinks.h"
 
 namespace rudoru21 {
 namespace {
@@ -55,11 +54,7 @@ Long CDeclarationT::TypeChange(Long iOldB_Type, Long iNewB_Type, Long& oCopy, Lo
 }
 
 void CDeclarationT::CopyAndReCalc(Long iCopy, Long iTusan) {
-  CSK_SyotokuT summary;
-  if (iTusan == 1) ResumeNext("CDeclarationT.CopyAndReCalc", [&] { summary.SetAutoCountTusan(1); });
-  if (iTusan == 2) ResumeNext("CDeclarationT.CopyAndReCalc", [&] { summary.ClearTusan(); });
-  if (iCopy == 1) ResumeNext("CDeclarationT.CopyAndReCalc", [&] { summary.CopySyotokuAtoB(); });
-  if (iCopy == 2) ResumeNext("CDeclarationT.CopyAndReCalc", [&] { summary.CopySyotokuBtoA(); });
+  links::SummaryFormChange().CallEach(iCopy, iTusan);
   CSK_SinkokusyoT form;
   if (iCopy == 1) ResumeNext("CDeclarationT.CopyAndReCalc", [&] { form.CopySinkokuAtoB(); });
   if (iCopy == 2) ResumeNext("CDeclarationT.CopyAndReCalc", [&] { form.CopySinkokuBtoA(); });
@@ -76,7 +71,7 @@ void CDeclarationT::TypeChgReCalc(Long iOldB_Type) {
 }
 
 Long CDeclarationT::CalculateAB(const std::optional<Variant>& /*iNo*/) {
-  mSK_SyotokuT::CalculateAB();
+  links::CalculateIncomeAndTax().CallEach();
   return 0;
 }
 

@@ -4,13 +4,10 @@
 
 #include "core/Text.h"
 #include "declaration/CSK_SinkokusyoT.h"
-#include "deductions/CIryoKojyoT.h"
-#include "deductions/CSK_KifukinKojyoT.h"
-#include "deductions/CSK_SeitoKifukinKojyoT.h"
-#include "deductions/CSK_ZatsusonKojyoT.h"
 #include "frame/mSYS.h"
-#include "income/mSK_SyotokuT.h"
 #include "frame/ResumeNext.h"
+#include "taxpayers/mKumiaiT.h"
+#include "declaration/ReturnLinks.h"
 
 namespace rudoru21::mDeclarationT {
 namespace {
@@ -39,10 +36,6 @@ constexpr const char* kHandEntryHead =
     "「確定申告書Ａ」の画面で下記の控除額が手入力されています。\r\n"
     "申告書Ｂに変更した場合、これらの控除についての第一表および第二表の入力値はすべてクリアされます。";
 
-std::function<void(Long)>& TaxpayerB_TypeSink() {
-  static std::function<void(Long)> sink;
-  return sink;
-}
 
 }  // namespace
 
@@ -59,19 +52,14 @@ Long& WorkFileDeclarationID() {
 void ClearCurrent() { ClearRecord(Current(), SysBlock().SysType); }
 
 void UpdateDeductionBase() {
-  const Currency base = (!IsTypeA() && MenCheck() == 1) ? MenGokeiSyotoku() : mSK_SyotokuT::Head().SouSyotokuTou;
-  CIryoKojyoT medical;
-  CSK_ZatsusonKojyoT casualty;
-  CSK_KifukinKojyoT donations;
-  CSK_SeitoKifukinKojyoT politicalDonations;
-  ResumeNext("mDeclarationT.UpdateDeductionBase", [&] { medical.SetGokeiSyotoku(base); });
-  ResumeNext("mDeclarationT.UpdateDeductionBase", [&] { casualty.SetSosyotoku(base); });
-  ResumeNext("mDeclarationT.UpdateDeductionBase", [&] { donations.SetSosyotoku(base); });
-  ResumeNext("mDeclarationT.UpdateDeductionBase", [&] { politicalDonations.SetSosyotoku(base); });
-  ResumeNext("mDeclarationT.UpdateDeductionBase", [&] { medical.Reflect(); });
-  ResumeNext("mDeclarationT.UpdateDeductionBase", [&] { casualty.Reflect(); });
-  ResumeNext("mDeclarationT.UpdateDeductionBase", [&] { donations.Reflect(); });
-  ResumeNext("mDeclarationT.UpdateDeductionBase", [&] { politicalDonations.Reflect(); });
+  Currency base;
+  if (!IsTypeA() && MenCheck() == 1) {
+    base = MenGokeiSyotoku();
+  } else {
+    ResumeNext("mDeclarationT.UpdateDeductionBase", [&] { base = links::SummaryTotalIncome().Ask(); });
+  }
+  links::GiveTotalIncome().CallEach(base);
+  links::ReflectIncomeLinked().CallEach();
 }
 
 std::vector<std::string> HandEnteredDeductionLabels() {
@@ -160,10 +148,6 @@ std::string HandEntryCheckMessage(const std::vector<std::string>& labels) {
   return message + kCrLf + kCrLf + kConfirm;
 }
 
-void SetTaxpayerB_TypeSink(std::function<void(Long)> sink) { TaxpayerB_TypeSink() = std::move(sink); }
-
-void SetTaxpayerB_Type(Long b_Type) {
-  if (TaxpayerB_TypeSink()) TaxpayerB_TypeSink()(b_Type);
-}
+void SetTaxpayerB_Type(Long b_Type) { mKumiaiT::Current().B_Type = b_Type; }
 
 }  // namespace rudoru21::mDeclarationT

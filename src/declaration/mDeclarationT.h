@@ -6,6 +6,7 @@
 #include "core/Currency.h"
 #include "core/Date.h"
 #include "core/Types.h"
+#include "taxpayers/FormTypeBits.h"
 #include "store/RecordMapping.h"
 
 namespace rudoru21 {
@@ -62,21 +63,6 @@ struct mDeclarationTBL {
     visit("IryoKubun", IryoKubun);
   }
 };
-
-// Bits of B_Type. Form A is the value 0 (no bit set).
-namespace BType {
-inline constexpr Long kFormB = 1;
-inline constexpr Long kBlue = 2;
-inline constexpr Long kBunri = 4;    // third table (separately taxed income)
-inline constexpr Long kSonsitu = 8;  // fourth table (loss return)
-inline constexpr Long kKeep32 = 32;  // kept together with kBlue when the form type is set
-}  // namespace BType
-
-// The type test rule: for iType 0 true when iB_Type is 0, otherwise true when
-// iB_Type AND iType is not 0.
-constexpr bool GetTypeOfB_Type(Long iB_Type, Long iType) {
-  return iType == 0 ? iB_Type == 0 : (iB_Type & iType) != 0;
-}
 
 namespace mDeclarationT {
 
@@ -160,9 +146,7 @@ const std::vector<HandEntryRow>& HandEntryCheckRows();
 std::string HandEntryCheckMessage(const std::vector<std::string>& labels);
 
 // The taxpayer register's share of a form change: SetTypeOfB_Type also sets
-// the current taxpayer record's B_Type. The register installs the function;
-// with none installed only the return changes.
-void SetTaxpayerB_TypeSink(std::function<void(Long)> sink);
+// the current taxpayer record's B_Type.
 void SetTaxpayerB_Type(Long b_Type);
 
 }  // namespace mDeclarationT

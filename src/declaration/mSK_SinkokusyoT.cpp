@@ -5,6 +5,7 @@
 #include "core/ReturnState.h"
 #include "declaration/mDeclarationT.h"
 #include "taxcalc/mZei.h"
+#include "declaration/ReturnLinks.h"
 
 namespace rudoru21::mSK_SinkokusyoT {
 namespace {
@@ -32,13 +33,7 @@ mSinkokuTBL* Element(std::array<mSinkokuTBL, N>& rows, Long iNo) {
   return &rows[static_cast<std::size_t>(iNo) - 1];
 }
 
-void Recalc(Long sType, Long position) {
-  if (sType == kSTypeA) {
-    mZei::RecalcA(position);
-  } else {
-    mZei::RecalcB(position);
-  }
-}
+void Recalc(Long sType, Long position) { links::FormRowChanged().CallEach(sType, position); }
 
 template <std::size_t N>
 void ResetTable(std::array<mSinkokuTBL, N>& rows, Long sType, mZei::FormTable table, Long decID) {

@@ -3,12 +3,8 @@
 
 #include "declaration/mDeclarationT.h"
 #include "declaration/mSK_SinkokusyoT.h"
-#include "deductions/CSK_KafuKojyoT.h"
-#include "deductions/CSK_SyakaiKojyoT.h"
-#include "deductions/CSK_SyokiboKojyoT.h"
-#include "deductions/mSK_HaigusyaKojyoT.h"
-#include "income/CSyotokuUtiwakeT.h"
 #include "frame/ResumeNext.h"
+#include "declaration/ReturnLinks.h"
 
 namespace rudoru21::mSK_SinkokusyoT {
 namespace {
@@ -21,8 +17,9 @@ enum Items : unsigned {
   kAutoCount = 8,
 };
 
-// Rows whose copy from a form A row entered by hand resets a schedule instead.
-enum class Special { None, SocialInsurance, SmallBusinessAid, WidowSingleParent, Spouse };
+// Rows whose copy from a form A row entered by hand resets a schedule instead,
+// by the row ID of the deduction.
+enum class Special : Long { None = 0, SocialInsurance = 303, SmallBusinessAid = 304, WidowSingleParent = 308, Spouse = 310 };
 
 struct CopyLine {
   Long formARow;
@@ -79,31 +76,17 @@ void CopyItems(const mSinkokuTBL& from, mSinkokuTBL& to, unsigned items) {
 // A deduction entered by hand on form A has no schedule behind it on form B:
 // the schedule is reset and the form B row starts from 0.
 void ResetScheduleForHandEntry(Special special, const mSinkokuTBL& a, mSinkokuTBL& b) {
+  if (special != Special::None) links::ResetScheduleOfRow().CallEach(static_cast<Long>(special));
   switch (special) {
     case Special::SocialInsurance:
-      ResumeNext("mSK_SinkokusyoT.ResetScheduleForHandEntry", [] { CSK_SyakaiKojyoT().Clear(); });
-      b.Kingaku = 0;
-      break;
     case Special::SmallBusinessAid:
-      ResumeNext("mSK_SinkokusyoT.ResetScheduleForHandEntry", [] { CSK_SyokiboKojyoT().Clear(); });
       b.Kingaku = 0;
       break;
     case Special::WidowSingleParent:
-      ResumeNext("mSK_SinkokusyoT.ResetScheduleForHandEntry", [] {
-        CSK_KafuKojyoT widow;
-        widow.Clear();
-        widow.SetDecID(mDeclarationT::DeclarationID());
-      });
       b.Kingaku = 0;
       b.Text2 = a.Text2;
       break;
     case Special::Spouse:
-      ResumeNext("mSK_SinkokusyoT.ResetScheduleForHandEntry", [] {
-        mHaigusyaKojyoTBL& spouse = mSK_HaigusyaKojyoT::Current();
-        spouse.HaigusyaKojyo = 0;
-        spouse.TokubetsuKojyo = 0;
-        spouse.Haigusya = 0;
-      });
       b.Kingaku = 0;
       b.Text2.clear();
       b.AutoCount = 0;
@@ -128,27 +111,28 @@ void CopyLineRows(const CopyLine& line, CopyDirection direction) {
   }
 }
 
-void CopyWithholdingTotals(CopyDirection direction) {
-  CSyotokuUtiwakeT breakdown;
+void CopyWithholdingTotals(CopyDirection direction, const links::WithholdingTotals& breakdown) {
   if (direction == CopyDirection::AtoB) {
-    ResumeNext("mSK_SinkokusyoT.CopyWithholdingTotals", [&] { RowB(52)->Kingaku = breakdown.GensenB(); });
-    ResumeNext("mSK_SinkokusyoT.CopyWithholdingTotals", [&] { RowB(61)->Kingaku = breakdown.GensenItijiB(); });
-    ResumeNext("mSK_SinkokusyoT.CopyWithholdingTotals", [&] { RowB(62)->Kingaku = breakdown.GensenMinoB(); });
+    RowB(52)->Kingaku = breakdown.allB;
+    RowB(61)->Kingaku = breakdown.otherB;
+    RowB(62)->Kingaku = breakdown.unpaidB;
   } else {
-    ResumeNext("mSK_SinkokusyoT.CopyWithholdingTotals", [&] { RowA(41)->Kingaku = breakdown.GensenA(); });
-    ResumeNext("mSK_SinkokusyoT.CopyWithholdingTotals", [&] { RowA(46)->Kingaku = breakdown.GensenItijiA(); });
-    ResumeNext("mSK_SinkokusyoT.CopyWithholdingTotals", [&] { RowA(47)->Kingaku = breakdown.GensenMinoA(); });
+    RowA(41)->Kingaku = breakdown.allA;
+    RowA(46)->Kingaku = breakdown.otherA;
+    RowA(47)->Kingaku = breakdown.unpaidA;
   }
 }
 
 }  // namespace
 
 void CopySinkoku(CopyDirection direction) {
-  ResumeNext("mSK_SinkokusyoT.CopySinkoku", [] { CSyotokuUtiwakeT().ReFresh(); });
+  links::WithholdingTotals withholding;
+  const bool haveTotals =
+      ResumeNext("mSK_SinkokusyoT.CopySinkoku", [&] { withholding = links::BreakdownWithholding().Ask(); });
   for (const CopyLine& line : kCopyLines) {
     ResumeNext("mSK_SinkokusyoT.CopySinkoku", [&] { CopyLineRows(line, direction); });
   }
-  CopyWithholdingTotals(direction);
+  if (haveTotals) CopyWithholdingTotals(direction, withholding);
 }
 
 }  // namespace rudoru21::mSK_SinkokusyoT

@@ -10,8 +10,8 @@
 #include "frame/mSysDates.h"
 #include "platform/Crypto.h"
 #include "platform/Registry.h"
-#include "taxcalc/CZei.h"
 #include "frame/ResumeNext.h"
+#include "frame/StartUpLinks.h"
 
 namespace fs = std::filesystem;
 
@@ -146,7 +146,7 @@ std::string Title(const char* name) { return std::string(name) + kTitleTag; }
 
 Long CSYS::Initial() {
   const Long result = SysStartUp(false);
-  ResumeNext("CSYS.Initial", [] { CZei().Initial(); });
+  links::InitialDone().CallEach();
   return result;
 }
 

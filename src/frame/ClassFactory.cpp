@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "frame/EngineWiring.h"
+
 namespace rudoru21 {
 namespace {
 
@@ -27,32 +29,24 @@ std::map<std::string, ObjectCreator>& Creators() {
   return creators;
 }
 
-// The engine's own list is loaded on first use, before any other
-// registration, so no static-initialisation order matters and a later
-// registration (a test's stand-in) replaces the engine's class. The engine is
-// single-threaded, as every caller of the component is.
-void EnsureEngineClasses() {
-  static bool loaded = false;
-  if (loaded) return;
-  loaded = true;
-  RegisterEngineClasses();
-}
-
 }  // namespace
 
+// The engine's classes are registered before any other registration, so that a
+// later one (a test's stand-in) replaces the engine's class. The engine is
+// single-threaded, as every caller of the component is.
 void RegisterClass(const std::string& className, ObjectCreator creator) {
-  EnsureEngineClasses();
+  EnsureEngineWired();
   Creators()[KeyOf(className)] = std::move(creator);
 }
 
 bool IsClassRegistered(std::string_view name) {
-  EnsureEngineClasses();
+  EnsureEngineWired();
   auto it = Creators().find(KeyOf(name));
   return it != Creators().end() && it->second;
 }
 
 std::unique_ptr<AutomationObject> CreateObject(std::string_view progId) {
-  EnsureEngineClasses();
+  EnsureEngineWired();
   auto it = Creators().find(KeyOf(progId));
   if (it == Creators().end() || !it->second) {
     throw RuntimeError(err::kCannotCreateObject, "ActiveX component can't create object: " + std::string(progId));

@@ -56,9 +56,6 @@ bool IsClassRegistered(std::string_view name);
 // RuntimeError 429 for a name that is not registered.
 std::unique_ptr<AutomationObject> CreateObject(std::string_view progId);
 
-// Fills the registry with the engine's classes; runs once, before the first
-// lookup. Defined in ClassRegistry.cpp, the one list every class is added to.
-void RegisterEngineClasses();
 
 namespace detail {
 

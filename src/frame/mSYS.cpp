@@ -14,7 +14,7 @@
 #include "frame/FileUtil.h"
 #include "platform/Environment.h"
 #include "platform/Registry.h"
-#include "taxcalc/mZei.h"
+#include "frame/StartUpLinks.h"
 
 namespace fs = std::filesystem;
 
@@ -347,7 +347,7 @@ Long RunStartUp(SysSettings& s, bool unyoMode) {
     s.NextYearProc = !haveSettings;
   }
 
-  mZei::BuildFormTables();
+  links::SettingsRead().CallEach();
   return 0;
 }
 

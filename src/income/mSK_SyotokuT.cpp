@@ -9,21 +9,14 @@
 #include "income/mSyotokuUtiwakeT.h"
 #include "declaration/CSK_SinkokusyoT.h"
 #include "declaration/mDeclarationT.h"
-#include "deductions/CIryoKojyoT.h"
-#include "deductions/CSK_FuyoKojyoT.h"
-#include "deductions/CSK_HaigusyaKojyoT.h"
-#include "deductions/CSK_KafuKojyoT.h"
-#include "deductions/CSK_KifukinKojyoT.h"
-#include "deductions/CSK_KinroSyogaiKojyoT.h"
-#include "deductions/CSK_SeitoKifukinKojyoT.h"
-#include "deductions/CSK_ZatsusonKojyoT.h"
-#include "losses/CSK_SonsituT.h"
 #include "taxcalc/mZei.h"
 #include "taxcalc/IncomeInputs.h"
 #include "taxcalc/mZeiSyotoku.h"
 
 #include "core/ReturnState.h"
 #include "frame/ResumeNext.h"
+#include "taxcalc/CalculationLinks.h"
+#include "declaration/ReturnLinks.h"
 
 namespace rudoru21::mSK_SyotokuT {
 
@@ -177,13 +170,9 @@ bool AnyReceipts(const mSyotokuTBL* rows, int count) {
 }
 
 bool LossScheduleHasRevenue() {
-  CSK_SonsituT schedule;
-  for (Long row : {0, 2, 5, 6, 7, 8, 9}) {
-    const Variant cell = schedule.Syotoku_1(row, 3);
-    if (cell.IsEmpty() || !cell.IsNumeric()) continue;
-    if (cell.ToCurrency() > Currency()) return true;
-  }
-  return false;
+  bool receipts = false;
+  ResumeNext("mSK_SyotokuT.IsSyunyuExist", [&] { receipts = links::LossSchedule().Ask().hasReceipts; });
+  return receipts;
 }
 
 }  // namespace
@@ -283,7 +272,6 @@ Long ImportFromBreakdown(bool onlyCur, bool overwriteAlways) {
 
 namespace {
 
-constexpr Long kRowIdDependants = 312;
 
 // Form A rows of the first table.
 void ReflectFormA() {
@@ -368,32 +356,11 @@ void Reflect() {
 }
 
 void ReflectIncomeDependents() {
-  CSK_SinkokusyoT form;
-  if (form.SinkokuAuto(kRowIdDependants) == 0) {
-    CSK_FuyoKojyoT dependants;
-    Currency total;
-    for (Long i = 1; i <= 8; ++i) total += dependants.FuyoKojyo(i);
-    form.SetSinkoku(kRowIdDependants, total);
-  }
   // The total-income base of these schedules is the hand-entered one while
   // the return's MenCheck is set on form B (the declaration writes it then).
   const bool giveTotal = !income_inputs::IsFormB() || mDeclarationT::MenCheck() == 0;
-  const Currency total = Head().SouSyotokuTou;
-  CIryoKojyoT medical;
-  if (giveTotal) medical.SetGokeiSyotoku(total);
-  medical.Reflect();
-  CSK_ZatsusonKojyoT casualty;
-  if (giveTotal) casualty.SetSosyotoku(total);
-  casualty.Reflect();
-  CSK_KifukinKojyoT donations;
-  if (giveTotal) donations.SetSosyotoku(total);
-  donations.Reflect();
-  CSK_SeitoKifukinKojyoT credits;
-  if (giveTotal) credits.SetSosyotoku(total);
-  credits.Reflect();
-  CSK_KinroSyogaiKojyoT().ReMake();
-  CSK_HaigusyaKojyoT().ReMake();
-  CSK_KafuKojyoT().ReMake();
+  if (giveTotal) links::GiveTotalIncome().CallEach(Head().SouSyotokuTou);
+  links::ReflectIncomeLinked().CallEach();
 }
 
 

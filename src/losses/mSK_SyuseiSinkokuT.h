@@ -54,6 +54,10 @@ bool IsSyuseiEditable();
 // Stores the two increases of the tax computation into rows 52 and 53 of the
 // stored amendment iSyuseiNo.
 void StoreIncreases(Long iSyuseiNo, Currency iDeclaredTaxIncrease, Currency iThirdPeriodIncrease);
+// The amendment follows the return's new declared tax, amount to pay and
+// refund: its tax total, the two increases over the latest amendment (on the
+// editable amendment) and their stored copy.
+void FollowNewFigures(Currency declaredTax, Currency amountToPay, Currency refund);
 
 }  // namespace mSK_SyuseiSinkokuT
 }  // namespace rudoru21

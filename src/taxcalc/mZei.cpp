@@ -10,17 +10,12 @@
 #include "core/RuntimeError.h"
 #include "declaration/mDeclarationT.h"
 #include "declaration/mSK_SinkokusyoT.h"
-#include "deductions/CSK_SeitoKifukinKojyoT.h"
-#include "housing/CJyutakuTaisin.h"
-#include "housing/CJyutakuTokuteiT.h"
-#include "housing/CJyutakuTokuteiT2.h"
-#include "housing/CNinteiTyoukiT.h"
 #include "income/mSK_SyotokuT.h"
-#include "losses/mSK_SyuseiSinkokuT.h"
 #include "taxcalc/TaxTables2021.h"
 #include "taxcalc/mZeiSyotoku.h"
 #include "taxpayers/CKumiaiT.h"
 #include "frame/ResumeNext.h"
+#include "taxcalc/CalculationLinks.h"
 
 namespace rudoru21::mZei {
 namespace {
@@ -297,11 +292,7 @@ void ComputeTaxOnTaxable(FormRows& rows, const FormRowMap& m) {
 
 // The donation credits are capped by the tax; their schedule writes the
 // credit row (row ID 404) itself, which may start a nested run.
-void ComputePoliticalDonationCredit(Currency incomeTax) {
-  CSK_SeitoKifukinKojyoT credit;
-  credit.SetSyotokuzei(incomeTax);
-  credit.Reflect();
-}
+void ComputePoliticalDonationCredit(Currency incomeTax) { links::IncomeTaxForCredits().CallEach(incomeTax); }
 
 void ComputeDividendCredit(FormRows& rows, const FormRowMap& m, Currency taxable) {
   ResumeNext("mZei.ComputeDividendCredit", [&] {
@@ -312,19 +303,7 @@ void ComputeDividendCredit(FormRows& rows, const FormRowMap& m, Currency taxable
 
 // Certified housing, seismic retrofit and specified renovation credits share
 // one row; a credit that cannot be read adds nothing.
-Currency HousingCreditsTotal() {
-  Currency total;
-  ResumeNext("mZei.HousingCreditsTotal", [&] {
-    CNinteiTyoukiT certified;
-    certified.Calc();
-    total += certified.Kojyo();
-  });
-  ResumeNext("mZei.HousingCreditsTotal", [&] { total += CJyutakuTaisin().Kojyo(); });
-  ResumeNext("mZei.HousingCreditsTotal", [&] { total += CJyutakuTokuteiT().Koujo(); });
-  ResumeNext("mZei.HousingCreditsTotal", [&] { total += CJyutakuTokuteiT2().TaisinKoujyo(); });
-  ResumeNext("mZei.HousingCreditsTotal", [&] { total += CJyutakuTokuteiT2().Koujo(); });
-  return total;
-}
+Currency HousingCreditsTotal() { return links::HousingCredits().Sum(); }
 
 void RecordRefundOrPayment(const Settlement& s) {
   CKumiaiT taxpayer;
@@ -333,32 +312,6 @@ void RecordRefundOrPayment(const Settlement& s) {
   } else {
     taxpayer.SetIsNozeiType(true);
   }
-}
-
-void ComputeAmendedIncreases(FormRows& b, const FormRowMap& m) {
-  mSK_SyuseiSinkokuT::State& amended = mSK_SyuseiSinkokuT::Data();
-  const AmendedRowMap& am = AmendedRowsMap();
-  auto amendedRow = [&](Long row) -> mSK_SyuseiSinkokuTBL& {
-    return amended.rows.at(static_cast<std::size_t>(row) - 1);
-  };
-  ResumeNext("mZei.ComputeAmendedIncreases", [&] {
-    Currency total;
-    for (Long row = am.firstTax; row <= am.lastTax; ++row) total += amendedRow(row).Kingaku;
-    amendedRow(am.taxTotal).Kingaku = total;
-  });
-  AmendedIncreases inc;
-  ResumeNext("mZei.ComputeAmendedIncreases", [&] {
-    inc = AmendedIncreasesFor(b.Get(m.declaredTax()), b.Get(m.amountToPay()), b.Get(m.refund),
-                              amended.prevDeclaredTax, amended.prevAmountToPay, amended.prevRefund);
-  });
-  ResumeNext("mZei.ComputeAmendedIncreases", [&] {
-    if (!mSK_SyuseiSinkokuT::IsSyuseiEditable()) return;
-    amendedRow(am.declaredTaxIncrease).Kingaku = inc.declaredTax;
-    amendedRow(am.thirdPeriodIncrease).Kingaku = inc.thirdPeriod;
-  });
-  ResumeNext("mZei.ComputeAmendedIncreases", [&] {
-    mSK_SyuseiSinkokuT::StoreIncreases(mSK_SyuseiSinkokuT::LastSyuseiNo(), inc.declaredTax, inc.thirdPeriod);
-  });
 }
 
 // From the housing credits to the amount to pay or the refund, the deferral
@@ -382,7 +335,9 @@ void ComputeFromHousingCredits(FormRows& rows, const FormRowMap& m, bool formB) 
   rows.Put(m.deferred, s.deferred);
   rows.Put(m.paidByDueDate, s.paidByDueDate);
 
-  if (formB && CKumiaiT().IsSyuseiMode()) ComputeAmendedIncreases(rows, m);
+  if (formB && CKumiaiT().IsSyuseiMode()) {
+    links::AmendedReturnFollows().CallEach(rows.Get(m.declaredTax()), rows.Get(m.amountToPay()), rows.Get(m.refund));
+  }
 }
 
 // Third-table rows the path reads or writes besides the mapped ones.

@@ -2,16 +2,14 @@
 
 #include <exception>
 
-#include "deductions/CSK_FuyoKojyoT.h"
-#include "deductions/CSK_HaigusyaKojyoT.h"
 #include "income/CSK_BunriSyotokuT.h"
 #include "income/mSK_SyotokuT.h"
-#include "losses/CSK_SonsituT.h"
 #include "taxcalc/IncomeInputs.h"
 #include "taxcalc/IncomeTables2021.h"
 #include "taxcalc/mSonekiTsusanT.h"
 #include "taxcalc/mZeiTusan.h"
 #include "frame/ResumeNext.h"
+#include "taxcalc/CalculationLinks.h"
 
 namespace rudoru21::mZeiSyotoku {
 
@@ -67,13 +65,25 @@ Currency KyuyoSyotokuFor(mSyotokuTBL& row, bool kyuyoTokutei, bool adjustmentApp
   return income;
 }
 
+namespace {
+
+// The family of the return as the spouse and dependant schedules hold it; none
+// when they cannot tell.
+links::FamilyFacts CurrentFamily() {
+  links::FamilyFacts family;
+  ResumeNext("mZeiSyotoku.Family", [&] { family = links::Family().Ask(); });
+  return family;
+}
+
+}  // namespace
+
 Currency KyuyoSyotokuFor(mSyotokuTBL& row, Long& ioCode) {
   SalaryAdjustmentFacts facts;
   facts.taxpayerSyogaiKbn = income_inputs::TaxpayerSyogaiKbn();
-  CSK_HaigusyaKojyoT spouse;
-  facts.spouseSyogaiKbn = spouse.SyogaiKbn();
-  facts.spouseIncome = spouse.HaigusyaSyotoku();
-  facts.youngOrDisabledDependant = HasYoungOrDisabledDependant();
+  const links::FamilyFacts family = CurrentFamily();
+  facts.spouseSyogaiKbn = family.spouseSyogaiKbn;
+  facts.spouseIncome = family.spouseIncome;
+  facts.youngOrDisabledDependant = HasYoungOrDisabledDependant(family.dependants, income_inputs::ReportYear());
   return KyuyoSyotokuFor(row, mSK_SyotokuT::OptionSet(mSK_SyotokuT::kOptKyuyoTokutei),
                          FirstAdjustmentApplies(facts), ioCode);
 }
@@ -139,12 +149,7 @@ bool HasYoungOrDisabledDependant(const std::array<DependantFacts, 8>& slots, Lon
 }
 
 bool HasYoungOrDisabledDependant() {
-  CSK_FuyoKojyoT dependants;
-  std::array<DependantFacts, 8> slots{};
-  for (Long i = 1; i <= 8; ++i) {
-    slots[static_cast<std::size_t>(i - 1)] = DependantFacts{dependants.BirthDay(i), dependants.SyogaiKbn(i)};
-  }
-  return HasYoungOrDisabledDependant(slots, income_inputs::ReportYear());
+  return HasYoungOrDisabledDependant(CurrentFamily().dependants, income_inputs::ReportYear());
 }
 
 // ---- Real estate, capital gains, temporary income ----
@@ -316,11 +321,6 @@ void CalculateB() {
 
 namespace {
 
-Currency CellAmount(const Variant& cell) {
-  if (cell.IsEmpty() || cell.IsNull()) return kZero;
-  return cell.ToCurrency();
-}
-
 Currency PositiveThirdRow(Long n) { return PositivePart(income_inputs::ThirdTableRow(n)); }
 
 void RefreshWithThirdTable() {
@@ -359,17 +359,13 @@ void RefreshWithThirdTable() {
 
 void RefreshWithLossSchedule() {
   mSyotokuHeadTBL& head = Head();
-  CSK_SonsituT schedule;
+  head.BunriGokeiKojyoMae = kZero;
+  head.BunriGokeiSyotoku = kZero;
   ResumeNext("mZeiSyotoku.RefreshWithLossSchedule", [&] {
-    head.BunriGokeiKojyoMae = kZero;
-    head.BunriGokeiSyotoku = kZero;
+    const links::LossScheduleFigures figures = links::LossSchedule().Ask();
+    head.GoukeiSyotoku = figures.totalIncome;
+    head.SouSyotokuTou = figures.totalAfterCarried;
   });
-  ResumeNext("mZeiSyotoku.RefreshWithLossSchedule", [&] {
-    Currency total = PositivePart(CellAmount(schedule.Soneki_2(8, 4)));
-    for (Long row : {0, 2, 7, 8, 9, 10}) total += PositivePart(CellAmount(schedule.Syotoku_1(row, 7)));
-    head.GoukeiSyotoku = total;
-  });
-  ResumeNext("mZeiSyotoku.RefreshWithLossSchedule", [&] { head.SouSyotokuTou = PositivePart(CellAmount(schedule.Kurikosi_4(21, 2))); });
 }
 
 void RefreshComprehensiveOnly() {

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "core/RuntimeError.h"
-#include "declaration/mDeclarationT.h"
 #include "frame/CSYS.h"
 #include "frame/mSYS.h"
 #include "store/CDB.h"
@@ -13,6 +12,7 @@
 #include "store/Transaction.h"
 #include "store/TransferField.h"
 #include "taxpayers/CGroupT.h"
+#include "taxpayers/FormTypeBits.h"
 #include "taxpayers/CMyNumberT.h"
 #include "taxpayers/KumiaiNoFormat.h"
 #include "taxpayers/mGroupT.h"

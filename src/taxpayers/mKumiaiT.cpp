@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "core/RuntimeError.h"
-#include "declaration/mDeclarationT.h"
 #include "frame/mSYS.h"
 #include "frame/mSysCipher.h"
 #include "store/Recordset.h"
@@ -21,13 +20,9 @@ EventLogTaxpayer CurrentForEventLog() {
   return {r.KumiaiID, r.UserName};
 }
 
-// A form change of the return (SetTypeOfB_Type) is kept with its taxpayer.
-void TakeFormTypeOfReturn(Long b_Type) { Current().B_Type = b_Type; }
-
 mKumiaiTBL& MakeRecord() {
   static mKumiaiTBL record;
   SetEventLogTaxpayerSource(&CurrentForEventLog);
-  mDeclarationT::SetTaxpayerB_TypeSink(&TakeFormTypeOfReturn);
   return record;
 }
 

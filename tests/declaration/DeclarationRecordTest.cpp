@@ -5,6 +5,7 @@
 #include "declaration/DeclarationFixture.h"
 #include "frame/ClassFactory.h"
 #include "store/Recordset.h"
+#include "taxpayers/mKumiaiT.h"
 
 namespace rudoru21::test {
 namespace {
@@ -251,12 +252,11 @@ TEST_F(DeclarationRecordTest, FormTypeAndFlagsThroughTheClass) {
   EXPECT_TRUE(d.IsSonsituType());
   EXPECT_TRUE(d.GetTypeOfB_Type(0, 0));
 
-  Long taxpayerType = -1;
-  mDeclarationT::SetTaxpayerB_TypeSink([&](Long v) { taxpayerType = v; });
+  mKumiaiT::Current().B_Type = -1;
   d.SetB_Type(2);
   d.SetTypeOfB_Type(5);
   EXPECT_EQ(d.B_Type(), 7);
-  EXPECT_EQ(taxpayerType, 5);
+  EXPECT_EQ(mKumiaiT::Current().B_Type, 5);
 
   d.SetDecType("000");
   d.SetDecType(3);

@@ -6,7 +6,10 @@
 #include "declaration/CSK_SinkokusyoT.h"
 #include "declaration/mDeclarationT.h"
 #include "declaration/mSK_SinkokusyoT.h"
-#include "deductions/mSK_SeitoKifukinKojyoT.h"
+#include "core/ReturnState.h"
+#include "declaration/FormLayout.h"
+#include "frame/EngineWiring.h"
+#include "taxcalc/CalculationLinks.h"
 #include "housing/mJyutakuTaisinT.h"
 #include "housing/mJyutakuTokuteiT2.h"
 #include "housing/mNinteiTyoukiT.h"
@@ -22,15 +25,10 @@ namespace {
 class ReturnForm : public ::testing::Test {
  protected:
   void Open(Long bType) {
-    // Each case normally runs in its own process; these resets keep a run of
-    // the whole executable in one process honest too.
-    mSK_SyotokuT::Data() = {};
+    // Each case normally runs in its own process; the reset keeps a run of the
+    // whole executable in one process honest too.
+    ResetReturnState();
     mKumiaiT::Current() = {};
-    mSK_SyuseiSinkokuT::Data() = {};
-    mSK_SeitoKifukinKojyoT::Data() = {};
-    mNinteiTyoukiT::Data() = {};
-    mJyutakuTaisinT::Data() = {};
-    mJyutakuTokuteiT2::Data() = {};
     mZei::BuildFormTables();
     mDeclarationT::Current().DeclarationID = 7;
     mDeclarationT::Current().B_Type = bType;
@@ -119,7 +117,12 @@ TEST_F(FormA, DividendCreditAndCreditsReduceTheTax) {
 
 TEST_F(FormA, PoliticalDonationCreditRowWrittenInsideTheRun) {
   SetTotalIncome(5'000'000);
-  mSK_SeitoKifukinKojyoT::Data().record.KifukinKojyo = Currency(29'400);
+  // The donation credits' schedule writes its row inside the run.
+  EnsureEngineWired();
+  links::IncomeTaxForCredits().Connect("CSK_SeitoKifukinKojyoT", [](Currency) {
+    CSK_SinkokusyoT rows;
+    if (rows.SinkokuAuto(layout::RowId::kDonationCredits) == 0) rows.SetSinkoku(layout::RowId::kDonationCredits, Currency(29'400));
+  });
   Row(14, 5'000'000);
   EXPECT_EQ(A(33), Currency(29'400));
   EXPECT_EQ(A(30), Currency(476'500));  // 4,520,000 x 20 % - 427,500

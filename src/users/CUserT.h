@@ -2,7 +2,7 @@
 #include <string>
 
 #include "core/Types.h"
-#include "frame/mUserT.h"
+#include "users/mUserT.h"
 
 namespace rudoru21 {
 

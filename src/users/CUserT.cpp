@@ -1,4 +1,4 @@
-#include "frame/CUserT.h"
+#include "users/CUserT.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "frame/CSysInfoT.h"
+#include "users/CSysInfoT.h"
 
 #include "core/RuntimeError.h"
 #include "store/CDB.h"

@@ -9,8 +9,9 @@
 #include "declaration/CSK_SinkokusyoT.h"
 #include "declaration/CSyuruiT.h"
 #include "deductions/CSK_SeitoKifukinKojyoT.h"
-#include "frame/CSysInfoT.h"
-#include "frame/CUserT.h"
+#include "users/CSysInfoT.h"
+#include "users/CUserT.h"
+#include "engine/Wiring.h"
 #include "frame/ClassFactory.h"
 #include "income/CSK_SyotokuT.h"
 #include "store/CDB.h"
@@ -19,7 +20,7 @@
 #include "taxpayers/CKumiaiT.h"
 #include "taxpayers/CMyNumberT.h"
 
-namespace rudoru21 {
+namespace rudoru21::engine {
 
 void RegisterEngineClasses() {
   // Declaration
@@ -40,4 +41,4 @@ void RegisterEngineClasses() {
   RegisterClass<CMyNumberT>("CMyNumberT");
 }
 
-}  // namespace rudoru21
+}  // namespace rudoru21::engine

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "frame/CSysInfoT.h"
-#include "frame/CUserT.h"
-#include "frame/mUserT.h"
+#include "users/CSysInfoT.h"
+#include "users/CUserT.h"
+#include "users/mUserT.h"
 #include "support/DataFileTest.h"
 
 namespace rudoru21 {

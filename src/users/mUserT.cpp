@@ -1,4 +1,4 @@
-#include "frame/mUserT.h"
+#include "users/mUserT.h"
 
 #include "platform/PasswordHash.h"
 

@@ -1,0 +1,20 @@
+// Connects the handlers of every link (frame/Link.h), domain by domain. The
+// order of the domains is the order their handlers run on a shared link.
+#include "deductions/Wiring.h"
+#include "engine/Wiring.h"
+#include "housing/Wiring.h"
+#include "income/Wiring.h"
+#include "losses/Wiring.h"
+#include "taxcalc/Wiring.h"
+
+namespace rudoru21::engine {
+
+void ConnectEngineLinks() {
+  taxcalc::ConnectLinks();
+  income::ConnectLinks();
+  deductions::ConnectLinks();
+  housing::ConnectLinks();
+  losses::ConnectLinks();
+}
+
+}  // namespace rudoru21::engine

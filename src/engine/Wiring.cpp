@@ -1,0 +1,15 @@
+#include "engine/Wiring.h"
+
+#include "frame/EngineWiring.h"
+
+namespace rudoru21 {
+
+void EnsureEngineWired() {
+  static bool wired = false;
+  if (wired) return;
+  wired = true;
+  engine::RegisterEngineClasses();
+  engine::ConnectEngineLinks();
+}
+
+}  // namespace rudoru21
