@@ -1,7 +1,6 @@
 // Drives the engine through one return as a front end does.
 #include "ComputeEngine.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <vector>
 
@@ -26,10 +25,8 @@ namespace rudoru21::cli {
 
 namespace {
 
-constexpr const char* kRegistryVariable = "RUDORU21_REGISTRY";
 constexpr const char* kRegistryFileName = "registry.reg";
 constexpr Long kDefaultGroupID = 1;
-constexpr Integer kLogError = 3;
 constexpr Long kKeptWithBlue = BType::kKeep32;
 
 // The engine's message boxes during a run: printed to standard error and
@@ -55,7 +52,7 @@ class EngineMessages {
 };
 
 [[noreturn]] void Fail(const std::string& what) {
-  SysEvLogWrite(kLogError, "compute: " + what);
+  SysEvLogWrite(EvLogKind::kError, "compute: " + what);
   throw EngineFailure(what, SysBlock().EvLogFile);
 }
 
@@ -270,7 +267,7 @@ std::string UseInstallation(const std::optional<std::string>& root) {
       throw EngineFailure("the default installation in " + options.root + " cannot be made: " + e.what(), "");
     }
   }
-  ::setenv(kRegistryVariable, registry.c_str(), 1);
+  platform::SetRegistryPath(registry);
   return registry;
 }
 

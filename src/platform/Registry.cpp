@@ -11,6 +11,7 @@
 #include <functional>
 #include <iterator>
 #include <system_error>
+#include <utility>
 
 #include "platform/FileLock.h"
 #include "platform/RegistryDocument.h"
@@ -23,6 +24,12 @@ namespace {
 
 // The file is read afresh on every call: it is small, and another process
 // (the installer, another user) may have replaced it at any time.
+
+// The path SetRegistryPath named; it outranks the environment.
+std::optional<std::string>& ExplicitPath() {
+  static std::optional<std::string> path;
+  return path;
+}
 
 std::optional<std::string> NonEmptyVariable(const char* name) {
   const char* value = std::getenv(name);
@@ -162,7 +169,13 @@ std::optional<std::uint32_t> ParseDecimalDword(std::string_view text) {
 
 }  // namespace
 
+void SetRegistryPath(std::optional<std::string> path) {
+  if (path && path->empty()) path.reset();
+  ExplicitPath() = std::move(path);
+}
+
 std::string Registry::FilePath() {
+  if (ExplicitPath()) return *ExplicitPath();
   if (auto path = NonEmptyVariable("RUDORU21_REGISTRY")) return *path;
   if (auto config = NonEmptyVariable("XDG_CONFIG_HOME")) return *config + "/rudoru21/registry.reg";
   return NonEmptyVariable("HOME").value_or("") + "/.config/rudoru21/registry.reg";
