@@ -168,9 +168,11 @@ CapitalGainsDeductions CapitalGainsSpecialDeductions(Currency s, Currency l) {
   return d;
 }
 
+Currency TemporarySpecialDeduction(Currency amount) { return Min(amount, Currency(t::kTemporarySpecialDeduction)); }
+
 void ComputeTemporaryIncome(mSyotokuTBL& row) {
   row.Sasihiki = PositivePart(row.Syunyu - row.Keihi);
-  row.JyotoKojyo = Min(row.Sasihiki, Currency(t::kTemporarySpecialDeduction));
+  row.JyotoKojyo = TemporarySpecialDeduction(row.Sasihiki);
   row.KakuSyotoku = row.Sasihiki - row.JyotoKojyo;
 }
 
