@@ -7,6 +7,8 @@
 #include "core/RuntimeError.h"
 #include "declaration/CDeclarationT.h"
 #include "declaration/CSK_SinkokusyoT.h"
+#include "declaration/FormLayout.h"
+#include "declaration/IncomeKind.h"
 #include "declaration/mDeclarationT.h"
 #include "frame/CSYS.h"
 #include "frame/R_QVRLOG.h"
@@ -17,7 +19,6 @@
 #include "platform/Registry.h"
 #include "store/CDB.h"
 #include "store/Installer.h"
-#include "taxcalc/mZei.h"
 #include "taxpayers/CGroupT.h"
 #include "taxpayers/CKumiaiT.h"
 
@@ -179,7 +180,7 @@ void SetOptions(CSK_SyotokuT& summary, const OptionsInput& o) {
 // description means the same return whatever the data file held before.
 void ReleaseUndescribedHandLines(const ComputeDescription& d) {
   CSK_SinkokusyoT form;
-  const mZei::FormRowMap& map = d.formB ? mZei::FormBRowMap() : mZei::FormARowMap();
+  const layout::FormRowMap& map = layout::FirstTableMap(d.formB);
   for (Long row = map.firstDeduction; row <= map.lastRow; ++row) {
     if (d.EntryForRow(row) != nullptr) continue;
     if ((d.formB ? form.SinkokuBAutoCount(row) : form.SinkokuAAutoCount(row)) == 0) continue;
@@ -203,12 +204,14 @@ void EnterIncome(CSK_SyotokuT& summary, const ComputeDescription& d) {
     const Long n = SummaryLineOfKind(kind, d.formB);
     // Without the specific-expenditure rule the salary line's expenses are
     // the computed salary deduction, which the engine owns.
-    const bool expensesEntered = kind != 6 || d.options.specificExpenditure;
+    const bool expensesEntered = kind != IncomeKind::kSalary || d.options.specificExpenditure;
     if (d.formB) {
       summary.SetSyumoku(n, line.description);
       summary.SetSyunyu(n, line.receipts);
       if (expensesEntered) summary.SetKeihi(n, line.expenses);
-      if (kind >= 1 && kind <= 3) summary.SetKakuSyotoku(n, line.income);
+      if (kind == IncomeKind::kBusiness || kind == IncomeKind::kAgriculture || kind == IncomeKind::kRealEstate) {
+        summary.SetKakuSyotoku(n, line.income);
+      }
     } else {
       summary.SetSyumokuA(n, line.description);
       summary.SetSyunyuA(n, line.receipts);

@@ -7,6 +7,7 @@
 #include "declaration/CDeclarationT.h"
 #include "declaration/CSK_SinkokusyoT.h"
 #include "declaration/DeclarationDb.h"
+#include "declaration/FormLayout.h"
 #include "frame/ClassFactory.h"
 #include "frame/mSYS.h"
 #include "platform/MessageBox.h"
@@ -247,8 +248,8 @@ void ShowWorkFileFailure(Long code) {
 bool AllIncomeRowsZero() {
   CSK_SinkokusyoT form;
   const bool formB = mDeclarationT::IsTypeB();
-  const Long rows = formB ? 19 : 9;
-  for (Long n = 1; n <= rows; ++n) {
+  const Long last = formB ? layout::FormB::kLastLineOfEmptyCheck : layout::FormA::kLastLineOfEmptyCheck;
+  for (Long n = 1; n <= last; ++n) {
     if ((formB ? form.SinkokuB(n) : form.SinkokuA(n)) != Currency(0)) return false;
   }
   return true;

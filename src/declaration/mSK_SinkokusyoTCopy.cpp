@@ -12,6 +12,9 @@
 namespace rudoru21::mSK_SinkokusyoT {
 namespace {
 
+namespace A = layout::FormA;
+namespace B = layout::FormB;
+
 // What a line of the copy table carries.
 enum Items : unsigned {
   kAmount = 1,
@@ -31,39 +34,39 @@ struct CopyLine {
 };
 
 constexpr CopyLine kCopyLines[] = {
-    {1, 6, kAmount | kText2},
-    {2, 7, kAmount},
-    {3, 8, kAmount | kText2},
-    {4, 9, kAmount | kText2},
-    {5, 5, kAmount},
-    {6, 12, kAmount},
-    {7, 18, kAmount | kText2},
-    {8, 19, kAmount},
-    {9, 20, kAmount},
-    {10, 21, kAmount},
-    {11, 22, kAmount},
-    {12, 17, kAmount},
-    {15, 25, kAmount, Special::SocialInsurance},
-    {16, 26, kAmount, Special::SmallBusinessAid},
-    {17, 27, kAutoCount | kAmount},
-    {18, 28, kAutoCount | kAmount},
-    {19, 29, kAmount | kText2, Special::WidowSingleParent},
-    {20, 30, kAutoCount | kAmount | kText2},
-    {21, 31, kAmount | kText2 | kText1, Special::Spouse},
-    {22, 32, kAutoCount | kAmount | kText2},
-    {25, 35, kAmount},
-    {26, 36, kAmount},
-    {27, 37, kAmount | kText2},
-    {31, 41, kAmount | kAutoCount},
-    {32, 43, kAmount | kText2 | kText1},
-    {33, 44, kAmount | kText2},
-    {34, 45, kAmount | kText2},
-    {36, 47, kAmount},
-    {40, 51, kAmount | kText2},
-    {39, 50, kAmount},
-    {45, 58, kAmount},
-    {48, 66, kAmount},
-    {49, 67, kAmount},
+    {A::kSalaryReceipts, B::kSalaryReceipts, kAmount | kText2},
+    {A::kPensionReceipts, B::kPensionReceipts, kAmount},
+    {A::kBusinessMiscReceipts, B::kBusinessMiscReceipts, kAmount | kText2},
+    {A::kOtherMiscReceipts, B::kOtherMiscReceipts, kAmount | kText2},
+    {A::kDividendReceipts, B::kDividendReceipts, kAmount},
+    {A::kTemporaryReceipts, B::kTemporaryReceipts, kAmount},
+    {A::kSalaryIncome, B::kSalaryIncome, kAmount | kText2},
+    {A::kPensionIncome, B::kPensionIncome, kAmount},
+    {A::kBusinessMiscIncome, B::kBusinessMiscIncome, kAmount},
+    {A::kOtherMiscIncome, B::kOtherMiscIncome, kAmount},
+    {A::kMiscIncomeTotal, B::kMiscIncomeTotal, kAmount},
+    {A::kDividendIncome, B::kDividendIncome, kAmount},
+    {A::kSocialInsurance, B::kSocialInsurance, kAmount, Special::SocialInsurance},
+    {A::kSmallBusinessMutualAid, B::kSmallBusinessMutualAid, kAmount, Special::SmallBusinessAid},
+    {A::kLifeInsurance, B::kLifeInsurance, kAutoCount | kAmount},
+    {A::kEarthquakeInsurance, B::kEarthquakeInsurance, kAutoCount | kAmount},
+    {A::kWidowSingleParent, B::kWidowSingleParent, kAmount | kText2, Special::WidowSingleParent},
+    {A::kWorkingStudentDisability, B::kWorkingStudentDisability, kAutoCount | kAmount | kText2},
+    {A::kSpouse, B::kSpouse, kAmount | kText2 | kText1, Special::Spouse},
+    {A::kDependants, B::kDependants, kAutoCount | kAmount | kText2},
+    {A::kCasualtyLoss, B::kCasualtyLoss, kAmount},
+    {A::kMedical, B::kMedical, kAmount},
+    {A::kDonation, B::kDonation, kAmount | kText2},
+    {A::kDividendCredit, B::kDividendCredit, kAmount | kAutoCount},
+    {A::kHousingLoanCredit, B::kHousingLoanCredit, kAmount | kText2 | kText1},
+    {A::kPoliticalDonationCredit, B::kPoliticalDonationCredit, kAmount | kText2},
+    {A::kHousingRetrofitCredit, B::kHousingRetrofitCredit, kAmount | kText2},
+    {A::kDisasterReduction, B::kDisasterReduction, kAmount},
+    {A::kForeignTaxCredit, B::kForeignTaxCredit, kAmount | kText2},
+    {A::kIncomeAndReconstructionTax, B::kIncomeAndReconstructionTax, kAmount},
+    {A::kSpouseIncome, B::kSpouseIncome, kAmount},
+    {A::kPaidByDueDate, B::kPaidByDueDate, kAmount},
+    {A::kDeferred, B::kDeferred, kAmount},
 };
 
 constexpr Long kEnteredByHand = 1;
@@ -138,13 +141,13 @@ void CopyLineRows(const CopyLine& line, CopyDirection direction) {
 void CopyWithholdingTotals(CopyDirection direction) {
   CSyotokuUtiwakeT breakdown;
   if (direction == CopyDirection::AtoB) {
-    SkipOnError([&] { RowB(52)->Kingaku = breakdown.GensenB(); });
-    SkipOnError([&] { RowB(61)->Kingaku = breakdown.GensenItijiB(); });
-    SkipOnError([&] { RowB(62)->Kingaku = breakdown.GensenMinoB(); });
+    SkipOnError([&] { RowB(B::kWithholding)->Kingaku = breakdown.GensenB(); });
+    SkipOnError([&] { RowB(B::kMiscTemporaryWithholding)->Kingaku = breakdown.GensenItijiB(); });
+    SkipOnError([&] { RowB(B::kUnpaidWithholding)->Kingaku = breakdown.GensenMinoB(); });
   } else {
-    SkipOnError([&] { RowA(41)->Kingaku = breakdown.GensenA(); });
-    SkipOnError([&] { RowA(46)->Kingaku = breakdown.GensenItijiA(); });
-    SkipOnError([&] { RowA(47)->Kingaku = breakdown.GensenMinoA(); });
+    SkipOnError([&] { RowA(A::kWithholding)->Kingaku = breakdown.GensenA(); });
+    SkipOnError([&] { RowA(A::kMiscTemporaryWithholding)->Kingaku = breakdown.GensenItijiA(); });
+    SkipOnError([&] { RowA(A::kUnpaidWithholding)->Kingaku = breakdown.GensenMinoA(); });
   }
 }
 

@@ -26,7 +26,9 @@ void CSK_SeitoKifukinKojyoT::Calc() {}
 Long CSK_SeitoKifukinKojyoT::Reflect() {
   Calc();
   CSK_SinkokusyoT rows;
-  if (rows.SinkokuAuto(404) == 0) rows.SetSinkoku(404, Record().KifukinKojyo);
+  if (rows.SinkokuAuto(layout::RowId::kPoliticalDonationCredit) == 0) {
+    rows.SetSinkoku(layout::RowId::kPoliticalDonationCredit, Record().KifukinKojyo);
+  }
   return 0;
 }
 

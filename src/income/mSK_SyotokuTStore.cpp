@@ -136,11 +136,11 @@ Long Create() {
 }
 
 Long Save() {
-  if (RowB(1).DecID == 0) return 0;
+  if (RowB(IncomeKind::kBusiness).DecID == 0) return 0;
   if (!income_inputs::IsFormB()) CopyAtoB();
   std::shared_ptr<store::Database> db = ProcessDataBase();
   store::Transaction transaction(*db);
-  std::unique_ptr<Recordset> rs = db->OpenRecordset(kSelectByReturn, {Variant(RowB(1).DecID)});
+  std::unique_ptr<Recordset> rs = db->OpenRecordset(kSelectByReturn, {Variant(RowB(IncomeKind::kBusiness).DecID)});
   // The walk runs over the records the query found; added records join the
   // cursor's end and are not visited.
   const Long found = rs->RecordCount();
