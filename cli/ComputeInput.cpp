@@ -174,7 +174,9 @@ IncomeInput ReadIncomeLine(const json& v, const std::string& path, bool formB, b
                                          " is separately taxed income, which this format does not take yet");
   }
   const std::string kindText = "kind " + std::to_string(line.kind) + " (" + info->name + ")";
-  if (!formB && SummaryLineOfKind(line.kind, false) == 0) throw InputError(path + ".kind", kindText + " needs form \"B\"");
+  if (!formB && SummaryLineOfKind(line.kind, false) == 0) {
+    throw InputError(path + ".kind", kindText + " needs form \"B\"");
+  }
   if (v.contains("receipts")) line.receipts = ReadAmount(v["receipts"], path + ".receipts", false);
   if (v.contains("expenses")) {
     line.expenses = ReadAmount(v["expenses"], path + ".expenses", false);
@@ -211,7 +213,6 @@ OptionsInput ReadOptions(const json& v) {
   if (v.contains("specific_expenditure")) o.specificExpenditure = ReadBool(v["specific_expenditure"], path + ".specific_expenditure");
   return o;
 }
-
 
 // The line a row ID lands on, checked against the description's form.
 Long LineOfID(Long id, const std::string& path, const ComputeDescription& d) {
