@@ -1,13 +1,14 @@
 // Drives the engine through one return as a front end does.
 #include "ComputeEngine.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <vector>
 
 #include "core/RuntimeError.h"
 #include "declaration/CDeclarationT.h"
 #include "declaration/CSK_SinkokusyoT.h"
+#include "declaration/FormLayout.h"
+#include "declaration/IncomeKind.h"
 #include "declaration/mDeclarationT.h"
 #include "frame/CSYS.h"
 #include "frame/R_QVRLOG.h"
@@ -18,7 +19,6 @@
 #include "platform/Registry.h"
 #include "store/CDB.h"
 #include "store/Installer.h"
-#include "taxcalc/mZei.h"
 #include "taxpayers/CGroupT.h"
 #include "taxpayers/CKumiaiT.h"
 
@@ -26,10 +26,8 @@ namespace rudoru21::cli {
 
 namespace {
 
-constexpr const char* kRegistryVariable = "RUDORU21_REGISTRY";
 constexpr const char* kRegistryFileName = "registry.reg";
 constexpr Long kDefaultGroupID = 1;
-constexpr Integer kLogError = 3;
 constexpr Long kKeptWithBlue = BType::kKeep32;
 
 // The engine's message boxes during a run: printed to standard error and
@@ -55,7 +53,7 @@ class EngineMessages {
 };
 
 [[noreturn]] void Fail(const std::string& what) {
-  SysEvLogWrite(kLogError, "compute: " + what);
+  SysEvLogWrite(EvLogKind::kError, "compute: " + what);
   throw EngineFailure(what, SysBlock().EvLogFile);
 }
 
@@ -182,7 +180,7 @@ void SetOptions(CSK_SyotokuT& summary, const OptionsInput& o) {
 // description means the same return whatever the data file held before.
 void ReleaseUndescribedHandLines(const ComputeDescription& d) {
   CSK_SinkokusyoT form;
-  const mZei::FormRowMap& map = d.formB ? mZei::FormBRowMap() : mZei::FormARowMap();
+  const layout::FormRowMap& map = layout::FirstTableMap(d.formB);
   for (Long row = map.firstDeduction; row <= map.lastRow; ++row) {
     if (d.EntryForRow(row) != nullptr) continue;
     if ((d.formB ? form.SinkokuBAutoCount(row) : form.SinkokuAAutoCount(row)) == 0) continue;
@@ -206,12 +204,14 @@ void EnterIncome(CSK_SyotokuT& summary, const ComputeDescription& d) {
     const Long n = SummaryLineOfKind(kind, d.formB);
     // Without the specific-expenditure rule the salary line's expenses are
     // the computed salary deduction, which the engine owns.
-    const bool expensesEntered = kind != 6 || d.options.specificExpenditure;
+    const bool expensesEntered = kind != IncomeKind::kSalary || d.options.specificExpenditure;
     if (d.formB) {
       summary.SetSyumoku(n, line.description);
       summary.SetSyunyu(n, line.receipts);
       if (expensesEntered) summary.SetKeihi(n, line.expenses);
-      if (kind >= 1 && kind <= 3) summary.SetKakuSyotoku(n, line.income);
+      if (kind == IncomeKind::kBusiness || kind == IncomeKind::kAgriculture || kind == IncomeKind::kRealEstate) {
+        summary.SetKakuSyotoku(n, line.income);
+      }
     } else {
       summary.SetSyumokuA(n, line.description);
       summary.SetSyunyuA(n, line.receipts);
@@ -270,7 +270,7 @@ std::string UseInstallation(const std::optional<std::string>& root) {
       throw EngineFailure("the default installation in " + options.root + " cannot be made: " + e.what(), "");
     }
   }
-  ::setenv(kRegistryVariable, registry.c_str(), 1);
+  platform::SetRegistryPath(registry);
   return registry;
 }
 

@@ -35,8 +35,9 @@ class NoInstallation : public std::runtime_error {
 
 // Makes the engine use an installation: the one `rudoru21 setup` made in
 // `root`, or, without a root, the default installation
-// <local application data>/rudoru21/default, made on first use. Points
-// RUDORU21_REGISTRY at its registry file and returns that file's path.
+// <local application data>/rudoru21/default, made on first use. Names its
+// registry file to the platform layer (ahead of RUDORU21_REGISTRY) and
+// returns that file's path.
 // Raises NoInstallation for a root without a registry file, EngineFailure when
 // the default installation cannot be made.
 std::string UseInstallation(const std::optional<std::string>& root);

@@ -9,9 +9,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "declaration/FormLayout.h"
+#include "declaration/IncomeKind.h"
 #include "declaration/mDeclarationT.h"
-#include "declaration/mSK_SinkokusyoT.h"
-#include "taxcalc/mZei.h"
 
 namespace rudoru21::cli {
 
@@ -24,24 +24,23 @@ using nlohmann::json;
 struct KindInfo {
   Long kind;
   const char* name;
-  bool formA;            // has a line on form A
   bool enteredIncome;    // the income is entered (business, agriculture, real estate)
   bool takesExpenses;    // expenses mean something for the kind
 };
 
 constexpr KindInfo kKinds[] = {
-    {1, "business", false, true, true},
-    {2, "agriculture", false, true, true},
-    {3, "real estate", false, true, true},
-    {4, "interest", false, false, false},
-    {5, "dividends", true, false, true},
-    {6, "salary", true, false, true},  // only with options.specific_expenditure
-    {7, "public pensions", true, false, false},
-    {8, "other miscellaneous income", true, false, true},
-    {9, "short-term capital gains", false, false, true},
-    {10, "long-term capital gains", false, false, true},
-    {11, "temporary income", true, false, true},
-    {22, "business-type miscellaneous income", true, false, true},
+    {IncomeKind::kBusiness, "business", true, true},
+    {IncomeKind::kAgriculture, "agriculture", true, true},
+    {IncomeKind::kRealEstate, "real estate", true, true},
+    {IncomeKind::kInterest, "interest", false, false},
+    {IncomeKind::kDividends, "dividends", false, true},
+    {IncomeKind::kSalary, "salary", false, true},  // only with options.specific_expenditure
+    {IncomeKind::kPublicPensions, "public pensions", false, false},
+    {IncomeKind::kOtherMiscellaneous, "other miscellaneous income", false, true},
+    {IncomeKind::kShortTermCapitalGains, "short-term capital gains", false, true},
+    {IncomeKind::kLongTermCapitalGains, "long-term capital gains", false, true},
+    {IncomeKind::kTemporary, "temporary income", false, true},
+    {IncomeKind::kBusinessMiscellaneous, "business-type miscellaneous income", false, true},
 };
 
 const KindInfo* FindKind(Long kind) {
@@ -175,13 +174,15 @@ IncomeInput ReadIncomeLine(const json& v, const std::string& path, bool formB, b
                                          " is separately taxed income, which this format does not take yet");
   }
   const std::string kindText = "kind " + std::to_string(line.kind) + " (" + info->name + ")";
-  if (!formB && !info->formA) throw InputError(path + ".kind", kindText + " needs form \"B\"");
+  if (!formB && SummaryLineOfKind(line.kind, false) == 0) {
+    throw InputError(path + ".kind", kindText + " needs form \"B\"");
+  }
   if (v.contains("receipts")) line.receipts = ReadAmount(v["receipts"], path + ".receipts", false);
   if (v.contains("expenses")) {
     line.expenses = ReadAmount(v["expenses"], path + ".expenses", false);
     if (line.expenses != Currency(0)) {
       if (!info->takesExpenses) throw InputError(path + ".expenses", kindText + " has no expenses");
-      if (line.kind == 6 && !specificExpenditure) {
+      if (line.kind == IncomeKind::kSalary && !specificExpenditure) {
         throw InputError(path + ".expenses",
                          "salary expenses count only with options.specific_expenditure true (the salary deduction is computed)");
       }
@@ -213,36 +214,28 @@ OptionsInput ReadOptions(const json& v) {
   return o;
 }
 
-constexpr Long kBasicDeductionID = 313;
-constexpr Long kDividendCreditID = 406;
-constexpr Long kHousingCreditsID = 403;   // seismic, renovation and certified housing credits
-constexpr Long kDonationCreditsID = 404;  // political and public-interest donation credits
-constexpr Long kThirdTableTotalIDs[] = {3401, 3402};
-
-bool IsThirdTableTotal(Long id) {
-  return std::find(std::begin(kThirdTableTotalIDs), std::end(kThirdTableTotalIDs), id) != std::end(kThirdTableTotalIDs);
-}
-
 // The line a row ID lands on, checked against the description's form.
 Long LineOfID(Long id, const std::string& path, const ComputeDescription& d) {
   const auto& ids = WritableRowIDs();
-  if (id == kBasicDeductionID) throw InputError(path, "row 313 (basic deduction) is always computed and cannot be written");
+  if (id == layout::RowId::kBasicDeduction) {
+    throw InputError(path, "row " + std::to_string(id) + " (basic deduction) is always computed and cannot be written");
+  }
   if (std::find(ids.begin(), ids.end(), id) == ids.end()) {
     throw InputError(path, "row " + std::to_string(id) + " is not a row ID (301 to 310, 312, 401 to 407, 501 to 504, 3401, 3402)");
   }
-  if (IsThirdTableTotal(id)) {
+  const std::optional<layout::RowPlace> place = layout::PlaceOfRowId(id, d.formB);
+  if (!place) throw InputError(path, "row " + std::to_string(id) + " has no line on form " + (d.formB ? "B" : "A"));
+  if (place->table == layout::Table::Third) {
     if (!d.thirdTable) throw InputError(path, "row " + std::to_string(id) + " needs \"third_table\": true");
     return 0;
   }
-  const auto ref = mSK_SinkokusyoT::RowForID(id, d.formB);
-  if (!ref) throw InputError(path, "row " + std::to_string(id) + " has no line on form " + (d.formB ? "B" : "A"));
-  return ref->gyoNumber;
+  return place->line;
 }
 
 // A line given by number: a line of the return's form after the incomes
 // (the income lines come from the income summary), not the basic deduction.
 Long CheckedLineNumber(Long row, const std::string& path, const ComputeDescription& d) {
-  const mZei::FormRowMap& map = d.formB ? mZei::FormBRowMap() : mZei::FormARowMap();
+  const layout::FormRowMap& map = layout::FirstTableMap(d.formB);
   const char* form = d.formB ? "B" : "A";
   if (row < 1 || row > map.lastRow) {
     throw InputError(path, "form " + std::string(form) + " has lines 1 to " + std::to_string(map.lastRow));
@@ -272,11 +265,11 @@ RowInput ReadRow(const json& v, const std::string& path, const ComputeDescriptio
   if (!v.contains("amount")) throw InputError(path + ".amount", "is required");
   entry.amount = ReadAmount(v["amount"], path + ".amount", true);
   if (v.contains("hand")) entry.hand = ReadBool(v["hand"], path + ".hand");
-  const mZei::FormRowMap& map = d.formB ? mZei::FormBRowMap() : mZei::FormARowMap();
+  const layout::FormRowMap& map = layout::FirstTableMap(d.formB);
   if (!entry.ThirdTableTotal() && entry.row == map.dividendCredit) {
     const std::string where = entry.id != 0 ? path + ".id" : path + ".row";
     if (d.options.dividendCreditAuto) {
-      throw InputError(where, "the dividend credit (" + std::to_string(kDividendCreditID) +
+      throw InputError(where, "the dividend credit (" + std::to_string(layout::RowId::kDividendCredit) +
                                   ") is computed; enter it with options.dividend_credit_auto false");
     }
     if (!entry.hand) throw InputError(path + ".hand", "the dividend credit is entered by hand when it is not computed");
@@ -293,22 +286,23 @@ void RefuseEntriesOfUnbuiltSchedules(const ComputeDescription& d) {
   if (d.lossReturn) {
     throw InputError("loss_return", "a loss return needs the loss carry-forward schedule, which is not built yet");
   }
-  const mZei::FormRowMap& map = d.formB ? mZei::FormBRowMap() : mZei::FormARowMap();
-  const auto lineOf = [&](Long id) { return mSK_SinkokusyoT::RowForID(id, d.formB)->gyoNumber; };
+  using layout::RowId::kHousingRetrofitCredit;
+  using layout::RowId::kPoliticalDonationCredit;
+  const auto lineOf = [&](Long id) { return layout::PlaceOfRowId(id, d.formB)->line; };
   for (std::size_t i = 0; i < d.rows.size(); ++i) {
     const RowInput& entry = d.rows[i];
     if (entry.ThirdTableTotal()) continue;
     const std::string path = "rows[" + std::to_string(i) + "]" + (entry.id != 0 ? ".id" : ".row");
-    if (entry.row == lineOf(kHousingCreditsID)) {
-      throw InputError(path, "row " + std::to_string(kHousingCreditsID) +
+    if (entry.row == lineOf(kHousingRetrofitCredit)) {
+      throw InputError(path, "row " + std::to_string(kHousingRetrofitCredit) +
                                  " (housing credits) is composed by the housing credit schedules, which are not built "
                                  "yet");
     }
-    if (d.formB && entry.row == map.lossCarriedForward) {
+    if (d.formB && entry.row == layout::FormB::kLossCarriedForward) {
       throw InputError(path, "the loss carried forward comes from the loss carry-forward schedule, which is not built yet");
     }
-    if (entry.row == lineOf(kDonationCreditsID) && !entry.hand) {
-      throw InputError(path, "row " + std::to_string(kDonationCreditsID) +
+    if (entry.row == lineOf(kPoliticalDonationCredit) && !entry.hand) {
+      throw InputError(path, "row " + std::to_string(kPoliticalDonationCredit) +
                                  " (donation credits) is computed by the donation schedules, which are not built yet; "
                                  "enter the credit with \"hand\": true");
     }
@@ -349,20 +343,25 @@ const RowInput* ComputeDescription::EntryForThirdTableTotal(Long id) const {
 
 Long SummaryLineOfKind(Long kind, bool formB) {
   const auto& kinds = SummaryKinds(formB);
-  if (formB) return std::find(kinds.begin(), kinds.end(), kind) != kinds.end() ? kind : 0;
-  const auto it = std::find(kinds.begin(), kinds.end(), kind);
-  return it == kinds.end() ? 0 : static_cast<Long>(it - kinds.begin()) + 1;
+  if (std::find(kinds.begin(), kinds.end(), kind) == kinds.end()) return 0;
+  return layout::SummaryLineOfKind(kind, formB);
 }
 
 const std::vector<Long>& SummaryKinds(bool formB) {
-  static const std::vector<Long> formAKinds = {6, 7, 8, 5, 11, 22};
-  static const std::vector<Long> formBKinds = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 22};
+  static const std::vector<Long> formAKinds(layout::kFormASummaryKinds.begin(), layout::kFormASummaryKinds.end());
+  static const std::vector<Long> formBKinds(layout::kFormBComprehensiveKinds.begin(),
+                                            layout::kFormBComprehensiveKinds.end());
   return formB ? formBKinds : formAKinds;
 }
 
 const std::vector<Long>& WritableRowIDs() {
-  static const std::vector<Long> ids = {301, 302, 303, 304, 305, 306, 307, 308, 309, 310, 312,
-                                        401, 402, 403, 404, 405, 406, 407, 501, 502, 503, 504, 3401, 3402};
+  static const std::vector<Long> ids = [] {
+    std::vector<Long> writable;
+    for (Long id : layout::kRowIds) {
+      if (id != layout::RowId::kBasicDeduction) writable.push_back(id);
+    }
+    return writable;
+  }();
   return ids;
 }
 

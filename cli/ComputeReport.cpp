@@ -6,8 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "declaration/CSK_SinkokusyoT.h"
-#include "declaration/mSK_SinkokusyoT.h"
-#include "taxcalc/mZei.h"
+#include "declaration/FormLayout.h"
 
 namespace rudoru21::cli {
 
@@ -15,18 +14,15 @@ namespace {
 
 using ordered_json = nlohmann::ordered_json;
 
-constexpr Long kThirdTableLastByNumber = 45;  // rows 1..45 through SinkokuBun
-constexpr Long kThirdTableRow46ID = 3402;
-
 std::vector<FormLine> FirstTableLines(bool formB) {
   CSK_SinkokusyoT form;
-  const auto table = formB ? mZei::FormTable::B : mZei::FormTable::A;
-  const Long rows = static_cast<Long>(formB ? mSK_SinkokusyoT::kFormBRows : mSK_SinkokusyoT::kFormARows);
+  const auto table = formB ? layout::Table::B : layout::Table::A;
+  const Long rows = formB ? layout::FormB::kRows : layout::FormA::kRows;
   std::vector<FormLine> lines;
   for (Long n = 1; n <= rows; ++n) {
     FormLine line;
     line.row = n;
-    line.label = mZei::FormLabel(table, n);
+    line.label = std::string(layout::Label(table, n));
     line.amount = formB ? form.SinkokuB(n) : form.SinkokuA(n);
     line.hand = (formB ? form.SinkokuBAutoCount(n) : form.SinkokuAAutoCount(n)) != 0;
     line.kubun = formB ? form.SinkokuBKubun(n) : form.SinkokuAKubun(n);
@@ -38,11 +34,13 @@ std::vector<FormLine> FirstTableLines(bool formB) {
 std::vector<FormLine> ThirdTableLines() {
   CSK_SinkokusyoT form;
   std::vector<FormLine> lines;
-  for (Long n = 1; n <= static_cast<Long>(mSK_SinkokusyoT::kThirdRows); ++n) {
+  for (Long n = 1; n <= layout::ThirdTable::kRows; ++n) {
     FormLine line;
     line.row = n;
-    line.label = mZei::FormLabel(mZei::FormTable::Third, n);
-    line.amount = n <= kThirdTableLastByNumber ? form.SinkokuBun(n) : form.Sinkoku(kThirdTableRow46ID);
+    line.label = std::string(layout::Label(layout::Table::Third, n));
+    // SinkokuBun reaches the lines up to its last; the one after it only by row ID.
+    line.amount = n <= layout::ThirdTable::kLastBySinkokuBun ? form.SinkokuBun(n)
+                                                              : form.Sinkoku(layout::RowId::kSeparateBeforeOffset);
     lines.push_back(std::move(line));
   }
   return lines;
@@ -53,7 +51,7 @@ Currency LineAmount(const std::vector<FormLine>& lines, Long row) {
 }
 
 ReturnTotals TotalsOf(const ReturnReport& r) {
-  const mZei::FormRowMap& map = r.formB ? mZei::FormBRowMap() : mZei::FormARowMap();
+  const layout::FormRowMap& map = layout::FirstTableMap(r.formB);
   const auto at = [&](Long row) { return LineAmount(r.rows, row); };
   ReturnTotals t;
   t.totalIncome = at(map.totalIncome);
@@ -64,7 +62,7 @@ ReturnTotals TotalsOf(const ReturnReport& r) {
   if (!r.thirdTable.empty() && !taxableByHand) {
     // With the third table the taxable incomes are its rows, one per kind of
     // income, and the first table's taxable income stays 0.
-    const mZei::ThirdTableRowMap& third = mZei::ThirdRowMap();
+    const layout::ThirdTableRowMap& third = layout::kThirdTableMap;
     Currency sum;
     for (Long row = third.firstTaxable; row <= third.lastTaxable; ++row) sum += LineAmount(r.thirdTable, row);
     t.taxableIncome = sum;

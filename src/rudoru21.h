@@ -18,9 +18,10 @@
 #include "core/Variant.h"
 #include "core/VariantArray.h"
 
-// Services the front end installs
+// Services the front end installs, and the registry file it may name
 #include "platform/MessageBox.h"
 #include "platform/Progress.h"
+#include "platform/Registry.h"
 
 // System frame
 #include "frame/CSYS.h"

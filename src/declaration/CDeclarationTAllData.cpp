@@ -7,6 +7,7 @@
 #include "declaration/CDeclarationT.h"
 #include "declaration/CSK_SinkokusyoT.h"
 #include "declaration/DeclarationDb.h"
+#include "declaration/FormLayout.h"
 #include "frame/ClassFactory.h"
 #include "frame/ResumeNext.h"
 #include "frame/mSYS.h"
@@ -22,8 +23,6 @@ namespace {
 constexpr const char* kCrLf = "\r\n";
 constexpr const char* kProgIdPrefix = "RUDORU21.";
 constexpr const char* kSystemTitle = "確定申告システム";
-constexpr Integer kLogWarning = 2;
-constexpr Integer kLogError = 3;
 
 enum class Operation { Read, Write, Delete };
 
@@ -73,7 +72,7 @@ RuntimeError LayoutMismatch(const std::string& what) {
 }
 
 void LogTableFailure(const char* operation, const std::string& table, long code) {
-  LogLine(kLogError, std::string("データ処理に失敗しました 操作：") + operation + "、テーブル名：" + table +
+  LogLine(EvLogKind::kError, std::string("データ処理に失敗しました 操作：") + operation + "、テーブル名：" + table +
                          "、エラーコード：" + std::to_string(code));
 }
 
@@ -244,8 +243,8 @@ void ShowWorkFileFailure(Long code) {
 bool AllIncomeRowsZero() {
   CSK_SinkokusyoT form;
   const bool formB = mDeclarationT::IsTypeB();
-  const Long rows = formB ? 19 : 9;
-  for (Long n = 1; n <= rows; ++n) {
+  const Long last = formB ? layout::FormB::kLastLineOfEmptyCheck : layout::FormA::kLastLineOfEmptyCheck;
+  for (Long n = 1; n <= last; ++n) {
     if ((formB ? form.SinkokuB(n) : form.SinkokuA(n)) != Currency(0)) return false;
   }
   return true;
@@ -256,7 +255,7 @@ void CheckLoadedCount(std::string_view cls, Long result, Long expected) {
   std::string line = "テーブル：" + std::string(cls) + "の件数が正しくありません" + "(" + std::to_string(result) + "/" +
                      std::to_string(expected) + "件）";
   if (result == 0) line += "(次年度更新や新規作成直後かもしれません)";
-  LogLine(kLogError, line);
+  LogLine(EvLogKind::kError, line);
 }
 
 Long RunOperation(AutomationObject& obj, Operation op) {
@@ -321,7 +320,7 @@ void ClearMedicalDetailCheckFile() {
 // result (no transaction, a failed commit): nothing of the operation is in
 // the file, and the user is told so.
 void ReportDataFileFailure(const std::string& opName, long code) {
-  LogLine(kLogError, "データファイルへのアクセスに失敗しました。(処理=" + opName + ",メッセージＩＤ：" +
+  LogLine(EvLogKind::kError, "データファイルへのアクセスに失敗しました。(処理=" + opName + ",メッセージＩＤ：" +
                          std::to_string(code) + ")");
   ShowWarning(std::string("データファイルへのアクセスに失敗しました。") + kCrLf + "処理を中断します。" + kCrLf +
               "メッセージＩＤ：" + std::to_string(code));
@@ -356,13 +355,13 @@ Long AllDataProc(Operation op) {
     if (op == Operation::Read) {
       CheckLoadedCount(entry.className, result, entry.expectedRows);
       if (entry.className == "CSK_SinkokusyoT" && AllIncomeRowsZero()) {
-        LogLine(kLogWarning, "収入および所得の金額が全て「０」です");
+        LogLine(EvLogKind::kWarning, "収入および所得の金額が全て「０」です");
       }
     }
     return result;
   });
 
-  if (mDeclarationT::DeclarationID() == 0) LogLine(kLogWarning, "DecIDが0です。(" + opName + ")");
+  if (mDeclarationT::DeclarationID() == 0) LogLine(EvLogKind::kWarning, "DecIDが0です。(" + opName + ")");
 
   try {
     tx->Commit();

@@ -3,13 +3,16 @@
 
 #include "core/Currency.h"
 #include "core/Types.h"
+#include "declaration/FormLayout.h"
 
 namespace rudoru21 {
 
 // The return form rows of the current return: form A first table (49 rows),
 // form B first table (67 rows) and the third table (46 rows). Every instance
 // works on the same process-wide rows. Row arguments (iNo) are 1-based; a row
-// that does not exist reads 0 or the empty text and ignores writes.
+// that does not exist reads 0 or the empty text and ignores writes. Callers
+// name rows and row IDs through the form layout (layout::FormA::kMedical,
+// layout::RowId::kMedical; declaration/FormLayout.h).
 //
 // Writing an amount of form A or form B recomputes that form when the amount
 // changes; writing a hand-entry flag (AutoCount) always recomputes it; texts

@@ -10,23 +10,6 @@
 namespace rudoru21::mSK_SinkokusyoT {
 namespace {
 
-// Row IDs and the form A / form B rows they land on (0: none on that form).
-struct RowIDEntry {
-  Long id;
-  Long formARow;
-  Long formBRow;
-};
-
-constexpr RowIDEntry kRowIDs[] = {
-    {301, 25, 35}, {302, 26, 36}, {303, 15, 25}, {304, 16, 26}, {305, 17, 27}, {306, 18, 28},
-    {307, 27, 37}, {308, 19, 29}, {309, 20, 30}, {310, 21, 31}, {312, 22, 32}, {313, 23, 33},
-    {401, 41, 52}, {402, 32, 43}, {403, 34, 45}, {404, 33, 44}, {405, 30, 40}, {406, 31, 41},
-    {407, 0, 42},  {501, 45, 58}, {502, 0, 59},  {503, 46, 61}, {504, 47, 62},
-};
-
-constexpr Long kThirdTableID1 = 3401;  // third-table row 45
-constexpr Long kThirdTableID2 = 3402;  // third-table row 46
-
 template <std::size_t N>
 mSinkokuTBL* Element(std::array<mSinkokuTBL, N>& rows, Long iNo) {
   if (iNo < 1 || static_cast<std::size_t>(iNo) > N) return nullptr;
@@ -36,14 +19,14 @@ mSinkokuTBL* Element(std::array<mSinkokuTBL, N>& rows, Long iNo) {
 void Recalc(Long sType, Long position) { links::FormRowChanged().CallEach(sType, position); }
 
 template <std::size_t N>
-void ResetTable(std::array<mSinkokuTBL, N>& rows, Long sType, mZei::FormTable table, Long decID) {
+void ResetTable(std::array<mSinkokuTBL, N>& rows, layout::Table table, Long decID) {
   for (std::size_t i = 0; i < N; ++i) {
     const Long no = static_cast<Long>(i + 1);
     mSinkokuTBL row;
     row.DecID = decID;
-    row.SType = sType;
+    row.SType = layout::STypeOf(table);
     row.GyoNumber = no;
-    row.RecName = mZei::FormLabel(table, no);
+    row.RecName = std::string(layout::Label(table, no));
     row.Check = std::string(1, '0');
     rows[i] = std::move(row);
   }
@@ -75,21 +58,15 @@ Currency Amount(Long sType, Long iNo) {
 }
 
 std::optional<RowRef> RowForID(Long iID, bool formB) {
-  if (iID == kThirdTableID1) return RowRef{kSTypeThird, 45};
-  if (iID == kThirdTableID2) return RowRef{kSTypeThird, 46};
-  for (const RowIDEntry& e : kRowIDs) {
-    if (e.id != iID) continue;
-    const Long row = formB ? e.formBRow : e.formARow;
-    if (row == 0) return std::nullopt;
-    return RowRef{formB ? kSTypeB : kSTypeA, row};
-  }
-  return std::nullopt;
+  const std::optional<layout::RowPlace> place = layout::PlaceOfRowId(iID, formB);
+  if (!place) return std::nullopt;
+  return RowRef{layout::STypeOf(place->table), place->line};
 }
 
 std::optional<RowRef> RowForID(Long iID) { return RowForID(iID, mDeclarationT::IsTypeB()); }
 
 void WriteAmount(Long sType, Long iNo, Currency value) {
-  if (sType == kSTypeThird && iNo > kThirdRowsBySinkokuBun) return;
+  if (sType == kSTypeThird && iNo > layout::ThirdTable::kLastBySinkokuBun) return;
   mSinkokuTBL* row = Row(sType, iNo);
   if (!row || row->Kingaku == value) return;
   row->Kingaku = value;
@@ -115,9 +92,9 @@ void WriteAmountByID(Long iID, Currency value) {
 }
 
 void ResetRows(Long decID) {
-  ResetTable(Data().formA, kSTypeA, mZei::FormTable::A, decID);
-  ResetTable(Data().formB, kSTypeB, mZei::FormTable::B, decID);
-  ResetTable(Data().third, kSTypeThird, mZei::FormTable::Third, decID);
+  ResetTable(Data().formA, layout::Table::A, decID);
+  ResetTable(Data().formB, layout::Table::B, decID);
+  ResetTable(Data().third, layout::Table::Third, decID);
 }
 
 }  // namespace rudoru21::mSK_SinkokusyoT

@@ -6,6 +6,7 @@
 
 #include "core/Currency.h"
 #include "core/Types.h"
+#include "declaration/FormLayout.h"
 
 namespace rudoru21 {
 
@@ -40,17 +41,13 @@ struct mSinkokuTBL {
 
 namespace mSK_SinkokusyoT {
 
-inline constexpr Long kSTypeA = 1;
-inline constexpr Long kSTypeB = 2;
-inline constexpr Long kSTypeThird = 3;
-inline constexpr std::size_t kFormARows = 49;
-inline constexpr std::size_t kFormBRows = 67;
-inline constexpr std::size_t kThirdRows = 46;
-// The right-hand column of the printed form starts at form A row 26 and form B row 35.
-inline constexpr Long kFormARightOffset = 25;
-inline constexpr Long kFormBRightOffset = 34;
-// Third-table rows reachable through SinkokuBun; rows 45 and 46 are reached by row ID.
-inline constexpr Long kThirdRowsBySinkokuBun = 45;
+// The tables and their sizes, as the form layout fixes them.
+inline constexpr Long kSTypeA = layout::STypeOf(layout::Table::A);
+inline constexpr Long kSTypeB = layout::STypeOf(layout::Table::B);
+inline constexpr Long kSTypeThird = layout::STypeOf(layout::Table::Third);
+inline constexpr std::size_t kFormARows = layout::FormA::kRows;
+inline constexpr std::size_t kFormBRows = layout::FormB::kRows;
+inline constexpr std::size_t kThirdRows = layout::ThirdTable::kRows;
 
 // The rows of the return last loaded, shared by every CSK_SinkokusyoT.
 // Row n of a table is element n - 1.
@@ -78,9 +75,9 @@ struct RowRef {
   Long sType = 0;
   Long gyoNumber = 0;
 };
-// The row that a form-independent row ID lands on: a form B row when formB is
-// set, else a form A row; IDs 3401 and 3402 are third-table rows 45 and 46.
-// Nothing for IDs that name no row (407 and 502 on form A, unknown IDs).
+// The row that a form-independent row ID lands on (layout::PlaceOfRowId): a
+// form B row when formB is set, else a form A row; the third-table totals'
+// IDs land on the third table. Nothing for IDs that name no row on that form.
 std::optional<RowRef> RowForID(Long iID, bool formB);
 // The same on the current return's form (bit 1 of its B_Type).
 std::optional<RowRef> RowForID(Long iID);
@@ -93,8 +90,8 @@ std::optional<RowRef> RowForID(Long iID);
 // - rows that do not exist are ignored.
 void WriteAmount(Long sType, Long iNo, Currency value);
 void WriteAutoCount(Long sType, Long iNo, Long value);
-// Writes the row a row ID lands on; third-table rows 45 and 46 (IDs 3401,
-// 3402) are stored without recomputation.
+// Writes the row a row ID lands on; the third-table totals (RowId::
+// kSeparateAfterOffset, kSeparateBeforeOffset) are stored without recomputation.
 void WriteAmountByID(Long iID, Currency value);
 
 // Loads the rows of the current return from SK_SinkokusyoTBL over freshly

@@ -1,6 +1,7 @@
 // Copy of the figures between form A and form B when the return changes form.
 #include <exception>
 
+#include "declaration/FormLayout.h"
 #include "declaration/mDeclarationT.h"
 #include "declaration/mSK_SinkokusyoT.h"
 #include "frame/ResumeNext.h"
@@ -8,6 +9,9 @@
 
 namespace rudoru21::mSK_SinkokusyoT {
 namespace {
+
+namespace A = layout::FormA;
+namespace B = layout::FormB;
 
 // What a line of the copy table carries.
 enum Items : unsigned {
@@ -19,7 +23,13 @@ enum Items : unsigned {
 
 // Rows whose copy from a form A row entered by hand resets a schedule instead,
 // by the row ID of the deduction.
-enum class Special : Long { None = 0, SocialInsurance = 303, SmallBusinessAid = 304, WidowSingleParent = 308, Spouse = 310 };
+enum class Special : Long {
+  None = 0,
+  SocialInsurance = layout::RowId::kSocialInsurance,
+  SmallBusinessAid = layout::RowId::kSmallBusinessMutualAid,
+  WidowSingleParent = layout::RowId::kWidowSingleParent,
+  Spouse = layout::RowId::kSpouse,
+};
 
 struct CopyLine {
   Long formARow;
@@ -29,39 +39,39 @@ struct CopyLine {
 };
 
 constexpr CopyLine kCopyLines[] = {
-    {1, 6, kAmount | kText2},
-    {2, 7, kAmount},
-    {3, 8, kAmount | kText2},
-    {4, 9, kAmount | kText2},
-    {5, 5, kAmount},
-    {6, 12, kAmount},
-    {7, 18, kAmount | kText2},
-    {8, 19, kAmount},
-    {9, 20, kAmount},
-    {10, 21, kAmount},
-    {11, 22, kAmount},
-    {12, 17, kAmount},
-    {15, 25, kAmount, Special::SocialInsurance},
-    {16, 26, kAmount, Special::SmallBusinessAid},
-    {17, 27, kAutoCount | kAmount},
-    {18, 28, kAutoCount | kAmount},
-    {19, 29, kAmount | kText2, Special::WidowSingleParent},
-    {20, 30, kAutoCount | kAmount | kText2},
-    {21, 31, kAmount | kText2 | kText1, Special::Spouse},
-    {22, 32, kAutoCount | kAmount | kText2},
-    {25, 35, kAmount},
-    {26, 36, kAmount},
-    {27, 37, kAmount | kText2},
-    {31, 41, kAmount | kAutoCount},
-    {32, 43, kAmount | kText2 | kText1},
-    {33, 44, kAmount | kText2},
-    {34, 45, kAmount | kText2},
-    {36, 47, kAmount},
-    {40, 51, kAmount | kText2},
-    {39, 50, kAmount},
-    {45, 58, kAmount},
-    {48, 66, kAmount},
-    {49, 67, kAmount},
+    {A::kSalaryReceipts, B::kSalaryReceipts, kAmount | kText2},
+    {A::kPensionReceipts, B::kPensionReceipts, kAmount},
+    {A::kBusinessMiscReceipts, B::kBusinessMiscReceipts, kAmount | kText2},
+    {A::kOtherMiscReceipts, B::kOtherMiscReceipts, kAmount | kText2},
+    {A::kDividendReceipts, B::kDividendReceipts, kAmount},
+    {A::kTemporaryReceipts, B::kTemporaryReceipts, kAmount},
+    {A::kSalaryIncome, B::kSalaryIncome, kAmount | kText2},
+    {A::kPensionIncome, B::kPensionIncome, kAmount},
+    {A::kBusinessMiscIncome, B::kBusinessMiscIncome, kAmount},
+    {A::kOtherMiscIncome, B::kOtherMiscIncome, kAmount},
+    {A::kMiscIncomeTotal, B::kMiscIncomeTotal, kAmount},
+    {A::kDividendIncome, B::kDividendIncome, kAmount},
+    {A::kSocialInsurance, B::kSocialInsurance, kAmount, Special::SocialInsurance},
+    {A::kSmallBusinessMutualAid, B::kSmallBusinessMutualAid, kAmount, Special::SmallBusinessAid},
+    {A::kLifeInsurance, B::kLifeInsurance, kAutoCount | kAmount},
+    {A::kEarthquakeInsurance, B::kEarthquakeInsurance, kAutoCount | kAmount},
+    {A::kWidowSingleParent, B::kWidowSingleParent, kAmount | kText2, Special::WidowSingleParent},
+    {A::kWorkingStudentDisability, B::kWorkingStudentDisability, kAutoCount | kAmount | kText2},
+    {A::kSpouse, B::kSpouse, kAmount | kText2 | kText1, Special::Spouse},
+    {A::kDependants, B::kDependants, kAutoCount | kAmount | kText2},
+    {A::kCasualtyLoss, B::kCasualtyLoss, kAmount},
+    {A::kMedical, B::kMedical, kAmount},
+    {A::kDonation, B::kDonation, kAmount | kText2},
+    {A::kDividendCredit, B::kDividendCredit, kAmount | kAutoCount},
+    {A::kHousingLoanCredit, B::kHousingLoanCredit, kAmount | kText2 | kText1},
+    {A::kPoliticalDonationCredit, B::kPoliticalDonationCredit, kAmount | kText2},
+    {A::kHousingRetrofitCredit, B::kHousingRetrofitCredit, kAmount | kText2},
+    {A::kDisasterReduction, B::kDisasterReduction, kAmount},
+    {A::kForeignTaxCredit, B::kForeignTaxCredit, kAmount | kText2},
+    {A::kIncomeAndReconstructionTax, B::kIncomeAndReconstructionTax, kAmount},
+    {A::kSpouseIncome, B::kSpouseIncome, kAmount},
+    {A::kPaidByDueDate, B::kPaidByDueDate, kAmount},
+    {A::kDeferred, B::kDeferred, kAmount},
 };
 
 constexpr Long kEnteredByHand = 1;
@@ -113,13 +123,13 @@ void CopyLineRows(const CopyLine& line, CopyDirection direction) {
 
 void CopyWithholdingTotals(CopyDirection direction, const links::WithholdingTotals& breakdown) {
   if (direction == CopyDirection::AtoB) {
-    RowB(52)->Kingaku = breakdown.allB;
-    RowB(61)->Kingaku = breakdown.otherB;
-    RowB(62)->Kingaku = breakdown.unpaidB;
+    RowB(B::kWithholding)->Kingaku = breakdown.allB;
+    RowB(B::kMiscTemporaryWithholding)->Kingaku = breakdown.otherB;
+    RowB(B::kUnpaidWithholding)->Kingaku = breakdown.unpaidB;
   } else {
-    RowA(41)->Kingaku = breakdown.allA;
-    RowA(46)->Kingaku = breakdown.otherA;
-    RowA(47)->Kingaku = breakdown.unpaidA;
+    RowA(A::kWithholding)->Kingaku = breakdown.allA;
+    RowA(A::kMiscTemporaryWithholding)->Kingaku = breakdown.otherA;
+    RowA(A::kUnpaidWithholding)->Kingaku = breakdown.unpaidA;
   }
 }
 

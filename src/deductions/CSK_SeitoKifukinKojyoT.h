@@ -21,8 +21,8 @@ class CSK_SeitoKifukinKojyoT {
 
   // Recomputes the credits from the record.
   void Calc();
-  // Writes the total credit into row ID 404 unless that row is fixed by hand;
-  // 0, or -1.
+  // Writes the total credit into its row (RowId::kPoliticalDonationCredit)
+  // unless that row is fixed by hand; 0, or -1.
   Long Reflect();
 };
 

@@ -8,7 +8,7 @@
 
 #include "core/RuntimeError.h"
 #include "frame/mSysDates.h"
-#include "platform/Crypto.h"
+#include "platform/AtomicFile.h"
 #include "platform/Registry.h"
 #include "frame/ResumeNext.h"
 #include "frame/StartUpLinks.h"
@@ -25,39 +25,11 @@ SysSettings& S() { return SysBlock(); }
 
 // ---- the settings record file ----
 
-std::string HexSuffix() {
-  static const char* kHex = "0123456789abcdef";
-  std::string suffix;
-  for (std::uint8_t b : platform::RandomBytes(6)) {
-    suffix += kHex[b >> 4];
-    suffix += kHex[b & 15];
-  }
-  return suffix;
-}
-
-// Writes the record into a temporary file beside the settings file and
-// renames it over that file: a crash leaves the old or the new record.
+// Replaces the settings file in one step: a crash leaves the old or the new
+// record. The file belongs to its user alone.
 bool StoreSettingsRecord(const std::string& path, const R_QVRLOG& record) {
   const std::optional<std::string> bytes = record.Encode();
-  if (!bytes) return false;
-  const std::string temporary = path + ".tmp-" + HexSuffix();
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(bytes->data(), static_cast<std::streamsize>(bytes->size()));
-    out.close();
-    if (!out) {
-      std::error_code ec;
-      fs::remove(temporary, ec);
-      return false;
-    }
-  }
-  std::error_code ec;
-  fs::rename(temporary, path, ec);
-  if (ec) {
-    fs::remove(temporary, ec);
-    return false;
-  }
-  return true;
+  return bytes && platform::ReplaceFileAtomically(path, *bytes);
 }
 
 std::optional<R_QVRLOG> LoadSettingsRecord(const std::string& path) {

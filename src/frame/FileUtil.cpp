@@ -6,24 +6,13 @@
 
 #include "core/RuntimeError.h"
 #include "core/Text.h"
-#include "platform/Crypto.h"
+#include "platform/AtomicFile.h"
 #include "platform/Environment.h"
 
 namespace fs = std::filesystem;
 
 namespace rudoru21 {
 namespace {
-
-// A name beside `path` for a temporary copy, unique among processes.
-std::string TemporaryNameBeside(const std::string& path) {
-  static const char* kHex = "0123456789abcdef";
-  std::string suffix;
-  for (std::uint8_t b : platform::RandomBytes(6)) {
-    suffix += kHex[b >> 4];
-    suffix += kHex[b & 15];
-  }
-  return path + ".tmp-" + suffix;
-}
 
 long CopyErrorNumber(const std::string& source, const std::string& destination) {
   std::error_code ec;
@@ -35,35 +24,20 @@ long CopyErrorNumber(const std::string& source, const std::string& destination) 
 
 constexpr fs::perms kOwnerOnly = fs::perms::owner_read | fs::perms::owner_write;
 
-// Copies into a temporary file beside the destination and renames it over the
-// destination, so that an interrupted copy never leaves a half-written file
-// under the destination's name. With `mode` the copy gets that mode before it
-// takes the destination's name. 0, or the run-time error number.
+// Copies into place in one step (platform::CopyFileAtomically), so that an
+// interrupted copy never leaves a half-written file under the destination's
+// name. The copy gets `mode`, or without it the source's mode. 0, or the
+// run-time error number.
 long CopyOver(const std::string& source, const std::string& destination,
               std::optional<fs::perms> mode = std::nullopt) {
   std::error_code ec;
-  if (!fs::is_regular_file(source, ec)) return err::kFileNotFound;
-  const std::string temporary = TemporaryNameBeside(destination);
-  if (!fs::copy_file(source, temporary, fs::copy_options::overwrite_existing, ec)) {
-    const long number = CopyErrorNumber(source, destination);
-    fs::remove(temporary, ec);
-    return number;
-  }
-  if (mode) {
-    fs::permissions(temporary, *mode, fs::perm_options::replace, ec);
-    if (ec) {
-      std::error_code ignored;
-      fs::remove(temporary, ignored);
-      return err::kPermissionDenied;
-    }
-  }
-  fs::rename(temporary, destination, ec);
-  if (ec) {
-    std::error_code ignored;
-    fs::remove(temporary, ignored);
-    return fs::is_directory(destination, ignored) ? err::kPermissionDenied : CopyErrorNumber(source, destination);
-  }
-  return 0;
+  const fs::file_status status = fs::status(source, ec);
+  if (!fs::is_regular_file(status)) return err::kFileNotFound;
+  platform::ReplaceOptions options;
+  options.mode = static_cast<unsigned>(mode.value_or(status.permissions() & fs::perms::mask));
+  if (platform::CopyFileAtomically(source, destination, options)) return 0;
+  std::error_code ignored;
+  return fs::is_directory(destination, ignored) ? err::kPermissionDenied : CopyErrorNumber(source, destination);
 }
 
 void RaiseCopyError(Long status, const std::string& source, const std::string& destination) {

@@ -165,7 +165,7 @@ void PrepareLogFiles(SysSettings& s) {
 void ReportRegistryProblems(const std::vector<platform::Registry::Problem>& problems) {
   const std::string file = platform::Registry::FilePath();
   for (const auto& problem : problems) {
-    SysEvLogWrite(3, "レジストリファイルの形式が正しくありません: " + file + " 行 " + std::to_string(problem.line) + ": " +
+    SysEvLogWrite(EvLogKind::kError, "レジストリファイルの形式が正しくありません: " + file + " 行 " + std::to_string(problem.line) + ": " +
                          problem.message);
   }
 }
@@ -234,9 +234,9 @@ std::string OneLine(std::string s) {
 
 const char* KindMark(Integer kind) {
   switch (kind) {
-    case 1: return "【機能】";
-    case 2: return "【警告】";
-    case 3: return "【エラー】";
+    case EvLogKind::kFunction: return "【機能】";
+    case EvLogKind::kWarning: return "【警告】";
+    case EvLogKind::kError: return "【エラー】";
     default: return "【その他】";
   }
 }

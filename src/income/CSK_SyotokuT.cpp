@@ -53,9 +53,16 @@ void WriteField(mSyotokuTBL* row, Field field, Currency value, Recalc recalc) {
   if (row != nullptr) SetChanged(row->*field, value, recalc);
 }
 
+// The form B rows whose offset and deduction stages the group properties show.
+constexpr Long kComprehensive = mSK_SyotokuT::kComprehensiveRow;
+constexpr Long kOrdinary = mSK_SyotokuT::kOrdinaryGroupRow;
+constexpr Long kShortTerm = IncomeKind::kShortTermCapitalGains;
+constexpr Long kLongTerm = IncomeKind::kLongTermCapitalGains;
+constexpr Long kTemporary = IncomeKind::kTemporary;
+
 Currency& GroupField(Long kind, Field field) { return RowB(kind).*field; }
 
-Currency& FormATemporary(Field field) { return mSK_SyotokuT::RowA(11).*field; }
+Currency& FormATemporary(Field field) { return mSK_SyotokuT::RowA(IncomeKind::kTemporary).*field; }
 
 Long OptionFlag(Long bit) { return mSK_SyotokuT::OptionSet(bit) ? 1 : 0; }
 
@@ -155,46 +162,46 @@ void CSK_SyotokuT::SetKakuSyotokuA(Long iNo, Currency value) {
 
 // ---- Group figures ----
 
-Currency CSK_SyotokuT::TusanMaeKeijyo() const { return GroupField(8, &mSyotokuTBL::TusanMae); }
-void CSK_SyotokuT::SetTusanMaeKeijyo(Currency v) { SetChanged(GroupField(8, &mSyotokuTBL::TusanMae), v, RunCalculateB); }
-Currency CSK_SyotokuT::TusanMaeJyotoTanki() const { return GroupField(9, &mSyotokuTBL::TusanMae); }
+Currency CSK_SyotokuT::TusanMaeKeijyo() const { return GroupField(kOrdinary, &mSyotokuTBL::TusanMae); }
+void CSK_SyotokuT::SetTusanMaeKeijyo(Currency v) { SetChanged(GroupField(kOrdinary, &mSyotokuTBL::TusanMae), v, RunCalculateB); }
+Currency CSK_SyotokuT::TusanMaeJyotoTanki() const { return GroupField(kShortTerm, &mSyotokuTBL::TusanMae); }
 void CSK_SyotokuT::SetTusanMaeJyotoTanki(Currency v) {
-  SetChanged(GroupField(9, &mSyotokuTBL::TusanMae), v, RunCalculateB);
+  SetChanged(GroupField(kShortTerm, &mSyotokuTBL::TusanMae), v, RunCalculateB);
 }
-Currency CSK_SyotokuT::TusanMaeJyotoCyoki() const { return GroupField(10, &mSyotokuTBL::TusanMae); }
+Currency CSK_SyotokuT::TusanMaeJyotoCyoki() const { return GroupField(kLongTerm, &mSyotokuTBL::TusanMae); }
 void CSK_SyotokuT::SetTusanMaeJyotoCyoki(Currency v) {
-  SetChanged(GroupField(10, &mSyotokuTBL::TusanMae), v, RunCalculateB);
+  SetChanged(GroupField(kLongTerm, &mSyotokuTBL::TusanMae), v, RunCalculateB);
 }
-Currency CSK_SyotokuT::TusanMaeItiji() const { return GroupField(11, &mSyotokuTBL::TusanMae); }
-void CSK_SyotokuT::SetTusanMaeItiji(Currency v) { SetChanged(GroupField(11, &mSyotokuTBL::TusanMae), v, RunCalculateB); }
-Currency CSK_SyotokuT::TusanGoKeijyo() const { return GroupField(8, &mSyotokuTBL::TusanGo); }
-void CSK_SyotokuT::SetTusanGoKeijyo(Currency v) { SetChanged(GroupField(8, &mSyotokuTBL::TusanGo), v, RunCalculateB); }
-Currency CSK_SyotokuT::TusanGoJyotoTanki() const { return GroupField(9, &mSyotokuTBL::TusanGo); }
+Currency CSK_SyotokuT::TusanMaeItiji() const { return GroupField(kTemporary, &mSyotokuTBL::TusanMae); }
+void CSK_SyotokuT::SetTusanMaeItiji(Currency v) { SetChanged(GroupField(kTemporary, &mSyotokuTBL::TusanMae), v, RunCalculateB); }
+Currency CSK_SyotokuT::TusanGoKeijyo() const { return GroupField(kOrdinary, &mSyotokuTBL::TusanGo); }
+void CSK_SyotokuT::SetTusanGoKeijyo(Currency v) { SetChanged(GroupField(kOrdinary, &mSyotokuTBL::TusanGo), v, RunCalculateB); }
+Currency CSK_SyotokuT::TusanGoJyotoTanki() const { return GroupField(kShortTerm, &mSyotokuTBL::TusanGo); }
 void CSK_SyotokuT::SetTusanGoJyotoTanki(Currency v) {
-  SetChanged(GroupField(9, &mSyotokuTBL::TusanGo), v, RunCalculateB);
+  SetChanged(GroupField(kShortTerm, &mSyotokuTBL::TusanGo), v, RunCalculateB);
 }
-Currency CSK_SyotokuT::TusanGoJyotoCyoki() const { return GroupField(10, &mSyotokuTBL::TusanGo); }
+Currency CSK_SyotokuT::TusanGoJyotoCyoki() const { return GroupField(kLongTerm, &mSyotokuTBL::TusanGo); }
 void CSK_SyotokuT::SetTusanGoJyotoCyoki(Currency v) {
-  SetChanged(GroupField(10, &mSyotokuTBL::TusanGo), v, RunCalculateB);
+  SetChanged(GroupField(kLongTerm, &mSyotokuTBL::TusanGo), v, RunCalculateB);
 }
-Currency CSK_SyotokuT::TusanGoItiji() const { return GroupField(11, &mSyotokuTBL::TusanGo); }
-void CSK_SyotokuT::SetTusanGoItiji(Currency v) { SetChanged(GroupField(11, &mSyotokuTBL::TusanGo), v, RunCalculateB); }
-Currency CSK_SyotokuT::KojyoMaeSogo() const { return GroupField(1, &mSyotokuTBL::KojyoMae); }
-void CSK_SyotokuT::SetKojyoMaeSogo(Currency v) { SetChanged(GroupField(1, &mSyotokuTBL::KojyoMae), v, RunCalculateB); }
-Currency CSK_SyotokuT::KojyoMaeKeijyo() const { return GroupField(8, &mSyotokuTBL::KojyoMae); }
-void CSK_SyotokuT::SetKojyoMaeKeijyo(Currency v) { SetChanged(GroupField(8, &mSyotokuTBL::KojyoMae), v, RunCalculateB); }
-Currency CSK_SyotokuT::KojyoMaeJyotoTanki() const { return GroupField(9, &mSyotokuTBL::KojyoMae); }
+Currency CSK_SyotokuT::TusanGoItiji() const { return GroupField(kTemporary, &mSyotokuTBL::TusanGo); }
+void CSK_SyotokuT::SetTusanGoItiji(Currency v) { SetChanged(GroupField(kTemporary, &mSyotokuTBL::TusanGo), v, RunCalculateB); }
+Currency CSK_SyotokuT::KojyoMaeSogo() const { return GroupField(kComprehensive, &mSyotokuTBL::KojyoMae); }
+void CSK_SyotokuT::SetKojyoMaeSogo(Currency v) { SetChanged(GroupField(kComprehensive, &mSyotokuTBL::KojyoMae), v, RunCalculateB); }
+Currency CSK_SyotokuT::KojyoMaeKeijyo() const { return GroupField(kOrdinary, &mSyotokuTBL::KojyoMae); }
+void CSK_SyotokuT::SetKojyoMaeKeijyo(Currency v) { SetChanged(GroupField(kOrdinary, &mSyotokuTBL::KojyoMae), v, RunCalculateB); }
+Currency CSK_SyotokuT::KojyoMaeJyotoTanki() const { return GroupField(kShortTerm, &mSyotokuTBL::KojyoMae); }
 void CSK_SyotokuT::SetKojyoMaeJyotoTanki(Currency v) {
-  SetChanged(GroupField(9, &mSyotokuTBL::KojyoMae), v, RunCalculateB);
+  SetChanged(GroupField(kShortTerm, &mSyotokuTBL::KojyoMae), v, RunCalculateB);
 }
-Currency CSK_SyotokuT::KojyoMae1Bun2() const { return GroupField(11, &mSyotokuTBL::KojyoMae); }
-void CSK_SyotokuT::SetKojyoMae1Bun2(Currency v) { SetChanged(GroupField(11, &mSyotokuTBL::KojyoMae), v, RunCalculateB); }
-Currency CSK_SyotokuT::KurikosiKojyoSogo() const { return GroupField(1, &mSyotokuTBL::KurikosiKojyo); }
+Currency CSK_SyotokuT::KojyoMae1Bun2() const { return GroupField(kTemporary, &mSyotokuTBL::KojyoMae); }
+void CSK_SyotokuT::SetKojyoMae1Bun2(Currency v) { SetChanged(GroupField(kTemporary, &mSyotokuTBL::KojyoMae), v, RunCalculateB); }
+Currency CSK_SyotokuT::KurikosiKojyoSogo() const { return GroupField(kComprehensive, &mSyotokuTBL::KurikosiKojyo); }
 void CSK_SyotokuT::SetKurikosiKojyoSogo(Currency v) {
-  SetChanged(GroupField(1, &mSyotokuTBL::KurikosiKojyo), v, RunCalculateB);
+  SetChanged(GroupField(kComprehensive, &mSyotokuTBL::KurikosiKojyo), v, RunCalculateB);
 }
-Currency CSK_SyotokuT::SyotokuSogo() const { return GroupField(1, &mSyotokuTBL::Syotoku); }
-void CSK_SyotokuT::SetSyotokuSogo(Currency v) { SetChanged(GroupField(1, &mSyotokuTBL::Syotoku), v, RunCalculateB); }
+Currency CSK_SyotokuT::SyotokuSogo() const { return GroupField(kComprehensive, &mSyotokuTBL::Syotoku); }
+void CSK_SyotokuT::SetSyotokuSogo(Currency v) { SetChanged(GroupField(kComprehensive, &mSyotokuTBL::Syotoku), v, RunCalculateB); }
 Currency CSK_SyotokuT::TusanGoItijiA() const { return FormATemporary(&mSyotokuTBL::TusanGo); }
 void CSK_SyotokuT::SetTusanGoItijiA(Currency v) { SetChanged(FormATemporary(&mSyotokuTBL::TusanGo), v, RunCalculateA); }
 Currency CSK_SyotokuT::SyotokuSogoA() const { return FormATemporary(&mSyotokuTBL::Syotoku); }

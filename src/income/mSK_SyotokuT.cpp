@@ -34,12 +34,7 @@ void SetOptionBit(Long bit, bool on) {
   option = on ? (option | bit) : (option & ~bit);
 }
 
-int FormAPosition(Long kind) {
-  for (int i = 0; i < kFormARows; ++i) {
-    if (kFormAKinds[static_cast<std::size_t>(i)] == kind) return i + 1;
-  }
-  return 0;
-}
+int FormAPosition(Long kind) { return static_cast<int>(layout::SummaryLineOfKind(kind, false)); }
 
 mSyotokuTBL& RowB(Long kind) {
   if (kind < 1 || kind > kFormBRows) throw RuntimeError(err::kSubscriptOutOfRange, "Subscript out of range");
@@ -62,9 +57,9 @@ mSyotokuTBL ClearedRow(Long decId, Long cyohyoId, Long kind) {
   return row;
 }
 
-// Form B rows of kinds below 12 belong to the first table (2), the others to
-// the third (3).
-constexpr Long FormBCyohyoID(Long kind) { return kind < 12 ? 2 : 3; }
+// Form B rows of kinds below the separately taxed ones belong to the first
+// table (2), the others to the third (3).
+constexpr Long FormBCyohyoID(Long kind) { return kind < IncomeKind::kFirstSeparate ? 2 : 3; }
 
 void CopyRowFields(const mSyotokuTBL& from, mSyotokuTBL& to) {
   to.Syumoku = from.Syumoku;
@@ -132,8 +127,10 @@ void Calc() {
 
 bool Sa3LineCheck() {
   const Currency zero;
-  const Currency capitalGains = RowB(9).TusanMae + RowB(10).TusanMae;
-  return RowB(8).TusanMae < zero && capitalGains < zero && capitalGains + RowB(11).TusanMae > zero;
+  const Currency capitalGains =
+      RowB(IncomeKind::kShortTermCapitalGains).TusanMae + RowB(IncomeKind::kLongTermCapitalGains).TusanMae;
+  return RowB(kOrdinaryGroupRow).TusanMae < zero && capitalGains < zero &&
+         capitalGains + RowB(IncomeKind::kTemporary).TusanMae > zero;
 }
 
 namespace {
@@ -183,7 +180,9 @@ std::string InfomationMessage() {
   if (OptionSet(kOptKyuyoTokutei)) Append(text, kMessageKyuyoTokutei);
   if (!formB) return text;
   if (OptionSet(kOptSogoTokuKojyoTokurei)) Append(text, kMessageSogoTokuKojyo);
-  if (Head().FusaiRisi > Currency() && RowB(3).KakuSyotoku < Currency()) Append(text, kMessageFusaiRisi);
+  if (Head().FusaiRisi > Currency() && RowB(IncomeKind::kRealEstate).KakuSyotoku < Currency()) {
+    Append(text, kMessageFusaiRisi);
+  }
   if ((income_inputs::HasThirdTable() || income_inputs::HasLossSchedule()) && OptionSet(kOptSogoJyotoSyuPrtNone)) {
     Append(text, kMessageJyotoPrint);
   }
@@ -194,9 +193,11 @@ std::string InfomationMessage() {
 bool IsSyunyuExist() {
   const State& state = Data();
   if (!income_inputs::IsFormB()) return AnyReceipts(state.rowsA.data(), kFormARows);
-  if (AnyReceipts(state.rowsB.data(), 12)) return true;
+  // The first rows of the summary, as many as form B has receipts lines.
+  if (AnyReceipts(state.rowsB.data(), layout::kFormBMap.lastReceipt)) return true;
   if (income_inputs::HasThirdTable()) {
-    for (Long n = 1; n <= 11; ++n) {
+    const layout::ThirdTableRowMap& third = layout::kThirdTableMap;
+    for (Long n = third.firstReceipt; n <= third.lastReceipt; ++n) {
       if (income_inputs::ThirdTableRow(n) != Currency()) return true;
     }
     return false;
@@ -239,28 +240,32 @@ Long ImportFromBreakdown(bool onlyCur, bool overwriteAlways) {
   Long status = 0;
   const bool formB = income_inputs::IsFormB();
   if (!formB) CopyAtoB();
-  for (Long kind : {5, 6, 7, 22, 8, 11}) {
+  for (Long kind : {IncomeKind::kDividends, IncomeKind::kSalary, IncomeKind::kPublicPensions,
+                    IncomeKind::kBusinessMiscellaneous, IncomeKind::kOtherMiscellaneous, IncomeKind::kTemporary}) {
     const mSyotokuUtiwakeTBL* total = mSyotokuUtiwakeT::FirstTotalOfKind(kind);
     if (total == nullptr) continue;
     const Currency receipts = Imported(total->Syunyu, status);
     if (!(total->Syunyu > Currency()) && !overwriteAlways) continue;
     mSyotokuTBL& row = RowB(kind);
     row.Syunyu = receipts;
-    if (kind == 6 || kind == 7) continue;
+    if (kind == IncomeKind::kSalary || kind == IncomeKind::kPublicPensions) continue;
     row.Keihi = Imported(total->Keihi, status);
     if (!onlyCur) row.Syumoku = DescriptionOf(*total);
   }
   CopyBtoA();
   if (formB) {
-    for (Long kind : {1, 2, 3, 4, 9, 10}) {
+    for (Long kind : {IncomeKind::kBusiness, IncomeKind::kAgriculture, IncomeKind::kRealEstate, IncomeKind::kInterest,
+                      IncomeKind::kShortTermCapitalGains, IncomeKind::kLongTermCapitalGains}) {
       const mSyotokuUtiwakeTBL* total = mSyotokuUtiwakeT::FirstTotalOfKind(kind);
       if (total == nullptr) continue;
       const Currency receipts = Imported(total->Syunyu, status);
       if (!(total->Syunyu > Currency())) continue;
       mSyotokuTBL& row = RowB(kind);
       row.Syunyu = receipts;
-      if (IsOneOf(kind, {1, 2, 3})) row.KakuSyotoku = Imported(total->Keihi, status);
-      if (IsOneOf(kind, {9, 10})) {
+      if (IsOneOf(kind, {IncomeKind::kBusiness, IncomeKind::kAgriculture, IncomeKind::kRealEstate})) {
+        row.KakuSyotoku = Imported(total->Keihi, status);
+      }
+      if (IsOneOf(kind, {IncomeKind::kShortTermCapitalGains, IncomeKind::kLongTermCapitalGains})) {
         row.Keihi = Imported(total->Keihi, status);
         if (!onlyCur) row.Syumoku = DescriptionOf(*total);
       }
@@ -272,27 +277,30 @@ Long ImportFromBreakdown(bool onlyCur, bool overwriteAlways) {
 
 namespace {
 
+namespace A = layout::FormA;
+namespace B = layout::FormB;
 
 // Form A rows of the first table.
 void ReflectFormA() {
   CSK_SinkokusyoT form;
-  const auto syunyu = [](Long kind) { return RowA(kind).Syunyu; };
-  form.SetSinkokuA(1, syunyu(6));
-  form.SetSinkokuA(2, syunyu(7));
-  form.SetSinkokuA(3, syunyu(22));
-  form.SetSinkokuA(4, syunyu(8));
-  form.SetSinkokuA(5, syunyu(5));
-  form.SetSinkokuA(6, RowA(11).KakuSyotoku);
-  form.SetSinkokuA(7, RowA(6).KakuSyotoku);
-  form.SetSinkokuA(8, RowA(7).KakuSyotoku);
-  form.SetSinkokuA(9, RowA(22).KakuSyotoku);
-  form.SetSinkokuA(10, RowA(8).Sasihiki);
-  form.SetSinkokuA(11, RowA(8).KakuSyotoku);
-  form.SetSinkokuA(12, RowA(5).KakuSyotoku);
-  form.SetSinkokuA(13, RowA(11).TusanGo);
-  form.SetSinkokuA(14, RowA(11).Syotoku);
-  form.SetSinkokuA(44, Head().Rsv5);
-  form.SetSinkokuAAutoCount(31, OptionSet(kOptAutoCountHaitoKojyo) ? 0 : 1);
+  const auto receipts = [](Long kind) { return RowA(kind).Syunyu; };
+  const auto income = [](Long kind) { return RowA(kind).KakuSyotoku; };
+  form.SetSinkokuA(A::kSalaryReceipts, receipts(IncomeKind::kSalary));
+  form.SetSinkokuA(A::kPensionReceipts, receipts(IncomeKind::kPublicPensions));
+  form.SetSinkokuA(A::kBusinessMiscReceipts, receipts(IncomeKind::kBusinessMiscellaneous));
+  form.SetSinkokuA(A::kOtherMiscReceipts, receipts(IncomeKind::kOtherMiscellaneous));
+  form.SetSinkokuA(A::kDividendReceipts, receipts(IncomeKind::kDividends));
+  form.SetSinkokuA(A::kTemporaryReceipts, income(IncomeKind::kTemporary));
+  form.SetSinkokuA(A::kSalaryIncome, income(IncomeKind::kSalary));
+  form.SetSinkokuA(A::kPensionIncome, income(IncomeKind::kPublicPensions));
+  form.SetSinkokuA(A::kBusinessMiscIncome, income(IncomeKind::kBusinessMiscellaneous));
+  form.SetSinkokuA(A::kOtherMiscIncome, RowA(IncomeKind::kOtherMiscellaneous).Sasihiki);
+  form.SetSinkokuA(A::kMiscIncomeTotal, income(IncomeKind::kOtherMiscellaneous));
+  form.SetSinkokuA(A::kDividendIncome, income(IncomeKind::kDividends));
+  form.SetSinkokuA(A::kTemporaryIncome, RowA(IncomeKind::kTemporary).TusanGo);
+  form.SetSinkokuA(A::kTotalIncome, RowA(kFormATotalRow).Syotoku);
+  form.SetSinkokuA(A::kIncomeOtherThanPensions, Head().Rsv5);
+  form.SetSinkokuAAutoCount(A::kDividendCredit, OptionSet(kOptAutoCountHaitoKojyo) ? 0 : 1);
   mZei::RecalcA();
 }
 
@@ -304,8 +312,9 @@ Currency CapitalGainsReceiptsShown(Long kind) {
 }
 
 Currency ComprehensiveTemporaryShown() {
-  const Currency p = RowB(9).Tusan1 + RowB(10).Tusan1;
-  return p >= Currency() ? RowB(9).KojyoMae + RowB(11).KojyoMae : p;
+  const mSyotokuTBL& shortTerm = RowB(IncomeKind::kShortTermCapitalGains);
+  const Currency p = shortTerm.Tusan1 + RowB(IncomeKind::kLongTermCapitalGains).Tusan1;
+  return p >= Currency() ? shortTerm.KojyoMae + RowB(IncomeKind::kTemporary).KojyoMae : p;
 }
 
 // Form B rows of the first table.
@@ -314,29 +323,39 @@ void ReflectFormB() {
   const bool third = income_inputs::HasThirdTable();
   const bool lossOnly = income_inputs::HasLossSchedule() && !third;
   const Currency zero;
-  for (Long kind = 1; kind <= 5; ++kind) form.SetSinkokuB(kind, RowB(kind).Syunyu);
-  form.SetSinkokuB(6, RowB(6).Syunyu);
-  form.SetSinkokuB(7, RowB(7).Syunyu);
-  form.SetSinkokuB(8, RowB(22).Syunyu);
-  form.SetSinkokuB(9, RowB(8).Syunyu);
-  form.SetSinkokuB(10, lossOnly ? zero : CapitalGainsReceiptsShown(9));
-  form.SetSinkokuB(11, lossOnly ? zero : CapitalGainsReceiptsShown(10));
-  form.SetSinkokuB(12, lossOnly || Sa3LineCheck() ? zero : RowB(11).TusanGo);
-  form.SetSinkokuB(13, RowB(1).KakuSyotoku);
-  form.SetSinkokuB(14, RowB(2).KakuSyotoku);
-  form.SetSinkokuB(15, mZeiSyotoku::FudosanSyotokuFor());
-  form.SetSinkokuB(16, RowB(4).KakuSyotoku);
-  form.SetSinkokuB(17, RowB(5).KakuSyotoku);
-  form.SetSinkokuB(18, RowB(6).KakuSyotoku);
-  form.SetSinkokuB(19, RowB(7).KakuSyotoku);
-  form.SetSinkokuB(20, RowB(22).KakuSyotoku);
-  form.SetSinkokuB(21, RowB(8).Sasihiki);
-  form.SetSinkokuB(22, RowB(8).KakuSyotoku);
-  form.SetSinkokuB(23, lossOnly ? zero : ComprehensiveTemporaryShown());
-  form.SetSinkokuB(24, lossOnly ? zero : RowB(1).Syotoku);
-  form.SetSinkokuB(57, Head().Rsv5);
-  if (!third && !income_inputs::HasLossSchedule()) form.SetSinkokuB(63, RowB(1).KurikosiKojyo);
-  form.SetSinkokuBAutoCount(41, OptionSet(kOptAutoCountHaitoKojyo) ? 0 : 1);
+  const auto receipts = [](Long kind) { return RowB(kind).Syunyu; };
+  const auto income = [](Long kind) { return RowB(kind).KakuSyotoku; };
+  form.SetSinkokuB(B::kBusinessReceipts, receipts(IncomeKind::kBusiness));
+  form.SetSinkokuB(B::kAgricultureReceipts, receipts(IncomeKind::kAgriculture));
+  form.SetSinkokuB(B::kRealEstateReceipts, receipts(IncomeKind::kRealEstate));
+  form.SetSinkokuB(B::kInterestReceipts, receipts(IncomeKind::kInterest));
+  form.SetSinkokuB(B::kDividendReceipts, receipts(IncomeKind::kDividends));
+  form.SetSinkokuB(B::kSalaryReceipts, receipts(IncomeKind::kSalary));
+  form.SetSinkokuB(B::kPensionReceipts, receipts(IncomeKind::kPublicPensions));
+  form.SetSinkokuB(B::kBusinessMiscReceipts, receipts(IncomeKind::kBusinessMiscellaneous));
+  form.SetSinkokuB(B::kOtherMiscReceipts, receipts(IncomeKind::kOtherMiscellaneous));
+  form.SetSinkokuB(B::kShortTermGainsReceipts,
+                   lossOnly ? zero : CapitalGainsReceiptsShown(IncomeKind::kShortTermCapitalGains));
+  form.SetSinkokuB(B::kLongTermGainsReceipts,
+                   lossOnly ? zero : CapitalGainsReceiptsShown(IncomeKind::kLongTermCapitalGains));
+  form.SetSinkokuB(B::kTemporaryReceipts, lossOnly || Sa3LineCheck() ? zero : RowB(IncomeKind::kTemporary).TusanGo);
+  form.SetSinkokuB(B::kBusinessIncome, income(IncomeKind::kBusiness));
+  form.SetSinkokuB(B::kAgricultureIncome, income(IncomeKind::kAgriculture));
+  form.SetSinkokuB(B::kRealEstateIncome, mZeiSyotoku::FudosanSyotokuFor());
+  form.SetSinkokuB(B::kInterestIncome, income(IncomeKind::kInterest));
+  form.SetSinkokuB(B::kDividendIncome, income(IncomeKind::kDividends));
+  form.SetSinkokuB(B::kSalaryIncome, income(IncomeKind::kSalary));
+  form.SetSinkokuB(B::kPensionIncome, income(IncomeKind::kPublicPensions));
+  form.SetSinkokuB(B::kBusinessMiscIncome, income(IncomeKind::kBusinessMiscellaneous));
+  form.SetSinkokuB(B::kOtherMiscIncome, RowB(IncomeKind::kOtherMiscellaneous).Sasihiki);
+  form.SetSinkokuB(B::kMiscIncomeTotal, income(IncomeKind::kOtherMiscellaneous));
+  form.SetSinkokuB(B::kGainsAndTemporaryIncome, lossOnly ? zero : ComprehensiveTemporaryShown());
+  form.SetSinkokuB(B::kTotalIncome, lossOnly ? zero : RowB(kComprehensiveRow).Syotoku);
+  form.SetSinkokuB(B::kIncomeOtherThanPensions, Head().Rsv5);
+  if (!third && !income_inputs::HasLossSchedule()) {
+    form.SetSinkokuB(B::kLossCarriedForward, RowB(kComprehensiveRow).KurikosiKojyo);
+  }
+  form.SetSinkokuBAutoCount(B::kDividendCredit, OptionSet(kOptAutoCountHaitoKojyo) ? 0 : 1);
   mZei::RecalcB();
 }
 

@@ -4,6 +4,8 @@
 
 #include "core/Currency.h"
 #include "core/Types.h"
+#include "declaration/FormLayout.h"
+#include "declaration/IncomeKind.h"
 
 namespace rudoru21 {
 
@@ -88,8 +90,19 @@ struct mSyotokuHeadTBL {
 
 namespace mSK_SyotokuT {
 
-inline constexpr int kFormARows = 6;
-inline constexpr int kFormBRows = 22;
+// Lines of the form A and form B summaries (the form layout's kind order).
+inline constexpr int kFormARows = static_cast<int>(layout::kFormASummaryKinds.size());
+inline constexpr int kFormBRows = layout::kFormBSummaryLines;
+
+// Rows of the form B summary that also carry the totals of a group: the
+// comprehensive totals (KojyoMae, KurikosiKojyo, Syotoku) live in the business
+// row and the ordinary-income group's offset stages in the other
+// miscellaneous row. On form A the ordinary group lives in the dividend row
+// and the total income in the temporary row.
+inline constexpr Long kComprehensiveRow = IncomeKind::kBusiness;
+inline constexpr Long kOrdinaryGroupRow = IncomeKind::kOtherMiscellaneous;
+inline constexpr Long kFormAOrdinaryGroupRow = IncomeKind::kDividends;
+inline constexpr Long kFormATotalRow = IncomeKind::kTemporary;
 
 // Option bits of the head record.
 inline constexpr Long kOptAutoCountHaitoKojyo = 1;
@@ -119,7 +132,7 @@ bool OptionSet(Long bit);
 void SetOptionBit(Long bit, bool on);
 
 // Kinds of the form A rows by position 1..6.
-inline constexpr std::array<Long, kFormARows> kFormAKinds{6, 7, 8, 5, 11, 22};
+inline constexpr const std::array<Long, kFormARows>& kFormAKinds = layout::kFormASummaryKinds;
 // Position 1..6 of a kind among the form A rows, 0 when form A has no such row.
 int FormAPosition(Long kind);
 // The form B row of kind 1..22, and the form A row of one of the form A

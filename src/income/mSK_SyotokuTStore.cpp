@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "declaration/IncomeKind.h"
 #include "declaration/Schedule.h"
 #include "declaration/mDeclarationT.h"
 #include "income/mSK_SyotokuT.h"
@@ -67,7 +68,7 @@ Long Create() {
 }
 
 Long Save() {
-  const Long decId = RowB(1).DecID;
+  const Long decId = RowB(IncomeKind::kBusiness).DecID;
   if (decId == 0) return 0;
   if (!income_inputs::IsFormB()) CopyAtoB();
   store::SaveRows(*schedule::DataFile(), kTable, decId, BoundRecords());

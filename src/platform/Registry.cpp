@@ -1,17 +1,14 @@
 #include "platform/Registry.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <system_error>
+#include <utility>
 
+#include "platform/AtomicFile.h"
 #include "platform/FileLock.h"
 #include "platform/RegistryDocument.h"
 
@@ -23,6 +20,12 @@ namespace {
 
 // The file is read afresh on every call: it is small, and another process
 // (the installer, another user) may have replaced it at any time.
+
+// The path SetRegistryPath named; it outranks the environment.
+std::optional<std::string>& ExplicitPath() {
+  static std::optional<std::string> path;
+  return path;
+}
 
 std::optional<std::string> NonEmptyVariable(const char* name) {
   const char* value = std::getenv(name);
@@ -67,54 +70,6 @@ bool IsWritableText(const std::string& s) {
   return true;
 }
 
-bool WriteAll(int fd, const std::string& content) {
-  std::size_t written = 0;
-  while (written < content.size()) {
-    const ssize_t n = write(fd, content.data() + written, content.size() - written);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    written += static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
-void SyncFolder(const fs::path& folder) {
-  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  fsync(fd);
-  close(fd);
-}
-
-// Writes `content` to a temporary file beside `file` and renames it over the
-// file, so that readers see the old or the new file, never a part of one.
-// The new file keeps the old one's permissions and owner; a new file is
-// readable by its owner only, since it may hold secrets.
-bool ReplaceFile(const fs::path& file, const std::string& content) {
-  struct stat old {};
-  const bool existed = stat(file.c_str(), &old) == 0;
-  std::string temp = file.string() + ".XXXXXX";
-  const int fd = mkostemp(temp.data(), O_CLOEXEC);
-  if (fd < 0) return false;
-  bool ok = true;
-  if (existed) {
-    if (fchown(fd, old.st_uid, old.st_gid) != 0) {
-      // Only a privileged writer can give the file away; keeping our own owner is fine.
-    }
-    ok = fchmod(fd, old.st_mode & 07777) == 0;
-  }
-  ok = ok && WriteAll(fd, content) && fsync(fd) == 0;
-  ok = (close(fd) == 0) && ok;
-  ok = ok && rename(temp.c_str(), file.c_str()) == 0;
-  if (!ok) {
-    unlink(temp.c_str());
-    return false;
-  }
-  SyncFolder(file.parent_path());
-  return true;
-}
-
 // The file to write: a symbolic link is followed, so that the link stays.
 fs::path WriteTarget() {
   fs::path path = Registry::FilePath();
@@ -144,7 +99,11 @@ bool EditFile(const std::function<void(RegistryDocument&)>& edit) {
   edit(doc);
   const std::string updated = doc.Serialize();
   if (content.status == Registry::LoadStatus::Ok && updated == content.text) return true;
-  return ReplaceFile(file, updated);
+  // The new file keeps the old one's mode and owner; a new file is readable
+  // by its owner only, since it may hold secrets.
+  ReplaceOptions options;
+  options.keepExisting = true;
+  return ReplaceFileAtomically(file.string(), updated, options);
 }
 
 std::optional<std::uint32_t> ParseDecimalDword(std::string_view text) {
@@ -162,7 +121,13 @@ std::optional<std::uint32_t> ParseDecimalDword(std::string_view text) {
 
 }  // namespace
 
+void SetRegistryPath(std::optional<std::string> path) {
+  if (path && path->empty()) path.reset();
+  ExplicitPath() = std::move(path);
+}
+
 std::string Registry::FilePath() {
+  if (ExplicitPath()) return *ExplicitPath();
   if (auto path = NonEmptyVariable("RUDORU21_REGISTRY")) return *path;
   if (auto config = NonEmptyVariable("XDG_CONFIG_HOME")) return *config + "/rudoru21/registry.reg";
   return NonEmptyVariable("HOME").value_or("") + "/.config/rudoru21/registry.reg";

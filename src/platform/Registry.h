@@ -24,8 +24,9 @@ class Registry {
     std::string message;   // what is wrong; never holds a value's text
   };
 
-  // The file in use: $RUDORU21_REGISTRY, else $XDG_CONFIG_HOME/rudoru21/registry.reg,
-  // else $HOME/.config/rudoru21/registry.reg.
+  // The file in use: the path named by SetRegistryPath, else $RUDORU21_REGISTRY,
+  // else $XDG_CONFIG_HOME/rudoru21/registry.reg, else
+  // $HOME/.config/rudoru21/registry.reg.
   static std::string FilePath();
 
   // Reads the whole file. Missing: no file; Unreadable: it cannot be read;
@@ -51,5 +52,11 @@ class Registry {
   static bool WriteDword(const std::string& key, const std::string& name, std::uint32_t value);
   static bool CreateKey(const std::string& key);
 };
+
+// Names the registry file of this process explicitly (a program that knows its
+// installation, such as the command line with --root), ahead of
+// $RUDORU21_REGISTRY. nullopt or an empty path goes back to the environment
+// and the default. Process-wide; set it before the start-up reads settings.
+void SetRegistryPath(std::optional<std::string> path);
 
 }  // namespace rudoru21::platform

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "platform/AtomicFile.h"
 #include "platform/FileLock.h"
 #include "platform/PasswordHash.h"
 #include "store/DbError.h"
@@ -352,10 +353,10 @@ void Database::CompactInPlace(const std::string& temp) {
   if (!impl.levels.empty()) impl.RollbackFrom(0);
   sqlite3_close_v2(impl.db);
   impl.db = nullptr;
-  std::error_code ec;
-  fs::rename(temp, impl.path, ec);
+  const bool replaced = platform::RenameDurably(temp, impl.path);
   impl.lock.Unlock();
-  if (ec) {
+  if (!replaced) {
+    std::error_code ec;
     fs::remove(temp, ec);
     throw DbError(dberr::kDiskError, impl.path);
   }

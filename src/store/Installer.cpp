@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/RuntimeError.h"
+#include "platform/AtomicFile.h"
 #include "platform/Crypto.h"
 #include "platform/FileLock.h"
 #include "platform/RegistryDocument.h"
@@ -97,25 +98,10 @@ std::string ReadTextFile(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// Replaces the registry file through a temporary file and a rename, so that a
-// reader sees the old or the new file; the file is readable by its owner only.
+// Replaces the registry file in one step, so that a reader sees the old or
+// the new file; the file is readable by its owner only.
 void ReplaceRegistryFile(const std::string& path, const std::string& content) {
-  const std::string temp = path + ".new";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) Fail("setup: cannot write " + temp);
-    std::error_code ec;
-    fs::permissions(temp, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace, ec);
-    out << content;
-    out.flush();
-    if (!out) Fail("setup: cannot write " + temp);
-  }
-  std::error_code ec;
-  fs::rename(temp, path, ec);
-  if (ec) {
-    fs::remove(temp, ec);
-    Fail("setup: cannot replace " + path);
-  }
+  if (!platform::ReplaceFileAtomically(path, content)) Fail("setup: cannot replace " + path);
 }
 
 struct RegistrySnapshot {

@@ -22,9 +22,9 @@ void WriteAdjustmentCode(bool formB, Long code) {
   CSK_SinkokusyoT rows;
   const std::string text = std::to_string(code);
   if (formB) {
-    rows.SetSinkokuBKubun(6, text);
+    rows.SetSinkokuBKubun(layout::FormB::kSalaryReceipts, text);
   } else {
-    rows.SetSinkokuAKubun(1, text);
+    rows.SetSinkokuAKubun(layout::FormA::kSalaryReceipts, text);
   }
 }
 std::string CutText(const std::string& text, Integer length) { return TextCut(text, length); }

@@ -20,8 +20,8 @@ bool HasLossSchedule();
 // Amount of third-table row n / form B row n (0 outside the table).
 Currency ThirdTableRow(Long n);
 Currency FormBRow(Long n);
-// Writes the adjustment code ("0" to "3") beside the salary receipts row of
-// form B (B-6) or form A.
+// Writes the adjustment code ("0" to "3") beside the salary receipts line of
+// form B or form A.
 void WriteAdjustmentCode(bool formB, Long code);
 
 // The text cut of the file utility: at most `length` bytes of the text's

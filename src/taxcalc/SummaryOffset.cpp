@@ -15,9 +15,15 @@ namespace {
 
 constexpr int kOrdinaryRow = 1;
 constexpr std::array<int, 4> kFedRows{1, 4, 8, 9};
-constexpr std::array<Long, 4> kGroupKinds{8, 9, 10, 11};
+// The income summary rows of the offset groups: ordinary income, short-term
+// and long-term capital gains, temporary income.
+constexpr Long kOrdinary = mSK_SyotokuT::kOrdinaryGroupRow;
+constexpr Long kShortTerm = IncomeKind::kShortTermCapitalGains;
+constexpr Long kLongTerm = IncomeKind::kLongTermCapitalGains;
+constexpr Long kTemporary = IncomeKind::kTemporary;
+constexpr std::array<Long, 4> kGroupKinds{kOrdinary, kShortTerm, kLongTerm, kTemporary};
 
-// TusanGo of kinds 8, 9, 10, 11 := Kingaku9 of rows 1, 4, 8, 9.
+// TusanGo of the four groups := Kingaku9 of schedule rows 1, 4, 8, 9.
 void TakeTusanGoFromSchedule() {
   for (std::size_t i = 0; i < kFedRows.size(); ++i) RowB(kGroupKinds[i]).TusanGo = Kingaku(kFedRows[i], 9);
 }
@@ -25,22 +31,22 @@ void TakeTusanGoFromSchedule() {
 }  // namespace
 
 void FeedFromIncomeSummary() {
-  Kingaku(4, 1) = RowB(9).Sasihiki;
-  Kingaku(8, 1) = RowB(10).Sasihiki;
-  Kingaku(9, 1) = RowB(11).Sasihiki;
-  Kingaku(kOrdinaryRow, 6) = RowB(8).TusanMae;
+  Kingaku(4, 1) = RowB(kShortTerm).Sasihiki;
+  Kingaku(8, 1) = RowB(kLongTerm).Sasihiki;
+  Kingaku(9, 1) = RowB(kTemporary).Sasihiki;
+  Kingaku(kOrdinaryRow, 6) = RowB(kOrdinary).TusanMae;
 }
 
 void OffsetIncomeSummary() {
-  Currency o = RowB(8).TusanMae;
-  Currency t = RowB(9).TusanMae;
-  Currency l = RowB(10).TusanMae;
-  Currency j = RowB(11).TusanMae;
+  Currency o = RowB(kOrdinary).TusanMae;
+  Currency t = RowB(kShortTerm).TusanMae;
+  Currency l = RowB(kLongTerm).TusanMae;
+  Currency j = RowB(kTemporary).TusanMae;
   OffsetPair(t, j);
   OffsetPair(l, j);
-  RowB(9).Tusan1 = t;
-  RowB(10).Tusan1 = l;
-  RowB(11).Tusan1 = j;
+  RowB(kShortTerm).Tusan1 = t;
+  RowB(kLongTerm).Tusan1 = l;
+  RowB(kTemporary).Tusan1 = j;
 
   const bool firstPass = mSK_SyotokuT::Head().Rsv5 == Currency(-1);
   const bool thirdTable = income_inputs::HasThirdTable();
@@ -69,10 +75,10 @@ void OffsetIncomeSummary() {
     OffsetPair(o, t);
     OffsetPair(o, l);
     OffsetPair(o, j);
-    RowB(8).TusanGo = o;
-    RowB(9).TusanGo = t;
-    RowB(10).TusanGo = l;
-    RowB(11).TusanGo = j;
+    RowB(kOrdinary).TusanGo = o;
+    RowB(kShortTerm).TusanGo = t;
+    RowB(kLongTerm).TusanGo = l;
+    RowB(kTemporary).TusanGo = j;
     return;
   }
 

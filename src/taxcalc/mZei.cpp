@@ -291,7 +291,7 @@ void ComputeTaxOnTaxable(FormRows& rows, const FormRowMap& m) {
 }
 
 // The donation credits are capped by the tax; their schedule writes the
-// credit row (row ID 404) itself, which may start a nested run.
+// credit row (RowId::kPoliticalDonationCredit) itself, which may start a nested run.
 void ComputePoliticalDonationCredit(Currency incomeTax) { links::IncomeTaxForCredits().CallEach(incomeTax); }
 
 void ComputeDividendCredit(FormRows& rows, const FormRowMap& m, Currency taxable) {
@@ -317,9 +317,8 @@ void RecordRefundOrPayment(const Settlement& s) {
 // From the housing credits to the amount to pay or the refund, the deferral
 // and, on form B in amended-return mode, the amended-return increases.
 void ComputeFromHousingCredits(FormRows& rows, const FormRowMap& m, bool formB) {
-  const Long housingRow = m.netTax - 1;
-  rows.Put(housingRow, HousingCreditsTotal());
-  const Currency credits = rows.Sum(m.dividendCredit, housingRow);
+  rows.Put(m.housingRetrofitCredit, HousingCreditsTotal());
+  const Currency credits = rows.Sum(m.dividendCredit, m.housingRetrofitCredit);
   rows.PutUnlessFixed(m.netTax, Max(rows.Get(m.taxOnTaxable) - credits, 0));
   rows.PutUnlessFixed(m.baseTax, Max(rows.Get(m.netTax) - rows.Get(m.disasterReduction), 0));
   rows.PutUnlessFixed(m.reconstructionTax(), ReconstructionTaxFor(rows.Get(m.baseTax)));
@@ -340,19 +339,12 @@ void ComputeFromHousingCredits(FormRows& rows, const FormRowMap& m, bool formB) 
   }
 }
 
-// Third-table rows the path reads or writes besides the mapped ones.
-constexpr Long kListedDividendTaxableRow = 27;  // 課税所得・６１対応
-constexpr Long kLongTermTaxRow = 33;            // 税額・６７対応
-constexpr Long kListedDividendTaxRow = 35;      // 税額・６９対応
-constexpr Long kDividendLossDeductedRow = 42;   // 先物取引・６１から差し引く繰越損失額
-constexpr Long kFuturesLossDeductedRow = 43;    // 先物取引・６２から差し引く繰越損失額
-
 ThirdTableIncomes ThirdTableIncomesOf(const FormRows& third, const ThirdTableRowMap& tm) {
   ThirdTableIncomes in;
   for (std::size_t i = 0; i < in.income.size(); ++i) in.income[i] = third.Get(tm.firstIncome + static_cast<Long>(i));
   in.stockLossDeducted = third.Get(tm.stockLossDeducted);
-  in.dividendLossDeducted = third.Get(kDividendLossDeductedRow);
-  in.futuresLossDeducted = third.Get(kFuturesLossDeductedRow);
+  in.dividendLossDeducted = third.Get(layout::ThirdTable::kDividendLossDeducted);
+  in.futuresLossDeducted = third.Get(layout::ThirdTable::kFuturesLossDeducted);
   return in;
 }
 
@@ -397,8 +389,8 @@ void ComputeThirdTable() {
   const std::array<Currency, 8> taxable = ThirdTableTaxableIncomes(comprehensive, deductions, incomes);
   for (std::size_t i = 0; i < taxable.size(); ++i) third.Put(tm.firstTaxable + static_cast<Long>(i), taxable[i]);
 
-  third.Put(kLongTermTaxRow, LongTermCapitalGainsTax(comprehensive, deductions, incomes));
-  third.Put(kListedDividendTaxRow, ListedDividendTax(third.Get(kListedDividendTaxableRow)));
+  third.Put(layout::ThirdTable::kLongTermTax, LongTermCapitalGainsTax(comprehensive, deductions, incomes));
+  third.Put(layout::ThirdTable::kListedDividendTax, ListedDividendTax(third.Get(layout::ThirdTable::kListedDividendTaxable)));
   third.PutUnlessFixed(tm.firstTax, TaxOnTaxable(third.Get(tm.firstTaxable)));
   third.Put(tm.taxTotal, Max(third.Sum(tm.firstTax, tm.lastTax), 0));
 

@@ -164,7 +164,7 @@ Currency FudosanSyotokuFor(Currency k, Currency fusaiRisi) {
   return Abs(k) > fusaiRisi ? k + fusaiRisi : kZero;
 }
 
-Currency FudosanSyotokuFor() { return FudosanSyotokuFor(RowB(3).KakuSyotoku, Head().FusaiRisi); }
+Currency FudosanSyotokuFor() { return FudosanSyotokuFor(RowB(IncomeKind::kRealEstate).KakuSyotoku, Head().FusaiRisi); }
 
 CapitalGainsDeductions CapitalGainsSpecialDeductions(Currency s, Currency l) {
   const Currency total(t::kCapitalGainsSpecialDeduction);
@@ -174,9 +174,11 @@ CapitalGainsDeductions CapitalGainsSpecialDeductions(Currency s, Currency l) {
   return d;
 }
 
+Currency TemporarySpecialDeduction(Currency amount) { return Min(amount, Currency(t::kTemporarySpecialDeduction)); }
+
 void ComputeTemporaryIncome(mSyotokuTBL& row) {
   row.Sasihiki = PositivePart(row.Syunyu - row.Keihi);
-  row.JyotoKojyo = Min(row.Sasihiki, Currency(t::kTemporarySpecialDeduction));
+  row.JyotoKojyo = TemporarySpecialDeduction(row.Sasihiki);
   row.KakuSyotoku = row.Sasihiki - row.JyotoKojyo;
 }
 
@@ -192,24 +194,25 @@ namespace {
 // miscellaneous income (pensions and business-type included), floored at 0.
 template <typename RowOf>
 void ComputeMiscellaneousTotal(RowOf row) {
-  mSyotokuTBL& misc = row(8);
+  mSyotokuTBL& misc = row(IncomeKind::kOtherMiscellaneous);
   misc.Sasihiki = misc.Syunyu - misc.Keihi;
-  misc.KakuSyotoku = PositivePart(misc.Sasihiki + row(7).KakuSyotoku + row(22).KakuSyotoku);
+  misc.KakuSyotoku = PositivePart(misc.Sasihiki + row(IncomeKind::kPublicPensions).KakuSyotoku +
+                                  row(IncomeKind::kBusinessMiscellaneous).KakuSyotoku);
 }
 
 void FormATotals() {
   ComputeMiscellaneousTotal(RowA);
-  mSyotokuTBL& dividends = RowA(5);
+  mSyotokuTBL& dividends = RowA(IncomeKind::kDividends);
   dividends.KakuSyotoku = PositivePart(dividends.Syunyu - dividends.Keihi);
-  mSyotokuTBL& temporary = RowA(11);
+  mSyotokuTBL& temporary = RowA(IncomeKind::kTemporary);
   ComputeTemporaryIncome(temporary);
-  // The ordinary income group lives in the dividend row.
-  dividends.TusanMae = RowA(6).KakuSyotoku + RowA(8).KakuSyotoku + dividends.KakuSyotoku;
-  dividends.TusanGo = dividends.TusanMae;
+  mSyotokuTBL& ordinary = RowA(mSK_SyotokuT::kFormAOrdinaryGroupRow);
+  ordinary.TusanMae = RowA(IncomeKind::kSalary).KakuSyotoku + RowA(IncomeKind::kOtherMiscellaneous).KakuSyotoku +
+                      dividends.KakuSyotoku;
+  ordinary.TusanGo = ordinary.TusanMae;
   temporary.TusanMae = temporary.KakuSyotoku;
   temporary.TusanGo = HalveIfPositive(temporary.TusanMae);
-  // Form A's total income lives in the temporary row.
-  temporary.Syotoku = dividends.TusanGo + temporary.TusanGo;
+  RowA(mSK_SyotokuT::kFormATotalRow).Syotoku = ordinary.TusanGo + temporary.TusanGo;
   RefreshIncomeTotalsA();
 }
 
@@ -222,14 +225,15 @@ void ComputeBusinessTypeMiscellaneous(mSyotokuTBL& row) {
 
 void CalculateA() {
   Long code = 0;
-  mSyotokuTBL& salary = RowA(6);
+  mSyotokuTBL& salary = RowA(IncomeKind::kSalary);
   salary.KakuSyotoku = KyuyoSyotokuFor(salary, code);
-  RowA(7).KakuSyotoku = kZero;
-  ComputeBusinessTypeMiscellaneous(RowA(22));
+  mSyotokuTBL& pensions = RowA(IncomeKind::kPublicPensions);
+  pensions.KakuSyotoku = kZero;
+  ComputeBusinessTypeMiscellaneous(RowA(IncomeKind::kBusinessMiscellaneous));
   FormATotals();
   Head().Rsv5 = Head().GoukeiSyotoku;
-  const Currency pension = NenkinSyotokuFor(RowA(7).Syunyu, Head().Rsv5);
-  RowA(7).KakuSyotoku = pension;
+  const Currency pension = NenkinSyotokuFor(pensions.Syunyu, Head().Rsv5);
+  pensions.KakuSyotoku = pension;
   if (pension > kZero) {
     ApplySecondAdjustment(salary.KakuSyotoku, pension, code);
     FormATotals();
@@ -239,7 +243,7 @@ void CalculateA() {
 }
 
 void RefreshIncomeTotalsA() {
-  const Currency total = Head().Taisyoku + RowA(11).Syotoku;
+  const Currency total = Head().Taisyoku + RowA(mSK_SyotokuT::kFormATotalRow).Syotoku;
   Head().GoukeiSyotoku = total;
   Head().SouSyotokuTou = total;
 }
@@ -251,8 +255,8 @@ namespace {
 // Capital gains: receipts less expenses, the internal offset (unless the
 // third table or the loss schedule holds it) and the special deduction.
 void ComputeCapitalGains() {
-  mSyotokuTBL& shortRow = RowB(9);
-  mSyotokuTBL& longRow = RowB(10);
+  mSyotokuTBL& shortRow = RowB(IncomeKind::kShortTermCapitalGains);
+  mSyotokuTBL& longRow = RowB(IncomeKind::kLongTermCapitalGains);
   shortRow.Sasihiki = shortRow.Syunyu - shortRow.Keihi;
   longRow.Sasihiki = longRow.Syunyu - longRow.Keihi;
   Currency s = shortRow.Sasihiki;
@@ -276,22 +280,29 @@ void ComputeCapitalGains() {
 
 Currency OrdinaryIncomeBeforeOffset() {
   Currency total;
-  for (Long kind : {1, 2, 3, 4, 5, 6, 8}) total += RowB(kind).KakuSyotoku;
-  return total + LandDebtAddition(RowB(3).KakuSyotoku, Head().FusaiRisi);
+  for (Long kind : {IncomeKind::kBusiness, IncomeKind::kAgriculture, IncomeKind::kRealEstate, IncomeKind::kInterest,
+                    IncomeKind::kDividends, IncomeKind::kSalary, IncomeKind::kOtherMiscellaneous}) {
+    total += RowB(kind).KakuSyotoku;
+  }
+  return total + LandDebtAddition(RowB(IncomeKind::kRealEstate).KakuSyotoku, Head().FusaiRisi);
 }
 
 void FormBTotals() {
   ComputeMiscellaneousTotal(RowB);
   ComputeCapitalGains();
-  ComputeTemporaryIncome(RowB(11));
-  RowB(8).TusanMae = OrdinaryIncomeBeforeOffset();
-  for (Long kind : {9, 10, 11}) RowB(kind).TusanMae = RowB(kind).KakuSyotoku;
+  mSyotokuTBL& ordinary = RowB(mSK_SyotokuT::kOrdinaryGroupRow);
+  mSyotokuTBL& shortTerm = RowB(IncomeKind::kShortTermCapitalGains);
+  mSyotokuTBL& longTerm = RowB(IncomeKind::kLongTermCapitalGains);
+  mSyotokuTBL& temporary = RowB(IncomeKind::kTemporary);
+  ComputeTemporaryIncome(temporary);
+  ordinary.TusanMae = OrdinaryIncomeBeforeOffset();
+  for (mSyotokuTBL* row : {&shortTerm, &longTerm, &temporary}) row->TusanMae = row->KakuSyotoku;
   mSonekiTsusanT::OffsetIncomeSummary();
-  RowB(8).KojyoMae = RowB(8).TusanGo;
-  RowB(9).KojyoMae = RowB(9).TusanGo;
-  RowB(11).KojyoMae = HalveIfPositive(RowB(10).TusanGo + RowB(11).TusanGo);
-  mSyotokuTBL& comprehensive = RowB(1);
-  comprehensive.KojyoMae = RowB(8).KojyoMae + RowB(9).KojyoMae + RowB(11).KojyoMae;
+  ordinary.KojyoMae = ordinary.TusanGo;
+  shortTerm.KojyoMae = shortTerm.TusanGo;
+  temporary.KojyoMae = HalveIfPositive(longTerm.TusanGo + temporary.TusanGo);
+  mSyotokuTBL& comprehensive = RowB(mSK_SyotokuT::kComprehensiveRow);
+  comprehensive.KojyoMae = ordinary.KojyoMae + shortTerm.KojyoMae + temporary.KojyoMae;
   comprehensive.Syotoku = comprehensive.KojyoMae - comprehensive.KurikosiKojyo;
   RefreshIncomeTotalsB();
 }
@@ -300,19 +311,21 @@ void FormBTotals() {
 
 void CalculateB() {
   Long code = 0;
-  RowB(4).KakuSyotoku = RowB(4).Syunyu;
-  mSyotokuTBL& dividends = RowB(5);
+  mSyotokuTBL& interest = RowB(IncomeKind::kInterest);
+  interest.KakuSyotoku = interest.Syunyu;
+  mSyotokuTBL& dividends = RowB(IncomeKind::kDividends);
   dividends.Sasihiki = PositivePart(dividends.Syunyu - dividends.Keihi);
   dividends.KakuSyotoku = dividends.Sasihiki;
-  mSyotokuTBL& salary = RowB(6);
+  mSyotokuTBL& salary = RowB(IncomeKind::kSalary);
   salary.KakuSyotoku = KyuyoSyotokuFor(salary, code);
-  RowB(7).KakuSyotoku = kZero;
-  ComputeBusinessTypeMiscellaneous(RowB(22));
+  mSyotokuTBL& pensions = RowB(IncomeKind::kPublicPensions);
+  pensions.KakuSyotoku = kZero;
+  ComputeBusinessTypeMiscellaneous(RowB(IncomeKind::kBusinessMiscellaneous));
   Head().Rsv5 = Currency(-1);
   FormBTotals();
   Head().Rsv5 = Head().GoukeiSyotoku;
-  const Currency pension = NenkinSyotokuFor(RowB(7).Syunyu, Head().Rsv5);
-  RowB(7).KakuSyotoku = pension;
+  const Currency pension = NenkinSyotokuFor(pensions.Syunyu, Head().Rsv5);
+  pensions.KakuSyotoku = pension;
   if (pension > kZero) ApplySecondAdjustment(salary.KakuSyotoku, pension, code);
   income_inputs::WriteAdjustmentCode(true, code);
   FormBTotals();
@@ -332,29 +345,37 @@ void RefreshWithThirdTable() {
   });
   if (!mSK_SyotokuT::OptionSet(mSK_SyotokuT::kOptBunriKojyoInput)) {
     ResumeNext("mZeiSyotoku.RefreshWithThirdTable", [&] {
+      const layout::ThirdTableRowMap& third = layout::kThirdTableMap;
       Currency incomes;
-      for (Long n = 12; n <= 22; ++n) incomes += PositiveThirdRow(n);
-      const Currency b63 = income_inputs::FormBRow(63);
-      const Currency deducted = RowB(1).KurikosiKojyo;
-      const Currency k = b63 > deducted ? b63 - deducted : kZero;
+      for (Long n = third.firstIncome; n <= third.lastIncome; ++n) incomes += PositiveThirdRow(n);
+      const Currency carried = income_inputs::FormBRow(layout::FormB::kLossCarriedForward);
+      const Currency deducted = RowB(mSK_SyotokuT::kComprehensiveRow).KurikosiKojyo;
+      const Currency k = carried > deducted ? carried - deducted : kZero;
       head.BunriGokeiKojyoMae = incomes + special + k;
     });
   }
   if (!mSK_SyotokuT::OptionSet(mSK_SyotokuT::kOptBunriInput)) {
     ResumeNext("mZeiSyotoku.RefreshWithThirdTable", [&] {
+      namespace T = layout::ThirdTable;
       Currency x;
-      for (Long n : {12, 13, 14, 15, 16, 21, 22}) x += PositiveThirdRow(n);
-      Currency stocks = PositiveThirdRow(17);
-      const Currency listed = income_inputs::ThirdTableRow(18);
-      const Currency listedLoss = income_inputs::ThirdTableRow(40);
+      for (Long n : {T::kShortGeneralIncome, T::kShortReducedIncome, T::kLongGeneralIncome, T::kLongSpecifiedIncome,
+                     T::kLongLightIncome, T::kForestIncome, T::kRetirementIncome}) {
+        x += PositiveThirdRow(n);
+      }
+      Currency stocks = PositiveThirdRow(T::kUnlistedStockIncome);
+      const Currency listed = income_inputs::ThirdTableRow(T::kListedStockIncome);
+      const Currency listedLoss = income_inputs::ThirdTableRow(T::kStockLossDeducted);
       if (listed > kZero && listed >= listedLoss) stocks += listed - listedLoss;
-      const Currency dividends = PositivePart(PositiveThirdRow(19) - income_inputs::ThirdTableRow(42));
-      const Currency futures = PositivePart(PositiveThirdRow(20) - income_inputs::ThirdTableRow(43));
+      const Currency dividends =
+          PositivePart(PositiveThirdRow(T::kListedDividendIncome) - income_inputs::ThirdTableRow(T::kDividendLossDeducted));
+      const Currency futures =
+          PositivePart(PositiveThirdRow(T::kFuturesIncome) - income_inputs::ThirdTableRow(T::kFuturesLossDeducted));
       head.BunriGokeiSyotoku = x + stocks + dividends + futures + special;
     });
   }
-  ResumeNext("mZeiSyotoku.RefreshWithThirdTable", [&] { head.GoukeiSyotoku = head.BunriGokeiKojyoMae + PositivePart(RowB(1).KojyoMae); });
-  ResumeNext("mZeiSyotoku.RefreshWithThirdTable", [&] { head.SouSyotokuTou = head.BunriGokeiSyotoku + PositivePart(RowB(1).Syotoku); });
+  const mSyotokuTBL& comprehensive = RowB(mSK_SyotokuT::kComprehensiveRow);
+  ResumeNext("mZeiSyotoku.RefreshWithThirdTable", [&] { head.GoukeiSyotoku = head.BunriGokeiKojyoMae + PositivePart(comprehensive.KojyoMae); });
+  ResumeNext("mZeiSyotoku.RefreshWithThirdTable", [&] { head.SouSyotokuTou = head.BunriGokeiSyotoku + PositivePart(comprehensive.Syotoku); });
 }
 
 void RefreshWithLossSchedule() {
@@ -374,8 +395,9 @@ void RefreshComprehensiveOnly() {
     head.BunriGokeiKojyoMae = kZero;
     head.BunriGokeiSyotoku = kZero;
   });
-  ResumeNext("mZeiSyotoku.RefreshComprehensiveOnly", [&] { head.GoukeiSyotoku = PositivePart(head.Taisyoku + RowB(1).KojyoMae); });
-  ResumeNext("mZeiSyotoku.RefreshComprehensiveOnly", [&] { head.SouSyotokuTou = PositivePart(head.Taisyoku + RowB(1).Syotoku); });
+  const mSyotokuTBL& comprehensive = RowB(mSK_SyotokuT::kComprehensiveRow);
+  ResumeNext("mZeiSyotoku.RefreshComprehensiveOnly", [&] { head.GoukeiSyotoku = PositivePart(head.Taisyoku + comprehensive.KojyoMae); });
+  ResumeNext("mZeiSyotoku.RefreshComprehensiveOnly", [&] { head.SouSyotokuTou = PositivePart(head.Taisyoku + comprehensive.Syotoku); });
 }
 
 }  // namespace

@@ -85,16 +85,20 @@ Currency FudosanSyotokuFor();
 Currency LandDebtAddition(Currency realEstateIncome, Currency fusaiRisi);
 
 // Special deductions of comprehensive capital gains: 500,000 shared,
-// short-term first; a loss gets none.
+// short-term first; a loss gets none. The income summary and the loss-offset
+// engine both take them from here.
 struct CapitalGainsDeductions {
   Currency shortTerm;
   Currency longTerm;
 };
 CapitalGainsDeductions CapitalGainsSpecialDeductions(Currency shortTerm, Currency longTerm);
+// Special deduction of temporary income: the lesser of the amount and 500,000.
+Currency TemporarySpecialDeduction(Currency amount);
 // Temporary income row: Sasihiki := max(Syunyu - Keihi, 0), JyotoKojyo :=
-// min(Sasihiki, 500,000), KakuSyotoku := Sasihiki - JyotoKojyo.
+// TemporarySpecialDeduction(Sasihiki), KakuSyotoku := Sasihiki - JyotoKojyo.
 void ComputeTemporaryIncome(mSyotokuTBL& row);
-// Fix(amount / 2) when positive, else the amount unchanged.
+// The halving of long-term capital gains and temporary income: Fix(amount / 2)
+// when positive, else the amount unchanged.
 Currency HalveIfPositive(Currency amount);
 
 // ---- The income summary's computations ----

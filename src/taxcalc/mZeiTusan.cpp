@@ -3,9 +3,9 @@
 #include <array>
 #include <vector>
 
-#include "taxcalc/IncomeTables2021.h"
 #include "taxcalc/mSonekiTsusanT.h"
 #include "frame/ResumeNext.h"
+#include "taxcalc/mZeiSyotoku.h"
 
 namespace rudoru21 {
 
@@ -29,8 +29,6 @@ namespace {
 
 constexpr int kIncomeRows = 11;
 constexpr int kStages = 11;  // s0..s10; s4 is not stored
-const Currency kSpecialDeduction(income2021::kCapitalGainsSpecialDeduction);
-const Currency kTemporaryDeduction(income2021::kTemporarySpecialDeduction);
 
 // Row numbers of the schedule as the offsets use them.
 constexpr int kOrdinary = 1;
@@ -120,18 +118,16 @@ void SpecialDeductions() {
   for (int r : {2, 3, 5, 6, 7}) S(r, 3) = Currency();
   const Currency zero;
   if ((E().options & kOptNoAutoJyotoKojyo) == 0) {
-    const Currency s = S(kShort, 2);
-    const Currency ws = s < zero ? zero : Min(s, kSpecialDeduction);
-    S(kShort, 3) = ws;
-    const Currency l = S(kLong, 2);
-    S(kLong, 3) = l < zero ? zero : Min(l, kSpecialDeduction - ws);
+    const mZeiSyotoku::CapitalGainsDeductions d = mZeiSyotoku::CapitalGainsSpecialDeductions(S(kShort, 2), S(kLong, 2));
+    S(kShort, 3) = d.shortTerm;
+    S(kLong, 3) = d.longTerm;
   } else {
     for (int r : {kShort, kLong}) {
       const Currency base = S(r, 2);
       S(r, 3) = base < zero ? zero : Min(S(r, 3), base);
     }
   }
-  S(kTemporary, 3) = Min(S(kTemporary, 0), kTemporaryDeduction);
+  S(kTemporary, 3) = mZeiSyotoku::TemporarySpecialDeduction(S(kTemporary, 0));
 }
 
 void AfterDeductions() {
@@ -189,8 +185,7 @@ void FinalAmounts() {
     S(r, 10) = S(r, 9);
   }
   S(kLong, 10) = Currency();
-  const Currency h = S(kLong, 9) + S(kTemporary, 9);
-  S(kTemporary, 10) = h > Currency() ? DivideToYen(h, income2021::kHalvingDivisor, Rounding::TowardZero) : h;
+  S(kTemporary, 10) = mZeiSyotoku::HalveIfPositive(S(kLong, 9) + S(kTemporary, 9));
 }
 
 // Stage 10: the grand total.

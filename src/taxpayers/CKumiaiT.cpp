@@ -389,7 +389,7 @@ Long CKumiaiT::ReMove() {
   } catch (...) {
     removed = false;
   }
-  if (!removed) SysEvLogWrite(2, "削除した納税者のマイナンバーを保管先から削除できませんでした");
+  if (!removed) SysEvLogWrite(EvLogKind::kWarning, "削除した納税者のマイナンバーを保管先から削除できませんでした");
   return 0;
 }
 

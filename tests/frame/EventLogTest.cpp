@@ -43,7 +43,7 @@ class EventLogTest : public ::testing::Test {
 
 TEST_F(EventLogTest, EachCallAppendsOneLineEndedByCrLf) {
   ASSERT_FALSE(FrameInstallation::Exists(SysBlock().EvLogFile));  // created by the first line
-  ASSERT_EQ(sys.SysEvLogWrite(2, "x"), 0);
+  ASSERT_EQ(sys.SysEvLogWrite(EvLogKind::kWarning, "x"), 0);
   ASSERT_EQ(sys.SysEvLogWrite(7, "二行目"), 0);
   const std::string user = SysBlock().WindowsUserName;
   const std::regex expected("【警告】," + user + ",0,未選択,x,20[0-9]{2}/[0-9]{2}/[0-9]{2} [0-9]{2}:[0-9]{2}:[0-9]{2}\r\n" +
@@ -53,21 +53,21 @@ TEST_F(EventLogTest, EachCallAppendsOneLineEndedByCrLf) {
 
 TEST_F(EventLogTest, CurrentTaxpayerIsNamed) {
   SetEventLogTaxpayerSource([] { return EventLogTaxpayer{57, "佐藤 花子"}; });
-  ASSERT_EQ(sys.SysEvLogWrite(1, "保存しました"), 0);
+  ASSERT_EQ(sys.SysEvLogWrite(EvLogKind::kFunction, "保存しました"), 0);
   SetEventLogTaxpayerSource(nullptr);
   EXPECT_EQ(LogText().find("【機能】," + SysBlock().WindowsUserName + ",57,佐藤 花子,保存しました,"), 0u);
 }
 
 TEST_F(EventLogTest, FailingTaxpayerSourceCountsAsNoTaxpayer) {
   SetEventLogTaxpayerSource([]() -> EventLogTaxpayer { throw std::runtime_error("no register"); });
-  ASSERT_EQ(sys.SysEvLogWrite(2, "x"), 0);
+  ASSERT_EQ(sys.SysEvLogWrite(EvLogKind::kWarning, "x"), 0);
   SetEventLogTaxpayerSource(nullptr);
   EXPECT_NE(LogText().find(",0,未選択,x,"), std::string::npos);
 }
 
 TEST_F(EventLogTest, PersonalNumbersAndLineBreaksNeverReachTheLog) {
-  ASSERT_EQ(sys.SysEvLogWrite(3, "番号 123456789018 / 1234-5678-9018 / 1234 5678 9018 を保存\r\nできません"), 0);
-  ASSERT_EQ(sys.SysEvLogWrite(3, "金額 1234567890123 件数 12345678901"), 0);
+  ASSERT_EQ(sys.SysEvLogWrite(EvLogKind::kError, "番号 123456789018 / 1234-5678-9018 / 1234 5678 9018 を保存\r\nできません"), 0);
+  ASSERT_EQ(sys.SysEvLogWrite(EvLogKind::kError, "金額 1234567890123 件数 12345678901"), 0);
   const std::string text = LogText();
   EXPECT_EQ(text.find("123456789018"), std::string::npos);
   EXPECT_EQ(text.find("5678-9018"), std::string::npos);
@@ -78,12 +78,12 @@ TEST_F(EventLogTest, PersonalNumbersAndLineBreaksNeverReachTheLog) {
 
 TEST_F(EventLogTest, MissingLogFolderFails) {
   std::filesystem::remove_all(inst.Install() + "log");
-  EXPECT_EQ(sys.SysEvLogWrite(1, "x"), -1);
+  EXPECT_EQ(sys.SysEvLogWrite(EvLogKind::kFunction, "x"), -1);
 }
 
 TEST(EventLogWithoutStartUpTest, Fails) {
   CSYS sys;
-  EXPECT_EQ(sys.SysEvLogWrite(1, "x"), -1);
+  EXPECT_EQ(sys.SysEvLogWrite(EvLogKind::kFunction, "x"), -1);
 }
 
 }  // namespace

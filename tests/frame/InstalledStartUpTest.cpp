@@ -72,7 +72,7 @@ TEST_P(InstalledStartUpTest, StartsWithEveryPropertySet) {
   R_QVRLOG log;
   ASSERT_EQ(sys.LogRead(log), 0);
   EXPECT_EQ(fs::file_size(SysBlock().LogFile), R_QVRLOG::kRecordLength);
-  ASSERT_EQ(sys.SysEvLogWrite(1, "start"), 0);
+  ASSERT_EQ(sys.SysEvLogWrite(EvLogKind::kFunction, "start"), 0);
 }
 
 TEST(InstalledUnyoStartUpTest, AdministrationToolStartsOnACooperativeInstallation) {

@@ -296,5 +296,25 @@ TEST(RegistryPath, FollowsTheEnvironment) {
   EXPECT_EQ(Registry::FilePath(), "/home/qvr/.config/rudoru21/registry.reg");
 }
 
+// A program that knows its installation names the file itself; the
+// environment then no longer decides which settings are read or written.
+TEST_F(RegistryTest, ExplicitPathOutranksTheEnvironment) {
+  ASSERT_TRUE(Registry::WriteDword(kKey, "ReportYear", 2020));  // the file the environment names
+  const std::string named = reg_.Folder() + "/named.reg";
+  SetRegistryPath(named);
+  EXPECT_EQ(Registry::FilePath(), named);
+  EXPECT_FALSE(Registry::ReadDword(kKey, "ReportYear"));
+  ASSERT_TRUE(Registry::WriteDword(kKey, "ReportYear", 2021));
+  EXPECT_TRUE(fs::is_regular_file(named));
+
+  SetRegistryPath("");
+  EXPECT_EQ(Registry::FilePath(), reg_.Path());
+  EXPECT_EQ(Registry::ReadDword(kKey, "ReportYear"), 2020u);
+  SetRegistryPath(named);
+  EXPECT_EQ(Registry::ReadDword(kKey, "ReportYear"), 2021u);
+  SetRegistryPath(std::nullopt);
+  EXPECT_EQ(Registry::ReadDword(kKey, "ReportYear"), 2020u);
+}
+
 }  // namespace
 }  // namespace rudoru21::platform

@@ -412,9 +412,9 @@ TEST_F(KumiaiTest, AFormChangeOfTheReturnIsKeptWithTheTaxpayer) {
 
 TEST_F(KumiaiTest, TheEventLogNamesTheLoadedTaxpayer) {
   const Long id = AddTaxpayer("1", "鈴木");
-  ASSERT_EQ(SysEvLogWrite(1, "opened"), 0);
+  ASSERT_EQ(SysEvLogWrite(EvLogKind::kFunction, "opened"), 0);
   CKumiaiT().Clear();
-  ASSERT_EQ(SysEvLogWrite(1, "closed"), 0);
+  ASSERT_EQ(SysEvLogWrite(EvLogKind::kFunction, "closed"), 0);
   std::ifstream in(SysBlock().EvLogFile, std::ios::binary);
   const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   std::string named = ",";
