@@ -17,6 +17,16 @@
 # (SinkokuA(26), RowB(kind + 1)). Comments are not checked. Tests may state
 # the figures of the printed form and are not checked.
 #
+# Upward includes. The engine is layered, bottom to top:
+#   core < platform < frame < store < taxpayers, users < declaration
+#   < income, taxcalc (the calculation) < deductions, housing, losses,
+#   schedules, statements (the schedules) < yeartransition < engine
+# A file in a folder of src/ includes only its own folder and the layers below
+# it (the umbrella header src/rudoru21.h stands above them all);
+# income and taxcalc, one layer, include each other. A lower layer reaches a
+# higher one only through a link (frame/Link.h) or the class factory, which
+# src/engine fills.
+#
 # Usage: scripts/check-source.sh [PATH...]   (default: src cli)
 # Prints every offending line and exits 1; exits 0 when there is none.
 set -euo pipefail
@@ -54,4 +64,39 @@ while IFS= read -r hit; do
   fi
 done < <(grep -rnE --include='*.cpp' --include='*.h' "$pattern" "${paths[@]}" || true)
 
-exit $found
+declare -A rank=(
+  [core]=0 [platform]=1 [frame]=2 [store]=3 [taxpayers]=4 [users]=4 [declaration]=5
+  [income]=6 [taxcalc]=6 [deductions]=7 [housing]=7 [losses]=7 [schedules]=7 [statements]=7
+  [yeartransition]=8 [engine]=9
+)
+# Whether a file of folder $1 may include a header of folder $2.
+may_include() {
+  local from=$1 to=$2
+  [ "$from" = "$to" ] && return 0
+  [ -z "${rank[$to]+x}" ] && return 0
+  if [ -z "${rank[$from]+x}" ]; then
+    echo "check-source: src/$from is not a known layer; add it to the ranks in scripts/check-source.sh" >&2
+    return 1
+  fi
+  [ "${rank[$to]}" -lt "${rank[$from]}" ] && return 0
+  [[ "$from $to" == "income taxcalc" || "$from $to" == "taxcalc income" ]] && return 0
+  return 1
+}
+if ! may_include core frame 2>/dev/null && may_include income taxcalc && may_include frame core; then :; else
+  echo "check-source: the layer rule no longer refuses an upward include" >&2
+  exit 1
+fi
+
+upward=0
+while IFS= read -r hit; do
+  file=${hit%%:*}
+  from=$(cut -d/ -f2 <<<"$file")
+  to=$(sed -E 's/.*#include "([A-Za-z0-9_]+)\/.*/\1/' <<<"$hit")
+  if ! may_include "$from" "$to"; then
+    [ $upward -eq 1 ] || echo "check-source: includes of a higher layer (reach it through a link or the class factory):" >&2
+    echo "  $hit" >&2
+    upward=1
+  fi
+done < <(grep -rnE --include='*.cpp' --include='*.h' '^#include "[A-Za-z0-9_]+/' src/*/ || true)
+
+[ $found -eq 0 ] && [ $upward -eq 0 ]

@@ -4,7 +4,6 @@
 
 #include "core/ReturnState.h"
 #include "declaration/mDeclarationT.h"
-#include "taxcalc/mZei.h"
 #include "declaration/ReturnLinks.h"
 
 namespace rudoru21::mSK_SinkokusyoT {

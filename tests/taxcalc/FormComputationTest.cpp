@@ -121,7 +121,8 @@ TEST_F(FormA, PoliticalDonationCreditRowWrittenInsideTheRun) {
   EnsureEngineWired();
   links::IncomeTaxForCredits().Connect("CSK_SeitoKifukinKojyoT", [](Currency) {
     CSK_SinkokusyoT rows;
-    if (rows.SinkokuAuto(layout::RowId::kDonationCredits) == 0) rows.SetSinkoku(layout::RowId::kDonationCredits, Currency(29'400));
+    const Long credit = layout::RowId::kPoliticalDonationCredit;
+    if (rows.SinkokuAuto(credit) == 0) rows.SetSinkoku(credit, Currency(29'400));
   });
   Row(14, 5'000'000);
   EXPECT_EQ(A(33), Currency(29'400));
