@@ -293,12 +293,14 @@ ReturnReport ComputeReturn(const ComputeDescription& d) {
   SetOptions(summary, d.options);
   ReleaseUndescribedHandLines(d);
   EnterIncome(summary, d);
+  if (const auto failed = EnterIncomeDetails(d)) Fail(*failed);
   declaration.CalculateAB();
   EnterFormLines(d);
   SaveReturn(declaration, messages);
 
   ReturnReport report = CollectReport(d.formB, d.thirdTable);
   report.declarationId = declaration.DeclarationID();
+  report.breakdown = StoredBreakdown(report.declarationId);
   report.taxpayerNumber = taxpayer.KumiaiNo();
   report.taxpayerName = taxpayer.UserName();
   if (claim.Release() != 0) Fail("the return " + std::to_string(report.declarationId) + " cannot be released");

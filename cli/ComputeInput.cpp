@@ -1,4 +1,5 @@
 #include "ComputeInput.h"
+#include "DescriptionJson.h"
 
 #include <algorithm>
 #include <cmath>
@@ -50,6 +51,9 @@ const KindInfo* FindKind(Long kind) {
   return nullptr;
 }
 
+}  // namespace
+
+// The readers of description members (DescriptionJson.h).
 std::string TypeName(const json& v) {
   if (v.is_null()) return "null";
   if (v.is_boolean()) return "true/false";
@@ -117,6 +121,8 @@ Currency ReadAmount(const json& v, const std::string& path, bool allowNegative) 
   const std::int64_t lo = allowNegative ? -kMaxInputYen : 0;
   return Currency(ReadWhole(v, path, lo, kMaxInputYen, "an amount in whole yen"));
 }
+
+namespace {
 
 bool IsDigits(const std::string& s) {
   return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -374,7 +380,9 @@ ComputeDescription ParseDescription(const std::string& jsonText) {
   }
   const json& doc = parsed;
   if (!doc.is_object()) throw InputError("", "the description must be a JSON object, not " + TypeName(doc));
-  RequireKnownMembers(doc, "", {"taxpayer", "form", "blue", "third_table", "loss_return", "income", "rows", "options"});
+  RequireKnownMembers(doc, "", {"taxpayer", "form", "blue", "third_table", "loss_return", "income", "rows", "options",
+                                kIncomeDetailMembers[0], kIncomeDetailMembers[1], kIncomeDetailMembers[2],
+                                kIncomeDetailMembers[3]});
 
   ComputeDescription d;
   if (!doc.contains("form")) throw InputError("form", "is required (\"A\" or \"B\")");
@@ -417,6 +425,7 @@ ComputeDescription ParseDescription(const std::string& jsonText) {
       d.rows.push_back(entry);
     }
   }
+  ReadIncomeDetails(doc, d);
   RefuseEntriesOfUnbuiltSchedules(d);
   return d;
 }

@@ -7,6 +7,7 @@
 #include "core/Currency.h"
 #include "core/Date.h"
 #include "core/Types.h"
+#include "ComputeIncomeDetails.h"
 
 namespace rudoru21::cli {
 
@@ -57,6 +58,7 @@ struct ComputeDescription {
   std::vector<IncomeInput> income;
   std::vector<RowInput> rows;
   OptionsInput options;
+  IncomeDetails incomeDetails;        // breakdown, withholding slips, pensions, beef cattle
 
   // The return's form type bits (B_Type): 0 form A; 1 form B, + 2 blue,
   // + 4 third table, + 8 loss return.

@@ -39,6 +39,11 @@ namespace rudoru21::schedule {
 Long CurrentDecID();
 // The process-wide data file; raises 3420 when none is open.
 std::shared_ptr<store::Database> DataFile();
+// Where the detail rows of the return being edited live: the work data file,
+// opened for the caller, in the layouts that have one of its own (LAN); the
+// process-wide data file otherwise. Raises the engine's error when the work
+// data file cannot be opened.
+std::shared_ptr<store::Database> WorkFile();
 
 // Result of Save when there is nothing to write.
 inline constexpr Long kSaved = 0;

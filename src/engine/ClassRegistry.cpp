@@ -13,7 +13,11 @@
 #include "users/CUserT.h"
 #include "engine/Wiring.h"
 #include "frame/ClassFactory.h"
+#include "income/CGensenCyosyuT.h"
+#include "income/CNenkinT.h"
+#include "income/CNikuT.h"
 #include "income/CSK_SyotokuT.h"
+#include "income/CSyotokuUtiwakeT.h"
 #include "store/CDB.h"
 #include "taxcalc/CSonekiTsusanT.h"
 #include "taxpayers/CGroupT.h"
@@ -32,6 +36,10 @@ void RegisterEngineClasses() {
   RegisterClass<CDB>("CDB");
   // Income
   RegisterClass<CSK_SyotokuT>("CSK_SyotokuT");
+  RegisterClass<CSyotokuUtiwakeT>("CSyotokuUtiwakeT");
+  RegisterClass<CGensenCyosyuT>("CGensenCyosyuT");
+  RegisterClass<CNenkinT>("CNenkinT");
+  RegisterClass<CNikuT>("CNikuT");
   RegisterClass<CSonekiTsusanT>("CSonekiTsusanT");
   RegisterClass<CSK_SeitoKifukinKojyoT>("CSK_SeitoKifukinKojyoT");
   RegisterClass<CUserT>("CUserT");

@@ -1,0 +1,32 @@
+#pragma once
+// Readers of the members of a return description (JSON), shared by the files
+// that parse its sections. Each names the member's path in the InputError it
+// raises.
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "ComputeInput.h"
+
+namespace rudoru21::cli {
+
+// "a number", "a text", "a list", ... for messages.
+std::string TypeName(const nlohmann::json& v);
+// Rejects members of `object` that are not in `known`.
+void RequireKnownMembers(const nlohmann::json& object, const std::string& path,
+                         std::initializer_list<std::string_view> known);
+const nlohmann::json& RequireObject(const nlohmann::json& v, const std::string& path);
+bool ReadBool(const nlohmann::json& v, const std::string& path);
+std::string ReadText(const nlohmann::json& v, const std::string& path);
+// 1234567 -> "1,234,567".
+std::string Grouped(std::int64_t n);
+// A whole number within [lo, hi]; integral floating-point values (5e6) count.
+std::int64_t ReadWhole(const nlohmann::json& v, const std::string& path, std::int64_t lo, std::int64_t hi,
+                       const char* what);
+// An amount in whole yen up to kMaxInputYen, negative only when allowed.
+Currency ReadAmount(const nlohmann::json& v, const std::string& path, bool allowNegative);
+
+}  // namespace rudoru21::cli
