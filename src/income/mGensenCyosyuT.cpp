@@ -6,10 +6,13 @@
 #include "declaration/mDeclarationT.h"
 #include "store/RecordMapping.h"
 #include "store/Recordset.h"
+#include "store/ScheduleRows.h"
 #include "store/Transaction.h"
 
 namespace rudoru21::mGensenCyosyuT {
 namespace {
+
+constexpr store::ScheduleTable kSlips{"GensenCyosyuTBL", "GyoNumber"};
 
 Variant TextOrNull(const std::string& text) { return text.empty() ? Variant::Null() : Variant(text); }
 
@@ -67,14 +70,7 @@ void ClearCurrent(Long decID) {
 
 std::vector<mGensenCyosyuTBL> LoadSlips(store::Database& db, Long decID) {
   std::vector<mGensenCyosyuTBL> slips;
-  auto rs = db.OpenRecordset("SELECT * FROM GensenCyosyuTBL WHERE DecID=? ORDER BY GyoNumber, rowid", {Variant(decID)},
-                             store::LockMode::ReadOnly);
-  for (; !rs->IsEOF(); rs->MoveNext()) {
-    mGensenCyosyuTBL slip;
-    store::ReadRecord(*rs, slip);
-    slips.push_back(std::move(slip));
-  }
-  rs->Close();
+  store::LoadList(db, kSlips, decID, slips);
   return slips;
 }
 
@@ -111,21 +107,8 @@ void WriteCurrent(store::Database& db) {
   mGensenCyosyuTBL& slip = s.current;
   if (slip.DecID == 0) return;
   store::Transaction tx(db);
-  if (slip.GyoNumber == 0) {
-    const Variant highest = db.Lookup("SELECT MAX(GyoNumber) FROM GensenCyosyuTBL WHERE DecID=?", {Variant(slip.DecID)});
-    slip.GyoNumber = (highest.IsNull() ? 0 : highest.ToLong()) + 1;
-  }
-  auto rs = db.OpenRecordset("SELECT * FROM GensenCyosyuTBL WHERE DecID=? AND GyoNumber=?",
-                             {Variant(slip.DecID), Variant(slip.GyoNumber)}, store::LockMode::Optimistic);
-  const bool added = rs->IsEOF();
-  if (added) {
-    rs->AddNew();
-  } else {
-    rs->Edit();
-  }
-  store::WriteRecord(*rs, slip);
-  rs->Update();
-  rs->Close();
+  if (slip.GyoNumber == 0) slip.GyoNumber = store::HighestKey(db, kSlips, slip.DecID) + 1;
+  const bool added = store::WriteRow(db, kSlips, slip.DecID, store::Bind(slip.GyoNumber, slip));
   tx.Commit();
   if (added) {
     ++s.recordCnt;
@@ -146,7 +129,7 @@ void DeleteCurrent(store::Database& db) {
 void DeleteAll(store::Database& db, Long decID) {
   Data().recordCnt = 0;
   Data().curRecNo = 0;
-  db.Execute("DELETE FROM GensenCyosyuTBL WHERE DecID=?", {Variant(decID)});
+  store::DeleteRows(db, kSlips, decID);
 }
 
 void UpdateEmployee(store::Database& db, Long decID, const EmployeeFields& f) {

@@ -7,30 +7,29 @@
 #include "income/mSyotokuUtiwakeT.h"
 #include "store/RecordMapping.h"
 #include "store/Recordset.h"
+#include "store/ScheduleRows.h"
 #include "store/Transaction.h"
 
 namespace rudoru21::mSyotokuUtiwakeT {
 namespace {
 
-constexpr const char* kSelectEntries = "SELECT * FROM SyotokuUtiwakeTBL WHERE DecID=?";
-constexpr const char* kEntryOrder = " ORDER BY GyoNumber, rowid";
+constexpr store::ScheduleTable kEntries{"SyotokuUtiwakeTBL", "GyoNumber"};
 // New entries are numbered in steps of 100, so that the front end can slot
 // entries in between.
 constexpr Long kNumberStep = 100;
 
-// The form A filter as bound parameters.
-std::string FormAKindFilter(std::vector<Variant>& params) {
+// The return's entries of the form A kinds, in number order.
+std::vector<mSyotokuUtiwakeTBL> LoadFormAEntries(store::Database& db, Long decID) {
+  std::vector<Variant> params{Variant(decID)};
   std::string marks;
   for (Long kind : kFormAKinds) {
     marks += marks.empty() ? "?" : ",?";
     params.emplace_back(kind);
   }
-  return " AND Syurui IN (" + marks + ")";
-}
-
-std::vector<mSyotokuUtiwakeTBL> ReadAll(store::Database& db, const std::string& sql, const std::vector<Variant>& params) {
   std::vector<mSyotokuUtiwakeTBL> entries;
-  auto rs = db.OpenRecordset(sql, params, store::LockMode::ReadOnly);
+  auto rs = db.OpenRecordset(
+      "SELECT * FROM SyotokuUtiwakeTBL WHERE DecID=? AND Syurui IN (" + marks + ") ORDER BY GyoNumber, rowid", params,
+      store::LockMode::ReadOnly);
   for (; !rs->IsEOF(); rs->MoveNext()) {
     mSyotokuUtiwakeTBL entry;
     store::ReadRecord(*rs, entry);
@@ -38,11 +37,6 @@ std::vector<mSyotokuUtiwakeTBL> ReadAll(store::Database& db, const std::string& 
   }
   rs->Close();
   return entries;
-}
-
-Long NextNumber(store::Database& db, Long decID) {
-  const Variant highest = db.Lookup("SELECT MAX(GyoNumber) FROM SyotokuUtiwakeTBL WHERE DecID=?", {Variant(decID)});
-  return (highest.IsNull() ? 0 : highest.ToLong()) + kNumberStep;
 }
 
 // The pieces of the front end's query texts.
@@ -56,45 +50,34 @@ constexpr const char* kSourceByKind = " ORDER BY Syurui,Syubetu ; ";
 }  // namespace
 
 std::vector<mSyotokuUtiwakeTBL> LoadEntries(store::Database& db, Long decID, bool formAOnly) {
-  std::vector<Variant> params{Variant(decID)};
-  std::string sql = kSelectEntries;
-  if (formAOnly) sql += FormAKindFilter(params);
-  return ReadAll(db, sql + kEntryOrder, params);
+  if (formAOnly) return LoadFormAEntries(db, decID);
+  std::vector<mSyotokuUtiwakeTBL> entries;
+  store::LoadList(db, kEntries, decID, entries);
+  return entries;
 }
 
 void WriteCurrent(store::Database& db) {
   mSyotokuUtiwakeTBL& entry = Current();
   if (entry.DecID == 0) return;
   store::Transaction tx(db);
-  if (entry.GyoNumber == 0) entry.GyoNumber = NextNumber(db, entry.DecID);
-  auto rs = db.OpenRecordset("SELECT * FROM SyotokuUtiwakeTBL WHERE DecID=? AND GyoNumber=?",
-                             {Variant(entry.DecID), Variant(entry.GyoNumber)}, store::LockMode::Optimistic);
-  if (rs->IsEOF()) {
-    rs->AddNew();
-  } else {
-    rs->Edit();
-  }
-  store::WriteRecord(*rs, entry);
-  rs->Update();
-  rs->Close();
+  if (entry.GyoNumber == 0) entry.GyoNumber = store::HighestKey(db, kEntries, entry.DecID) + kNumberStep;
+  store::WriteRow(db, kEntries, entry.DecID, store::Bind(entry.GyoNumber, entry));
   tx.Commit();
 }
 
 void DeleteEntries(store::Database& db, Long decID, std::optional<Long> kind) {
-  if (kind) {
-    db.Execute("DELETE FROM SyotokuUtiwakeTBL WHERE DecID=? AND Syurui=?", {Variant(decID), Variant(*kind)});
-  } else {
-    db.Execute("DELETE FROM SyotokuUtiwakeTBL WHERE DecID=?", {Variant(decID)});
-  }
+  store::ScheduleTable table = kEntries;
+  if (kind) table = {kEntries.table, kEntries.keyColumn, "Syurui", *kind};
+  store::DeleteRows(db, table, decID);
 }
 
 Long ReadFirstOfKind(store::Database& db, Long decID, Long kind) {
   ClearCurrent(decID);
   Current().Syurui = kind;
-  const std::vector<mSyotokuUtiwakeTBL> entries =
-      ReadAll(db, std::string(kSelectEntries) + " AND Syurui=?" + kEntryOrder, {Variant(decID), Variant(kind)});
+  std::vector<mSyotokuUtiwakeTBL> entries;
+  const Long found = store::LoadList(db, {kEntries.table, kEntries.keyColumn, "Syurui", kind}, decID, entries);
   if (!entries.empty()) Current() = entries.front();
-  return static_cast<Long>(entries.size());
+  return found;
 }
 
 std::string SourceQuery(Long decID, bool formA) {
