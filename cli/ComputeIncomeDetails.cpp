@@ -367,6 +367,7 @@ void ReadIncomeDetails(const json& doc, ComputeDescription& d) {
 }
 
 std::optional<std::string> EnterIncomeDetails(const ComputeDescription& d) {
+  const schedule::WorkFileSession session;
   if (auto failed = EnterBreakdown(d)) return failed;
   if (auto failed = EnterWithholdingSlips(d)) return failed;
   EnterPensions(d);

@@ -45,6 +45,19 @@ std::shared_ptr<store::Database> DataFile();
 // data file cannot be opened.
 std::shared_ptr<store::Database> WorkFile();
 
+// While one lives, WorkFile() hands out one connection to the work data file
+// instead of opening the file for every operation: for a caller that runs
+// many operations in a row (entering a whole description). Sessions nest; the
+// file is closed when the outermost ends. A file that cannot be opened is left
+// to the operations, which report it.
+class WorkFileSession {
+ public:
+  WorkFileSession();
+  ~WorkFileSession();
+  WorkFileSession(const WorkFileSession&) = delete;
+  WorkFileSession& operator=(const WorkFileSession&) = delete;
+};
+
 // Result of Save when there is nothing to write.
 inline constexpr Long kSaved = 0;
 inline constexpr Long kFailed = -1;

@@ -4,8 +4,6 @@
 
 #include "core/ReturnState.h"
 #include "declaration/mDeclarationT.h"
-#include "store/RecordMapping.h"
-#include "store/Recordset.h"
 #include "store/ScheduleRows.h"
 #include "store/Transaction.h"
 

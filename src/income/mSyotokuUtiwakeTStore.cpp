@@ -5,8 +5,6 @@
 #include <vector>
 
 #include "income/mSyotokuUtiwakeT.h"
-#include "store/RecordMapping.h"
-#include "store/Recordset.h"
 #include "store/ScheduleRows.h"
 #include "store/Transaction.h"
 
@@ -17,27 +15,6 @@ constexpr store::ScheduleTable kEntries{"SyotokuUtiwakeTBL", "GyoNumber"};
 // New entries are numbered in steps of 100, so that the front end can slot
 // entries in between.
 constexpr Long kNumberStep = 100;
-
-// The return's entries of the form A kinds, in number order.
-std::vector<mSyotokuUtiwakeTBL> LoadFormAEntries(store::Database& db, Long decID) {
-  std::vector<Variant> params{Variant(decID)};
-  std::string marks;
-  for (Long kind : kFormAKinds) {
-    marks += marks.empty() ? "?" : ",?";
-    params.emplace_back(kind);
-  }
-  std::vector<mSyotokuUtiwakeTBL> entries;
-  auto rs = db.OpenRecordset(
-      "SELECT * FROM SyotokuUtiwakeTBL WHERE DecID=? AND Syurui IN (" + marks + ") ORDER BY GyoNumber, rowid", params,
-      store::LockMode::ReadOnly);
-  for (; !rs->IsEOF(); rs->MoveNext()) {
-    mSyotokuUtiwakeTBL entry;
-    store::ReadRecord(*rs, entry);
-    entries.push_back(std::move(entry));
-  }
-  rs->Close();
-  return entries;
-}
 
 // The pieces of the front end's query texts.
 constexpr const char* kSourceSelect = "SELECT * FROM SyotokuUtiwakeTBL ";
@@ -50,9 +27,9 @@ constexpr const char* kSourceByKind = " ORDER BY Syurui,Syubetu ; ";
 }  // namespace
 
 std::vector<mSyotokuUtiwakeTBL> LoadEntries(store::Database& db, Long decID, bool formAOnly) {
-  if (formAOnly) return LoadFormAEntries(db, decID);
   std::vector<mSyotokuUtiwakeTBL> entries;
   store::LoadList(db, kEntries, decID, entries);
+  if (formAOnly) std::erase_if(entries, [](const mSyotokuUtiwakeTBL& e) { return !IsFormAKind(e.Syurui); });
   return entries;
 }
 

@@ -10,6 +10,7 @@
 #include "declaration/CDeclarationT.h"
 #include "declaration/CSK_SinkokusyoT.h"
 #include "declaration/DeclarationFixture.h"
+#include "declaration/Schedule.h"
 #include "frame/mSYS.h"
 #include "income/CGensenCyosyuT.h"
 #include "income/CNenkinT.h"
@@ -144,6 +145,25 @@ TEST_F(IncomeSchedulesLanTest, EntriesGoThroughTheWorkFile) {
   Load();
   ExpectOneOfEachLoaded();
   EXPECT_EQ(StoredIn(*work, "SyotokuUtiwakeTBL"), 1);
+}
+
+TEST_F(IncomeSchedulesLanTest, ASessionKeepsOneConnectionToTheWorkFile) {
+  const auto first = schedule::WorkFile();
+  EXPECT_NE(first, schedule::WorkFile());  // opened for each operation
+  EXPECT_NE(first->Path(), db_->Path());
+  {
+    const schedule::WorkFileSession session;
+    const auto held = schedule::WorkFile();
+    {
+      const schedule::WorkFileSession inner;
+      EXPECT_EQ(schedule::WorkFile(), held);
+    }
+    EXPECT_EQ(schedule::WorkFile(), held);
+    CGensenCyosyuT slips;
+    EXPECT_EQ(slips.AddRec(), 0);
+    EXPECT_EQ(StoredIn(*first, "GensenCyosyuTBL"), 1);
+  }
+  EXPECT_NE(schedule::WorkFile(), first);
 }
 
 TEST_F(IncomeSchedulesReturnTest, PensionSlotsAreStoredWhole) {
