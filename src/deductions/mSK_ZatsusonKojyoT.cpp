@@ -1,6 +1,5 @@
 #include "deductions/mSK_ZatsusonKojyoT.h"
 
-#include "core/ReturnState.h"
 #include "declaration/CSK_SinkokusyoT.h"
 #include "declaration/FormLayout.h"
 #include "deductions/DeductionTables2021.h"
@@ -14,11 +13,6 @@ const Currency kZero(0);
 schedule::SingleRecord<mZatsusonKojyoTBL>& Schedule() {
   static schedule::SingleRecord<mZatsusonKojyoTBL> record("CSK_ZatsusonKojyoT", {"SK_ZatsusonKojyoTbl"});
   return record;
-}
-
-Figures& LastFigures() {
-  static ReturnStateOf<Figures> figures;
-  return *figures;
 }
 
 Figures Calc(mZatsusonKojyoTBL& r) {
@@ -35,7 +29,7 @@ Figures Calc(mZatsusonKojyoTBL& r) {
   return f;
 }
 
-void Calc() { LastFigures() = Calc(Current()); }
+void Calc() { Calc(Current()); }
 
 void Reflect() {
   Calc();

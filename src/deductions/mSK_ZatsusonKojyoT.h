@@ -39,7 +39,7 @@ struct mZatsusonKojyoTBL {
 
 namespace mSK_ZatsusonKojyoT {
 
-// The intermediate figures of the last Calc (kept, never stored).
+// The figures a Calc goes through (never stored).
 struct Figures {
   Currency netLoss;          // the loss less reimbursements
   Currency incomeShare;      // 10 % of the total income
@@ -50,13 +50,12 @@ struct Figures {
 // The current return's record, shared by every CSK_ZatsusonKojyoT.
 schedule::SingleRecord<mZatsusonKojyoTBL>& Schedule();
 inline mZatsusonKojyoTBL& Current() { return Schedule().Current(); }
-Figures& LastFigures();
 
 // The deduction of `record`: the larger of the net loss less 10 % of the
 // total income and the disaster-related expenses less 50,000, never below 0.
 // Returns the figures it went through.
 Figures Calc(mZatsusonKojyoTBL& record);
-// Calc of the current record, keeping its figures.
+// Calc of the current record.
 void Calc();
 // Calc, then the deduction onto the casualty loss row unless that row is
 // entered by hand.
