@@ -272,6 +272,12 @@ std::string UseInstallation(const std::optional<std::string>& root) {
     if (!std::filesystem::is_regular_file(registry, ec)) {
       throw NoInstallation(*root + " holds no installation (make one with: rudoru21 setup --root " + *root + ")");
     }
+    // An installation made by an earlier version gets the tables it lacks.
+    try {
+      store::AddMissingTables(registry, kTaxYear);
+    } catch (const std::exception& e) {
+      throw EngineFailure("the installation in " + *root + " cannot be brought up to date: " + e.what(), "");
+    }
   } else {
     store::InstallOptions options;
     options.root = DefaultInstallationRoot();
