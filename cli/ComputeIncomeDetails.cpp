@@ -5,13 +5,15 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
 #include "ComputeInput.h"
-#include "DescriptionJson.h"
+#include "DescriptionReading.h"
 #include "declaration/FormLayout.h"
 #include "declaration/IncomeKind.h"
+#include "declaration/DeclarationDb.h"
 #include "declaration/Schedule.h"
 #include "declaration/mDeclarationT.h"
 #include "income/CGensenCyosyuT.h"
@@ -28,8 +30,8 @@ namespace {
 
 using nlohmann::json;
 using nlohmann::ordered_json;
+using namespace reading;
 
-constexpr std::size_t kMaxText = 200;
 // What the income summary takes from the breakdown per kind, and what the
 // withholding rows hold.
 const Currency kMaxKindTotal(999'999'999);
@@ -48,12 +50,6 @@ bool TakesExpenses(Long kind) {
   return kind == IncomeKind::kDividends || kind == IncomeKind::kOtherMiscellaneous ||
          kind == IncomeKind::kShortTermCapitalGains || kind == IncomeKind::kLongTermCapitalGains ||
          kind == IncomeKind::kTemporary || kind == IncomeKind::kBusinessMiscellaneous;
-}
-
-std::string ReadShortText(const json& v, const std::string& path) {
-  std::string text = ReadText(v, path);
-  if (text.size() > kMaxText) throw InputError(path, "is too long (at most 200 bytes)");
-  return text;
 }
 
 template <class T, class Read>
@@ -257,13 +253,13 @@ void RefuseRepeatedNumbers(const std::vector<BreakdownEntry>& entries) {
 
 // ---- Entering ----
 
-std::optional<std::string> EnterBreakdown(const ComputeDescription& d) {
+void EnterBreakdown(const ComputeDescription& d) {
   CSyotokuUtiwakeT breakdown;
   const Long decID = mDeclarationT::DeclarationID();
   try {
-    mSyotokuUtiwakeT::DeleteEntries(*schedule::WorkFile(), decID);
+    mSyotokuUtiwakeT::DeleteEntries(*mDeclarationT::WorkDataFile(), decID);
   } catch (const std::exception& e) {
-    return std::string("the income breakdown of the return cannot be emptied: ") + e.what();
+    throw std::runtime_error(std::string("the income breakdown of the return cannot be emptied: ") + e.what());
   }
   // Entries with a number first, so that the engine numbers the others after them.
   std::vector<const BreakdownEntry*> ordered;
@@ -280,20 +276,19 @@ std::optional<std::string> EnterBreakdown(const ComputeDescription& d) {
     breakdown.SetrTax(e->withheld);
     breakdown.SetrTaxUti(e->unpaid);
     breakdown.SetrGyoNumber(e->number);
-    if (breakdown.WriteRec() != 0) return std::string("an entry of the income breakdown cannot be written");
+    if (breakdown.WriteRec() != 0) throw std::runtime_error("an entry of the income breakdown cannot be written");
   }
-  if (breakdown.ReFreshALL() != 0) return std::string("the income breakdown cannot be read back");
-  if (breakdown.ExecuteProc().ToLong() != 0) return std::string("the withholding totals of the breakdown cannot be written");
+  if (breakdown.ReFreshALL() != 0) throw std::runtime_error("the income breakdown cannot be read back");
+  if (breakdown.ExecuteProc().ToLong() != 0) throw std::runtime_error("the withholding totals of the breakdown cannot be written");
   CSK_SyotokuT summary;
-  if (summary.ImportSyotokuUtiwake() != 0) return std::string("the income summary cannot take the breakdown's totals");
-  return std::nullopt;
+  if (summary.ImportSyotokuUtiwake() != 0) throw std::runtime_error("the income summary cannot take the breakdown's totals");
 }
 
-std::optional<std::string> EnterWithholdingSlips(const ComputeDescription& d) {
+void EnterWithholdingSlips(const ComputeDescription& d) {
   CGensenCyosyuT slips;
-  if (slips.ReMove() != 0) return std::string("the withholding slips of the return cannot be emptied");
+  if (slips.ReMove() != 0) throw std::runtime_error("the withholding slips of the return cannot be emptied");
   for (const WithholdingSlipInput& s : d.incomeDetails.withholdingSlips) {
-    if (slips.AddRec() != 0) return std::string("a withholding slip cannot be added");
+    if (slips.AddRec() != 0) throw std::runtime_error("a withholding slip cannot be added");
     slips.SetSiharaiJyusyo2(s.payer);
     slips.SetSiharai(s.paid);
     slips.SetSiharaiKojyo(s.afterDeduction);
@@ -302,9 +297,8 @@ std::optional<std::string> EnterWithholdingSlips(const ComputeDescription& d) {
     slips.SetKojyoHaigu(s.spouse ? 1 : 0);
     slips.SetFuyo(kOtherDependantsElement, static_cast<Integer>(s.dependants));
     slips.SetPersonCheck(kWidowBox, s.widow ? 1 : 0);
-    if (slips.WriteRec() != 0) return std::string("a withholding slip cannot be written");
+    if (slips.WriteRec() != 0) throw std::runtime_error("a withholding slip cannot be written");
   }
-  return std::nullopt;
 }
 
 void EnterPensions(const ComputeDescription& d) {
@@ -366,13 +360,11 @@ void ReadIncomeDetails(const json& doc, ComputeDescription& d) {
   RefuseWhatTheBreakdownFills(d);
 }
 
-std::optional<std::string> EnterIncomeDetails(const ComputeDescription& d) {
-  const schedule::WorkFileSession session;
-  if (auto failed = EnterBreakdown(d)) return failed;
-  if (auto failed = EnterWithholdingSlips(d)) return failed;
+void EnterIncomeDetails(const ComputeDescription& d) {
+  EnterBreakdown(d);
+  EnterWithholdingSlips(d);
   EnterPensions(d);
   EnterBeefCattle(d);
-  return std::nullopt;
 }
 
 std::vector<BreakdownEntry> StoredBreakdown(Long declarationID) {

@@ -71,9 +71,6 @@ struct IncomeDetails {
   const BreakdownEntry* BreakdownOfKind(Long kind) const;
 };
 
-// The description's top-level members these sections add.
-inline constexpr const char* kIncomeDetailMembers[] = {"breakdown", "withholding_slips", "pensions", "beef_cattle"};
-
 // Reads the sections from the description document into d.incomeDetails and
 // checks them against the rest of d (form, income lines, rows, options), which
 // must be read first. Raises InputError naming the member.
@@ -83,9 +80,9 @@ void ReadIncomeDetails(const nlohmann::json& doc, ComputeDescription& d);
 // breakdown entries and slips are replaced by the description's, the pension
 // slots and the beef-cattle record are set (cleared when not given); then
 // the breakdown's totals go to the income summary (the kinds it has entries
-// for) and its withholding totals onto rows 401, 503 and 504. Returns what
-// failed (naming the schedule), or nothing.
-std::optional<std::string> EnterIncomeDetails(const ComputeDescription& d);
+// for) and its withholding totals onto rows 401, 503 and 504. Raises
+// std::runtime_error naming the schedule that failed.
+void EnterIncomeDetails(const ComputeDescription& d);
 
 // The breakdown entries stored for the return, in number order.
 std::vector<BreakdownEntry> StoredBreakdown(Long declarationID);

@@ -8,6 +8,7 @@
 #include "core/Date.h"
 #include "core/Types.h"
 #include "ComputeIncomeDetails.h"
+#include "ComputePersonalDeductions.h"
 
 namespace rudoru21::cli {
 
@@ -20,6 +21,7 @@ struct TaxpayerInput {
   std::optional<std::string> name;
   std::optional<Date> birthday;
   std::optional<Long> disability;     // 0 none, 1 disabled, 2 specially disabled
+  std::optional<Long> sex;            // the register's Sex: 1 "F", 0 "M"
 };
 
 // One line of the income summary: the amounts of one income kind.
@@ -59,6 +61,7 @@ struct ComputeDescription {
   std::vector<RowInput> rows;
   OptionsInput options;
   IncomeDetails incomeDetails;        // breakdown, withholding slips, pensions, beef cattle
+  PersonalDeductionsInput personal;   // "medical", "status", "casualty"
 
   // The return's form type bits (B_Type): 0 form A; 1 form B, + 2 blue,
   // + 4 third table, + 8 loss return.

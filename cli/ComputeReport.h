@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "core/Currency.h"
@@ -30,6 +32,18 @@ struct ReturnTotals {
   Currency refund;                // 還付される税金
 };
 
+// One of a schedule's own figures: an amount, a whole number or a text.
+struct ScheduleFigure {
+  std::string name;
+  std::variant<Currency, std::int64_t, std::string> value;
+};
+
+// A schedule's own figures, in the order they are printed.
+struct ScheduleReport {
+  std::string name;
+  std::vector<ScheduleFigure> figures;
+};
+
 struct ReturnReport {
   bool formB = false;
   Long declarationId = 0;
@@ -39,6 +53,7 @@ struct ReturnReport {
   std::vector<FormLine> thirdTable;  // the third table, when the return has it
   std::vector<BreakdownEntry> breakdown;  // the income breakdown as stored
   ReturnTotals totals;
+  std::vector<ScheduleReport> schedules;
 };
 
 // Reads the current return's form rows (CSK_SinkokusyoT) into a report.
@@ -47,10 +62,11 @@ ReturnReport CollectReport(bool formB, bool thirdTable);
 // The report as JSON:
 //   {"form": "A", "declaration_id": N, "taxpayer_number": "...",
 //    "rows": [{"row", "label", "amount", "hand", "kubun"}...],
-//    "third_table": [{"row", "label", "amount"}...], "breakdown": [...], "totals": {...}}
+//    "third_table": [{"row", "label", "amount"}...], "breakdown": [...], "totals": {...},
+//    "schedules": {"<schedule>": {"<figure>": value, ...}, ...}}
 std::string ReportJson(const ReturnReport& report);
 // The report as a readable table with thousands separators and a mark on
-// hand-entered rows, followed by a short summary.
+// hand-entered rows, followed by a short summary and the schedules' figures.
 std::string ReportTable(const ReturnReport& report);
 
 // 1234567 -> "1,234,567"; fractions of a yen keep their decimals.

@@ -39,24 +39,6 @@ namespace rudoru21::schedule {
 Long CurrentDecID();
 // The process-wide data file; raises 3420 when none is open.
 std::shared_ptr<store::Database> DataFile();
-// Where the detail rows of the return being edited live: the work data file,
-// opened for the caller, in the layouts that have one of its own (LAN); the
-// process-wide data file otherwise. Raises the engine's error when the work
-// data file cannot be opened.
-std::shared_ptr<store::Database> WorkFile();
-
-// While one lives, WorkFile() hands out one connection to the work data file
-// instead of opening the file for every operation: for a caller that runs
-// many operations in a row (entering a whole description). Sessions nest; the
-// file is closed when the outermost ends. A file that cannot be opened is left
-// to the operations, which report it.
-class WorkFileSession {
- public:
-  WorkFileSession();
-  ~WorkFileSession();
-  WorkFileSession(const WorkFileSession&) = delete;
-  WorkFileSession& operator=(const WorkFileSession&) = delete;
-};
 
 // Result of Save when there is nothing to write.
 inline constexpr Long kSaved = 0;

@@ -1,6 +1,7 @@
 #include "income/CGensenCyosyuT.h"
 
 
+#include "declaration/DeclarationDb.h"
 #include "declaration/Schedule.h"
 #include "declaration/mDeclarationT.h"
 #include "frame/ResumeNext.h"
@@ -26,7 +27,7 @@ void SetFlag(Long& bits, Long bit, Long value) { bits = mKumiaiT::WithBit(bits, 
 bool InRange(Integer iNo, int upper) { return iNo > 0 && iNo <= upper; }
 
 Long Navigate(const char* member, M::Move move, Long position = 0) {
-  return ResultOrFailure(member, kFailed, [&] { return M::Navigate(*schedule::WorkFile(), move, position); });
+  return ResultOrFailure(member, kFailed, [&] { return M::Navigate(*mDeclarationT::WorkDataFile(), move, position); });
 }
 
 }  // namespace
@@ -76,7 +77,7 @@ Long CGensenCyosyuT::PrevRec() { return Navigate("CGensenCyosyuT.PrevRec", M::Mo
 
 Long CGensenCyosyuT::ReadRec(const Variant& iRecNo) {
   return ResultOrFailure("CGensenCyosyuT.ReadRec", kFailed, [&] {
-    return M::Navigate(*schedule::WorkFile(), M::Move::First, iRecNo.ToLong());
+    return M::Navigate(*mDeclarationT::WorkDataFile(), M::Move::First, iRecNo.ToLong());
   });
 }
 
@@ -88,7 +89,7 @@ Boolean CGensenCyosyuT::IsLast() const { return M::Data().recordCnt > 0 && M::Da
 Long CGensenCyosyuT::WriteRec() {
   return ResultOrFailure("CGensenCyosyuT.WriteRec", kFailed, [] {
     if (Slip().DecID == 0) return Long{0};
-    M::WriteCurrent(*schedule::WorkFile());
+    M::WriteCurrent(*mDeclarationT::WorkDataFile());
     return Long{0};
   });
 }
@@ -100,14 +101,14 @@ Long CGensenCyosyuT::AddRec() {
 
 Long CGensenCyosyuT::DeleteRec() {
   return ResultOrFailure("CGensenCyosyuT.DeleteRec", kFailed, [] {
-    M::DeleteCurrent(*schedule::WorkFile());
+    M::DeleteCurrent(*mDeclarationT::WorkDataFile());
     return Long{0};
   });
 }
 
 Long CGensenCyosyuT::ReMove() {
   return ResultOrFailure("CGensenCyosyuT.ReMove", kFailed, [] {
-    M::DeleteAll(*schedule::WorkFile(), mDeclarationT::DeclarationID());
+    M::DeleteAll(*mDeclarationT::WorkDataFile(), mDeclarationT::DeclarationID());
     return Long{0};
   });
 }
@@ -118,7 +119,7 @@ Long CGensenCyosyuT::UpdateRec(const std::string& pZipCode, const std::string& p
                                const std::string& pFurigana, const std::string& pName, Date pBirthday,
                                const std::string& pSchool) {
   return ResultOrFailure("CGensenCyosyuT.UpdateRec", kFailed, [&] {
-    M::UpdateEmployee(*schedule::WorkFile(), mDeclarationT::DeclarationID(),
+    M::UpdateEmployee(*mDeclarationT::WorkDataFile(), mDeclarationT::DeclarationID(),
                       {pZipCode, pAddress1, pAddress2, pFurigana, pName, pBirthday, pSchool});
     return Long{0};
   });
@@ -127,7 +128,7 @@ Long CGensenCyosyuT::UpdateRec(const std::string& pZipCode, const std::string& p
 Long CGensenCyosyuT::CountKojyoRecNo(Long iKojyoID) const {
   return ResultOrFailure("CGensenCyosyuT.CountKojyoRecNo", Long{0}, [&] {
     Long count = 0;
-    for (const mGensenCyosyuTBL& slip : M::LoadSlips(*schedule::WorkFile(), mDeclarationT::DeclarationID())) {
+    for (const mGensenCyosyuTBL& slip : M::LoadSlips(*mDeclarationT::WorkDataFile(), mDeclarationT::DeclarationID())) {
       if (M::Claims(slip, iKojyoID)) ++count;
     }
     return count;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "declaration/IncomeKind.h"
+#include "declaration/DeclarationDb.h"
 #include "declaration/Schedule.h"
 #include "declaration/mDeclarationT.h"
 #include "frame/ResumeNext.h"
@@ -99,11 +100,11 @@ Boolean CSyotokuUtiwakeT::IsExistsSinkokuBunriHaito() const {
 }
 
 Long CSyotokuUtiwakeT::Create() { return ReFresh(); }
-Long CSyotokuUtiwakeT::ReFresh() { return Refresh("CSyotokuUtiwakeT.ReFresh", schedule::WorkFile, false); }
+Long CSyotokuUtiwakeT::ReFresh() { return Refresh("CSyotokuUtiwakeT.ReFresh", mDeclarationT::WorkDataFile, false); }
 Long CSyotokuUtiwakeT::MasterCreate() {
   return Refresh("CSyotokuUtiwakeT.MasterCreate", schedule::DataFile, false);
 }
-Long CSyotokuUtiwakeT::ReFreshALL() { return Refresh("CSyotokuUtiwakeT.ReFreshALL", schedule::WorkFile, true); }
+Long CSyotokuUtiwakeT::ReFreshALL() { return Refresh("CSyotokuUtiwakeT.ReFreshALL", mDeclarationT::WorkDataFile, true); }
 
 Long CSyotokuUtiwakeT::Save() { return 0; }
 
@@ -116,7 +117,7 @@ Long CSyotokuUtiwakeT::ReMove() {
 
 Long CSyotokuUtiwakeT::DeleteRec(Long iSyuruiID) {
   return ResultOrFailure("CSyotokuUtiwakeT.DeleteRec", kFailed, [&] {
-    M::DeleteEntries(*schedule::WorkFile(), mDeclarationT::DeclarationID(), iSyuruiID);
+    M::DeleteEntries(*mDeclarationT::WorkDataFile(), mDeclarationT::DeclarationID(), iSyuruiID);
     return Long{0};
   });
 }
@@ -129,7 +130,7 @@ Long CSyotokuUtiwakeT::ClearRec() {
 Long CSyotokuUtiwakeT::WriteRec() {
   return ResultOrFailure("CSyotokuUtiwakeT.WriteRec", kFailed, [] {
     if (Entry().DecID == 0) return Long{0};
-    M::WriteCurrent(*schedule::WorkFile());
+    M::WriteCurrent(*mDeclarationT::WorkDataFile());
     return Long{0};
   });
 }
@@ -141,7 +142,7 @@ Long CSyotokuUtiwakeT::AddRec() {
 
 Long CSyotokuUtiwakeT::SyotokuUtiwakeReadJyoto() {
   return ResultOrFailure("CSyotokuUtiwakeT.SyotokuUtiwakeReadJyoto", kFailed, [] {
-    return M::ReadFirstOfKind(*schedule::WorkFile(), mDeclarationT::DeclarationID(), IncomeKind::kListedShareTransfer);
+    return M::ReadFirstOfKind(*mDeclarationT::WorkDataFile(), mDeclarationT::DeclarationID(), IncomeKind::kListedShareTransfer);
   });
 }
 

@@ -10,6 +10,7 @@
 #include "declaration/CDeclarationT.h"
 #include "declaration/CSK_SinkokusyoT.h"
 #include "declaration/DeclarationFixture.h"
+#include "declaration/DeclarationDb.h"
 #include "declaration/Schedule.h"
 #include "frame/mSYS.h"
 #include "income/CGensenCyosyuT.h"
@@ -148,22 +149,22 @@ TEST_F(IncomeSchedulesLanTest, EntriesGoThroughTheWorkFile) {
 }
 
 TEST_F(IncomeSchedulesLanTest, ASessionKeepsOneConnectionToTheWorkFile) {
-  const auto first = schedule::WorkFile();
-  EXPECT_NE(first, schedule::WorkFile());  // opened for each operation
+  const auto first = mDeclarationT::WorkDataFile();
+  EXPECT_NE(first, mDeclarationT::WorkDataFile());  // opened for each operation
   EXPECT_NE(first->Path(), db_->Path());
   {
-    const schedule::WorkFileSession session;
-    const auto held = schedule::WorkFile();
+    const mDeclarationT::WorkFileSession session;
+    const auto held = mDeclarationT::WorkDataFile();
     {
-      const schedule::WorkFileSession inner;
-      EXPECT_EQ(schedule::WorkFile(), held);
+      const mDeclarationT::WorkFileSession inner;
+      EXPECT_EQ(mDeclarationT::WorkDataFile(), held);
     }
-    EXPECT_EQ(schedule::WorkFile(), held);
+    EXPECT_EQ(mDeclarationT::WorkDataFile(), held);
     CGensenCyosyuT slips;
     EXPECT_EQ(slips.AddRec(), 0);
     EXPECT_EQ(StoredIn(*first, "GensenCyosyuTBL"), 1);
   }
-  EXPECT_NE(schedule::WorkFile(), first);
+  EXPECT_NE(mDeclarationT::WorkDataFile(), first);
 }
 
 TEST_F(IncomeSchedulesReturnTest, PensionSlotsAreStoredWhole) {
