@@ -4,26 +4,87 @@
 
 namespace rudoru21 {
 
-// Donation credits (political parties, non-profit organisations, public-interest
-// corporations, specified disaster donations) of the current return. The
-// schedule is not built: its record holds what is written to it, and Calc and
-// Reflect log "not built" and change nothing.
+// The donation credits of the current return: political parties (30 %),
+// public-interest corporations and certified non-profit organisations (40 %,
+// one shared cap), specified disaster donations (40 %), each within 40 % of
+// the total income after the 2,000 yen floor and capped at 25 % of the income
+// tax, rounded down to 100 yen. Their total goes on the credit row
+// (RowId::kPoliticalDonationCredit). Every instance works on the one
+// process-wide record.
 class CSK_SeitoKifukinKojyoT {
  public:
+  Long DecID() const;
+  void SetDecID(Long value);
+  Long CyohyoID() const;
+  void SetCyohyoID(Long value);
+  Currency Kifukin() const;  // stored as entered
+  void SetKifukin(Currency value);
+  Currency Tokutei() const;  // the deduction schedule's total of specified donations
+  void SetTokutei(Currency value);
   // Total income; a changed value recomputes the credits.
   Currency Sosyotoku() const;
   void SetSosyotoku(Currency value);
   // The income tax that caps the credits; a changed value recomputes them.
   Currency Syotokuzei() const;
   void SetSyotokuzei(Currency value);
-  // The total credit.
-  Currency KifukinKojyo() const;
+  Currency KifukinKojyo() const;  // the total credit (Calc overwrites it)
+  void SetKifukinKojyo(Currency value);
+  Currency Ippan() const;  // donations claimed under the deduction
+  void SetIppan(Currency value);
+  Currency Seitou() const;  // political party donations claimed as credit
+  void SetSeitou(Currency value);
+  // Disaster-related donations: always 0, whatever is written.
+  Currency Sinsai() const;
+  void SetSinsai(Currency value);
+  Currency TokuteiSinsai() const;  // specified disaster donations claimed as credit
+  void SetTokuteiSinsai(Currency value);
+  Currency Npo() const;  // certified non-profit organisation donations claimed as credit
+  void SetNpo(Currency value);
+  Currency Koueki() const;  // public-interest corporation donations claimed as credit
+  void SetKoueki(Currency value);
 
-  // Recomputes the credits from the record.
+  // The figures of the last Calc (read-only, never stored): the four credits
+  // and the working lines of each.
+  Currency SeitoKojyo() const;
+  Currency TokuteiSinsaiKojyo() const;
+  Currency NpoKojyo() const;
+  Currency KouekiKojyo() const;
+#define RUDORU21_CREDIT_LINE(Name) Currency Name() const;
+  RUDORU21_CREDIT_LINE(SeitoA) RUDORU21_CREDIT_LINE(SeitoB) RUDORU21_CREDIT_LINE(SeitoC) RUDORU21_CREDIT_LINE(SeitoD)
+  RUDORU21_CREDIT_LINE(SeitoE) RUDORU21_CREDIT_LINE(SeitoF) RUDORU21_CREDIT_LINE(SeitoG) RUDORU21_CREDIT_LINE(SeitoH)
+  RUDORU21_CREDIT_LINE(SeitoI) RUDORU21_CREDIT_LINE(SeitoJ) RUDORU21_CREDIT_LINE(SeitoK)
+  RUDORU21_CREDIT_LINE(TokuSinA) RUDORU21_CREDIT_LINE(TokuSinB) RUDORU21_CREDIT_LINE(TokuSinC)
+  RUDORU21_CREDIT_LINE(TokuSinD) RUDORU21_CREDIT_LINE(TokuSinE) RUDORU21_CREDIT_LINE(TokuSinF)
+  RUDORU21_CREDIT_LINE(TokuSinG) RUDORU21_CREDIT_LINE(TokuSinH) RUDORU21_CREDIT_LINE(TokuSinI)
+  RUDORU21_CREDIT_LINE(TokuSinJ) RUDORU21_CREDIT_LINE(TokuSinK) RUDORU21_CREDIT_LINE(TokuSinL)
+  RUDORU21_CREDIT_LINE(TokuSinM) RUDORU21_CREDIT_LINE(TokuSinN) RUDORU21_CREDIT_LINE(TokuSinO)
+  RUDORU21_CREDIT_LINE(NpoA) RUDORU21_CREDIT_LINE(NpoB) RUDORU21_CREDIT_LINE(NpoC) RUDORU21_CREDIT_LINE(NpoD)
+  RUDORU21_CREDIT_LINE(NpoE) RUDORU21_CREDIT_LINE(NpoF) RUDORU21_CREDIT_LINE(NpoG) RUDORU21_CREDIT_LINE(NpoH)
+  RUDORU21_CREDIT_LINE(NpoI) RUDORU21_CREDIT_LINE(NpoJ) RUDORU21_CREDIT_LINE(NpoK) RUDORU21_CREDIT_LINE(NpoL)
+  RUDORU21_CREDIT_LINE(KouekiA) RUDORU21_CREDIT_LINE(KouekiB) RUDORU21_CREDIT_LINE(KouekiC)
+  RUDORU21_CREDIT_LINE(KouekiD) RUDORU21_CREDIT_LINE(KouekiE) RUDORU21_CREDIT_LINE(KouekiF)
+  RUDORU21_CREDIT_LINE(KouekiG) RUDORU21_CREDIT_LINE(KouekiH) RUDORU21_CREDIT_LINE(KouekiI)
+  RUDORU21_CREDIT_LINE(KouekiJ) RUDORU21_CREDIT_LINE(KouekiK) RUDORU21_CREDIT_LINE(KouekiL)
+#undef RUDORU21_CREDIT_LINE
+
+  // Resets the record for the current return. Returns 0.
+  Long Clear();
+  // Clears the record and loads the current return's row (Sinsai 0). Rows
+  // found (0 or 1), or -1.
+  Long Create();
+  // Stores the record as the return's row, adding it when missing. 0 (also
+  // when no return is loaded: nothing written), or -1 with nothing written.
+  Long Save();
+  // Deletes the current return's row. 0, or -1.
+  Long ReMove();
+  // Recomputes the credits, their working lines and the total.
   void Calc();
-  // Writes the total credit into its row (RowId::kPoliticalDonationCredit)
-  // unless that row is fixed by hand; 0, or -1.
+  // Calc, then the total onto its row unless that row is fixed by hand. 0.
   Long Reflect();
+  // Edit snapshot of the whole record, computed figures included, and its
+  // undo (memory only).
+  void CloneSet();
+  void CancelProc();
 };
 
 }  // namespace rudoru21

@@ -8,7 +8,14 @@
 #include "declaration/CGuidanceT.h"
 #include "declaration/CSK_SinkokusyoT.h"
 #include "declaration/CSyuruiT.h"
+#include "deductions/CSK_HokenMeisaiT.h"
+#include "deductions/CSK_KifukinKojyoT.h"
+#include "deductions/CSK_KifukinMeisaiT.h"
+#include "deductions/CSK_SeimeiKojyoT.h"
 #include "deductions/CSK_SeitoKifukinKojyoT.h"
+#include "deductions/CSK_SongaiKojyoT.h"
+#include "deductions/CSK_SyakaiKojyoT.h"
+#include "deductions/CSK_SyokiboKojyoT.h"
 #include "users/CSysInfoT.h"
 #include "users/CUserT.h"
 #include "engine/Wiring.h"
@@ -33,7 +40,15 @@ void RegisterEngineClasses() {
   // Income
   RegisterClass<CSK_SyotokuT>("CSK_SyotokuT");
   RegisterClass<CSonekiTsusanT>("CSonekiTsusanT");
+  // Deductions
+  RegisterClass<CSK_SyakaiKojyoT>("CSK_SyakaiKojyoT");
+  RegisterClass<CSK_SyokiboKojyoT>("CSK_SyokiboKojyoT");
+  RegisterClass<CSK_SeimeiKojyoT>("CSK_SeimeiKojyoT");
+  RegisterClass<CSK_SongaiKojyoT>("CSK_SongaiKojyoT");
+  RegisterClass<CSK_HokenMeisaiT>("CSK_HokenMeisaiT");
+  RegisterClass<CSK_KifukinKojyoT>("CSK_KifukinKojyoT");
   RegisterClass<CSK_SeitoKifukinKojyoT>("CSK_SeitoKifukinKojyoT");
+  RegisterClass<CSK_KifukinMeisaiT>("CSK_KifukinMeisaiT");
   RegisterClass<CUserT>("CUserT");
   RegisterClass<CSysInfoT>("CSysInfoT");
   RegisterClass<CGroupT>("CGroupT");
