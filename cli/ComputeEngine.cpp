@@ -293,6 +293,8 @@ ReturnReport ComputeReturn(const ComputeDescription& d) {
   SetOptions(summary, d.options);
   ReleaseUndescribedHandLines(d);
   EnterIncome(summary, d);
+  EnterInsurance(d);
+  EnterDonations(d);
   declaration.CalculateAB();
   EnterFormLines(d);
   SaveReturn(declaration, messages);
@@ -301,6 +303,8 @@ ReturnReport ComputeReturn(const ComputeDescription& d) {
   report.declarationId = declaration.DeclarationID();
   report.taxpayerNumber = taxpayer.KumiaiNo();
   report.taxpayerName = taxpayer.UserName();
+  if (d.insurance) report.schedules.push_back(InsuranceSummary(*d.insurance));
+  if (d.donations) report.schedules.push_back(DonationsSummary());
   if (claim.Release() != 0) Fail("the return " + std::to_string(report.declarationId) + " cannot be released");
   return report;
 }

@@ -1,14 +1,13 @@
 #include "ComputeInput.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
 #include <initializer_list>
 #include <set>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
 
+#include "DescriptionReading.h"
 #include "declaration/FormLayout.h"
 #include "declaration/IncomeKind.h"
 #include "declaration/mDeclarationT.h"
@@ -16,8 +15,6 @@
 namespace rudoru21::cli {
 
 namespace {
-
-using nlohmann::json;
 
 // Income kinds a description may give, with the name used in messages. The
 // separately taxed kinds (12 to 21) have their own schedule.
@@ -50,74 +47,6 @@ const KindInfo* FindKind(Long kind) {
   return nullptr;
 }
 
-std::string TypeName(const json& v) {
-  if (v.is_null()) return "null";
-  if (v.is_boolean()) return "true/false";
-  if (v.is_number()) return "a number";
-  if (v.is_string()) return "a text";
-  if (v.is_array()) return "a list";
-  return "an object";
-}
-
-// Rejects members of `object` that are not in `known`.
-void RequireKnownMembers(const json& object, const std::string& path, std::initializer_list<std::string_view> known) {
-  for (auto it = object.begin(); it != object.end(); ++it) {
-    if (std::find(known.begin(), known.end(), it.key()) == known.end()) {
-      std::string names;
-      for (std::string_view k : known) names += (names.empty() ? "" : ", ") + std::string(k);
-      throw InputError(path.empty() ? it.key() : path + "." + it.key(), "unknown member (known: " + names + ")");
-    }
-  }
-}
-
-const json& RequireObject(const json& v, const std::string& path) {
-  if (!v.is_object()) throw InputError(path, "must be an object, not " + TypeName(v));
-  return v;
-}
-
-bool ReadBool(const json& v, const std::string& path) {
-  if (!v.is_boolean()) throw InputError(path, "must be true or false, not " + TypeName(v));
-  return v.get<bool>();
-}
-
-std::string ReadText(const json& v, const std::string& path) {
-  if (!v.is_string()) throw InputError(path, "must be a text, not " + TypeName(v));
-  return v.get<std::string>();
-}
-
-std::string Grouped(std::int64_t n) {
-  const std::string digits = std::to_string(n < 0 ? -n : n);
-  std::string out;
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
-    out += digits[i];
-  }
-  return (n < 0 ? "-" : "") + out;
-}
-
-// A whole number within [lo, hi]; integral floating-point values (5e6) count.
-std::int64_t ReadWhole(const json& v, const std::string& path, std::int64_t lo, std::int64_t hi, const char* what) {
-  const auto outOfRange = [&](const std::string& got) {
-    return InputError(path, std::string("must be ") + what + " from " + Grouped(lo) + " to " + Grouped(hi) + " (got " + got + ")");
-  };
-  if (v.is_number_unsigned() && v.get<std::uint64_t>() > static_cast<std::uint64_t>(hi)) throw outOfRange(v.dump());
-  if (v.is_number_float()) {
-    const double d = v.get<double>();
-    if (!std::isfinite(d) || d != std::floor(d)) throw InputError(path, std::string("must be ") + what + " (got " + v.dump() + ", not a whole number)");
-    if (d < static_cast<double>(lo) || d > static_cast<double>(hi)) throw outOfRange(v.dump());
-    return static_cast<std::int64_t>(d);
-  }
-  if (!v.is_number_integer()) throw InputError(path, std::string("must be ") + what + ", not " + TypeName(v));
-  const std::int64_t n = v.get<std::int64_t>();
-  if (n < lo || n > hi) throw outOfRange(Grouped(n));
-  return n;
-}
-
-Currency ReadAmount(const json& v, const std::string& path, bool allowNegative) {
-  const std::int64_t lo = allowNegative ? -kMaxInputYen : 0;
-  return Currency(ReadWhole(v, path, lo, kMaxInputYen, "an amount in whole yen"));
-}
-
 bool IsDigits(const std::string& s) {
   return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
@@ -142,20 +71,8 @@ TaxpayerInput ReadTaxpayer(const json& v) {
     }
     t.number = number;
   }
-  if (v.contains("name")) {
-    t.name = ReadText(v["name"], path + ".name");
-    if (t.name->size() > 200) throw InputError(path + ".name", "is too long (at most 200 bytes)");
-  }
-  if (v.contains("birthday")) {
-    const std::string text = ReadText(v["birthday"], path + ".birthday");
-    int y = 0, m = 0, d = 0;
-    char extra = 0;
-    if (text.size() != 10 || std::sscanf(text.c_str(), "%4d-%2d-%2d%c", &y, &m, &d, &extra) != 3 ||
-        text[4] != '-' || text[7] != '-' || !Date::IsValidYmd(y, m, d) || y < 1900 || y > 2021) {
-      throw InputError(path + ".birthday", "must be a date YYYY-MM-DD from 1900 to 2021 (got \"" + text + "\")");
-    }
-    t.birthday = Date::FromYmd(y, m, d);
-  }
+  if (v.contains("name")) t.name = ReadShortText(v["name"], path + ".name", 200);
+  if (v.contains("birthday")) t.birthday = ReadDate(v["birthday"], path + ".birthday", 1900, 2021);
   if (v.contains("disability")) {
     t.disability = static_cast<Long>(ReadWhole(v["disability"], path + ".disability", 0, 2, "a disability class (0 none, 1 disabled, 2 specially disabled)"));
   }
@@ -196,10 +113,7 @@ IncomeInput ReadIncomeLine(const json& v, const std::string& path, bool formB, b
                                              "real estate (3) take an entered income");
     }
   }
-  if (v.contains("description")) {
-    line.description = ReadText(v["description"], path + ".description");
-    if (line.description.size() > 200) throw InputError(path + ".description", "is too long (at most 200 bytes)");
-  }
+  if (v.contains("description")) line.description = ReadShortText(v["description"], path + ".description", 200);
   return line;
 }
 
@@ -280,14 +194,13 @@ RowInput ReadRow(const json& v, const std::string& path, const ComputeDescriptio
 // Entries whose figure needs a schedule the engine does not build yet are
 // refused rather than computed into a wrong return: a loss return (the loss
 // carry-forward schedule), any entry on the housing credits row (composed by
-// the housing credit schedules, which overwrite it), an entry on the loss
-// carried forward, and the donation credits left to the engine.
+// the housing credit schedules, which overwrite it) and an entry on the loss
+// carried forward.
 void RefuseEntriesOfUnbuiltSchedules(const ComputeDescription& d) {
   if (d.lossReturn) {
     throw InputError("loss_return", "a loss return needs the loss carry-forward schedule, which is not built yet");
   }
   using layout::RowId::kHousingRetrofitCredit;
-  using layout::RowId::kPoliticalDonationCredit;
   const auto lineOf = [&](Long id) { return layout::PlaceOfRowId(id, d.formB)->line; };
   for (std::size_t i = 0; i < d.rows.size(); ++i) {
     const RowInput& entry = d.rows[i];
@@ -300,11 +213,6 @@ void RefuseEntriesOfUnbuiltSchedules(const ComputeDescription& d) {
     }
     if (d.formB && entry.row == layout::FormB::kLossCarriedForward) {
       throw InputError(path, "the loss carried forward comes from the loss carry-forward schedule, which is not built yet");
-    }
-    if (entry.row == lineOf(kPoliticalDonationCredit) && !entry.hand) {
-      throw InputError(path, "row " + std::to_string(kPoliticalDonationCredit) +
-                                 " (donation credits) is computed by the donation schedules, which are not built yet; "
-                                 "enter the credit with \"hand\": true");
     }
   }
 }
@@ -374,7 +282,8 @@ ComputeDescription ParseDescription(const std::string& jsonText) {
   }
   const json& doc = parsed;
   if (!doc.is_object()) throw InputError("", "the description must be a JSON object, not " + TypeName(doc));
-  RequireKnownMembers(doc, "", {"taxpayer", "form", "blue", "third_table", "loss_return", "income", "rows", "options"});
+  RequireKnownMembers(doc, "", {"taxpayer", "form", "blue", "third_table", "loss_return", "income", "rows", "options",
+                                "insurance", "donations"});
 
   ComputeDescription d;
   if (!doc.contains("form")) throw InputError("form", "is required (\"A\" or \"B\")");
@@ -417,6 +326,9 @@ ComputeDescription ParseDescription(const std::string& jsonText) {
       d.rows.push_back(entry);
     }
   }
+  // The schedule sections, after the rows they must not contradict.
+  if (doc.contains("insurance")) d.insurance = ReadInsurance(doc["insurance"], d);
+  if (doc.contains("donations")) d.donations = ReadDonations(doc["donations"], d);
   RefuseEntriesOfUnbuiltSchedules(d);
   return d;
 }

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "ComputeDonations.h"
+#include "ComputeInsurance.h"
 #include "core/Currency.h"
 #include "core/Date.h"
 #include "core/Types.h"
@@ -57,6 +59,8 @@ struct ComputeDescription {
   std::vector<IncomeInput> income;
   std::vector<RowInput> rows;
   OptionsInput options;
+  std::optional<InsuranceInput> insurance;  // the insurance schedules; none: empty
+  std::optional<DonationsInput> donations;  // the donation schedules; none: empty
 
   // The return's form type bits (B_Type): 0 form A; 1 form B, + 2 blue,
   // + 4 third table, + 8 loss return.

@@ -154,7 +154,14 @@ std::string ReportJson(const ReturnReport& r) {
   out += "  \"taxpayer_number\": " + ordered_json(r.taxpayerNumber).dump() + ",\n";
   out += "  \"rows\": " + lineList(r.rows, true) + ",\n";
   out += "  \"third_table\": " + lineList(r.thirdTable, false) + ",\n";
-  out += "  \"totals\": " + totals.dump() + "\n";
+  ordered_json schedules = ordered_json::object();
+  for (const ScheduleSummary& summary : r.schedules) {
+    ordered_json figures = ordered_json::object();
+    for (const ScheduleFigure& f : summary.figures) figures[f.key] = AmountJson(f.amount);
+    schedules[summary.section] = figures;
+  }
+  out += "  \"totals\": " + totals.dump() + ",\n";
+  out += "  \"schedules\": " + schedules.dump() + "\n";
   return out + "}\n";
 }
 
@@ -183,6 +190,12 @@ std::string ReportTable(const ReturnReport& r) {
   };
   out << "\n";
   for (const auto& [label, amount] : summary) out << PadRight(label, 36) << PadLeft(WithThousands(amount), 15) << "\n";
+  for (const ScheduleSummary& schedule : r.schedules) {
+    out << "\n" << schedule.section << "\n";
+    for (const ScheduleFigure& f : schedule.figures) {
+      out << "  " << PadRight(f.label, 34) << PadLeft(WithThousands(f.amount), 15) << "\n";
+    }
+  }
   return out.str();
 }
 

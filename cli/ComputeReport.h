@@ -29,6 +29,19 @@ struct ReturnTotals {
   Currency refund;                // 還付される税金
 };
 
+// A figure of a schedule section of the description ("insurance", "donations").
+struct ScheduleFigure {
+  std::string key;    // the member name in the JSON report
+  std::string label;  // the printed label
+  Currency amount;
+};
+
+// The figures of one schedule section, in printing order.
+struct ScheduleSummary {
+  std::string section;
+  std::vector<ScheduleFigure> figures;
+};
+
 struct ReturnReport {
   bool formB = false;
   Long declarationId = 0;
@@ -37,6 +50,7 @@ struct ReturnReport {
   std::vector<FormLine> rows;        // the first table of the return's form
   std::vector<FormLine> thirdTable;  // the third table, when the return has it
   ReturnTotals totals;
+  std::vector<ScheduleSummary> schedules;  // the description's schedule sections
 };
 
 // Reads the current return's form rows (CSK_SinkokusyoT) into a report.
@@ -45,10 +59,11 @@ ReturnReport CollectReport(bool formB, bool thirdTable);
 // The report as JSON:
 //   {"form": "A", "declaration_id": N, "taxpayer_number": "...",
 //    "rows": [{"row", "label", "amount", "hand", "kubun"}...],
-//    "third_table": [{"row", "label", "amount"}...], "totals": {...}}
+//    "third_table": [{"row", "label", "amount"}...], "totals": {...},
+//    "schedules": {"insurance": {"social": N, ...}, ...}}
 std::string ReportJson(const ReturnReport& report);
 // The report as a readable table with thousands separators and a mark on
-// hand-entered rows, followed by a short summary.
+// hand-entered rows, followed by a short summary and the schedule sections' figures.
 std::string ReportTable(const ReturnReport& report);
 
 // 1234567 -> "1,234,567"; fractions of a yen keep their decimals.

@@ -1,0 +1,159 @@
+#include "ComputeDonations.h"
+
+#include <algorithm>
+#include <array>
+
+#include "ComputeInput.h"
+#include "ComputeReport.h"
+#include "declaration/FormLayout.h"
+#include "deductions/CSK_KifukinKojyoT.h"
+#include "deductions/CSK_KifukinMeisaiT.h"
+#include "deductions/CSK_SeitoKifukinKojyoT.h"
+
+namespace rudoru21::cli {
+
+namespace {
+
+constexpr std::array<Long, 7> kDeductionTypes = {1, 3, 7, 8, 9, 10, 11};
+constexpr std::array<Long, 5> kCreditTypes = {2, 4, 5, 6, 12};
+constexpr Long kListSlots = 99;
+constexpr int kReturnYear = 2021;
+
+bool IsDeductionType(Long type) {
+  return std::find(kDeductionTypes.begin(), kDeductionTypes.end(), type) != kDeductionTypes.end();
+}
+bool IsCreditType(Long type) { return std::find(kCreditTypes.begin(), kCreditTypes.end(), type) != kCreditTypes.end(); }
+
+DonationItem ReadItem(const json& v, const std::string& path) {
+  RequireObject(v, path);
+  RequireKnownMembers(v, path, {"type", "payee", "address", "amount", "date"});
+  DonationItem item;
+  if (!v.contains("type")) throw InputError(path + ".type", "is required");
+  item.type = static_cast<Long>(ReadWhole(v["type"], path + ".type", 1, 12, "a donation type"));
+  if (!IsDeductionType(item.type) && !IsCreditType(item.type)) {
+    throw InputError(path + ".type", "must be a donation type: 1, 3, 7 to 11 (deduction) or 2, 4, 5, 6, 12 (credits)");
+  }
+  if (v.contains("payee")) item.payee = ReadShortText(v["payee"], path + ".payee", 200);
+  if (v.contains("address")) item.address = ReadShortText(v["address"], path + ".address", 200);
+  if (!v.contains("amount")) throw InputError(path + ".amount", "is required");
+  item.amount = ReadAmount(v["amount"], path + ".amount", false);
+  if (item.amount == 0) throw InputError(path + ".amount", "must be above 0 (the list ends at an empty amount)");
+  if (v.contains("date")) item.date = ReadDate(v["date"], path + ".date", kReturnYear, kReturnYear);
+  return item;
+}
+
+std::vector<DonationItem> ReadItems(const json& v, const std::string& path) {
+  RequireList(v, path);
+  std::vector<DonationItem> items;
+  std::size_t deduction = 0, credits = 0;
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    const std::string at = path + "[" + std::to_string(i) + "]";
+    DonationItem item = ReadItem(v[i], at);
+    if (++(IsDeductionType(item.type) ? deduction : credits) > static_cast<std::size_t>(kListSlots)) {
+      throw InputError(at, "the list keeps at most " + std::to_string(kListSlots) + " donations of each group");
+    }
+    items.push_back(std::move(item));
+  }
+  return items;
+}
+
+// The engine writes rows 307 and 404 from the section; an entry of them in
+// "rows" would contradict it.
+void RefuseRowsOfTheSection(const ComputeDescription& d) {
+  for (std::size_t i = 0; i < d.rows.size(); ++i) {
+    const RowInput& entry = d.rows[i];
+    for (const Long id : {layout::RowId::kDonation, layout::RowId::kPoliticalDonationCredit}) {
+      if (entry.ThirdTableTotal() || entry.row != layout::PlaceOfRowId(id, d.formB)->line) continue;
+      throw InputError("rows[" + std::to_string(i) + "]",
+                       "row " + std::to_string(id) + " is computed from the \"donations\" section; give it in one place only");
+    }
+  }
+}
+
+// Empties every slot of the list through the class, so that the list stored
+// with the return is exactly the items given.
+void EmptyList(CSK_KifukinMeisaiT& list) {
+  for (Long slot = 1; slot <= kListSlots; ++slot) {
+    list.SetKifukinMeisaiTokutei_Kingaku(slot, 0);
+    list.SetKifukinMeisaiTokutei_Name(slot, "");
+    list.SetKifukinMeisaiTokutei_Address(slot, "");
+    list.SetKifukinMeisaiTokutei_Date(slot, Date());
+    list.SetKifukinMeisaiTokutei_Kubun(slot, 0);
+    list.SetKifukinMeisaiSeito_Kingaku(slot, 0);
+    list.SetKifukinMeisaiSeito_Name(slot, "");
+    list.SetKifukinMeisaiSeito_Address(slot, "");
+    list.SetKifukinMeisaiSeito_Date(slot, Date());
+    list.SetKifukinMeisaiSeito_Kubun(slot, 0);
+  }
+}
+
+void EnterList(const std::vector<DonationItem>& items) {
+  CSK_KifukinMeisaiT list;
+  EmptyList(list);
+  Long deduction = 0, credits = 0;
+  for (const DonationItem& item : items) {
+    if (IsDeductionType(item.type)) {
+      const Long slot = ++deduction;
+      list.SetKifukinMeisaiTokutei_Type(slot, item.type);
+      list.SetKifukinMeisaiTokutei_Name(slot, item.payee);
+      list.SetKifukinMeisaiTokutei_Address(slot, item.address);
+      list.SetKifukinMeisaiTokutei_Kingaku(slot, item.amount);
+      list.SetKifukinMeisaiTokutei_Date(slot, item.date);
+    } else {
+      const Long slot = ++credits;
+      list.SetKifukinMeisaiSeito_Type(slot, item.type);
+      list.SetKifukinMeisaiSeito_Name(slot, item.payee);
+      list.SetKifukinMeisaiSeito_Address(slot, item.address);
+      list.SetKifukinMeisaiSeito_Kingaku(slot, item.amount);
+      list.SetKifukinMeisaiSeito_Date(slot, item.date);
+    }
+  }
+}
+
+}  // namespace
+
+DonationsInput ReadDonations(const json& v, const ComputeDescription& d) {
+  const std::string path = "donations";
+  RequireObject(v, path);
+  RequireKnownMembers(v, path, {"deduction", "political", "npo", "public_interest", "items"});
+  DonationsInput in;
+  const auto read = [&](const char* name, Currency& into) {
+    if (v.contains(name)) into = ReadAmount(v[name], path + "." + name, false);
+  };
+  read("deduction", in.deduction);
+  read("political", in.political);
+  read("npo", in.npo);
+  read("public_interest", in.publicInterest);
+  if (v.contains("items")) in.items = ReadItems(v["items"], path + ".items");
+  RefuseRowsOfTheSection(d);
+  return in;
+}
+
+void EnterDonations(const ComputeDescription& d) {
+  static const DonationsInput kNone{};
+  const DonationsInput& in = d.donations ? *d.donations : kNone;
+  CSK_KifukinKojyoT deduction;
+  deduction.Clear();
+  deduction.SetIppan(in.deduction);
+  CSK_SeitoKifukinKojyoT credits;
+  credits.Clear();
+  credits.SetIppan(in.deduction);
+  credits.SetSeitou(in.political);
+  credits.SetNpo(in.npo);
+  credits.SetKoueki(in.publicInterest);
+  deduction.SetKingaku(in.deduction);  // the specified donations; recomputes both
+  EnterList(in.items);
+}
+
+ScheduleSummary DonationsSummary() {
+  CSK_KifukinKojyoT deduction;
+  CSK_SeitoKifukinKojyoT credits;
+  return {"donations",
+          {{"deduction", "寄附金控除", deduction.KifukinKojyo()},
+           {"political_credit", "政党等寄附金特別控除", credits.SeitoKojyo()},
+           {"npo_credit", "認定NPO法人等寄附金特別控除", credits.NpoKojyo()},
+           {"public_interest_credit", "公益社団法人等寄附金特別控除", credits.KouekiKojyo()},
+           {"credits", "寄附金特別控除の合計", credits.KifukinKojyo()}}};
+}
+
+}  // namespace rudoru21::cli

@@ -1,0 +1,260 @@
+#include "ComputeInsurance.h"
+
+#include <array>
+
+#include "ComputeInput.h"
+#include "ComputeReport.h"
+#include "declaration/CSK_SinkokusyoT.h"
+#include "declaration/FormLayout.h"
+#include "deductions/CSK_HokenMeisaiT.h"
+#include "deductions/CSK_SeimeiKojyoT.h"
+#include "deductions/CSK_SongaiKojyoT.h"
+#include "deductions/CSK_SyakaiKojyoT.h"
+#include "deductions/CSK_SyokiboKojyoT.h"
+
+namespace rudoru21::cli {
+
+namespace {
+
+constexpr std::size_t kSocialSlots = 3;
+constexpr std::size_t kSmallBusinessSlots = 4;
+// The detail rows of each kind of policy: life on rows 1 to 5 and 11 to 20 of
+// HokenMeisai_, earthquake and long-term damage on 4 slots each.
+constexpr std::array<Long, 15> kLifePolicyRows = {1, 2, 3, 4, 5, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
+constexpr std::size_t kDamagePolicySlots = 4;
+
+constexpr std::array<Long, 4> kInsuranceRows = {layout::RowId::kSocialInsurance, layout::RowId::kSmallBusinessMutualAid,
+                                                layout::RowId::kLifeInsurance, layout::RowId::kEarthquakeInsurance};
+
+std::vector<Currency> ReadPremiumList(const json& v, const std::string& path, std::size_t slots) {
+  RequireList(v, path);
+  if (v.size() > slots) throw InputError(path, "takes at most " + std::to_string(slots) + " amounts");
+  std::vector<Currency> amounts;
+  for (std::size_t i = 0; i < v.size(); ++i) amounts.push_back(ReadAmount(v[i], path + "[" + std::to_string(i) + "]", false));
+  return amounts;
+}
+
+LifePremiums ReadLife(const json& v, const std::string& path) {
+  RequireObject(v, path);
+  RequireKnownMembers(v, path, {"general_new", "general_old", "pension_new", "pension_old", "care"});
+  LifePremiums p;
+  const auto read = [&](const char* name, Currency& into) {
+    if (v.contains(name)) into = ReadAmount(v[name], path + "." + name, false);
+  };
+  read("general_new", p.generalNew);
+  read("general_old", p.generalOld);
+  read("pension_new", p.pensionNew);
+  read("pension_old", p.pensionOld);
+  read("care", p.care);
+  return p;
+}
+
+PolicyInput ReadPolicy(const json& v, const std::string& path) {
+  RequireObject(v, path);
+  RequireKnownMembers(v, path, {"kind", "company", "premium", "outside_year_end"});
+  PolicyInput policy;
+  if (!v.contains("kind")) throw InputError(path + ".kind", "is required (\"life\", \"earthquake\" or \"long_term\")");
+  const std::string kind = ReadText(v["kind"], path + ".kind");
+  if (kind == "life") {
+    policy.kind = PolicyInput::Kind::Life;
+  } else if (kind == "earthquake") {
+    policy.kind = PolicyInput::Kind::Earthquake;
+  } else if (kind == "long_term") {
+    policy.kind = PolicyInput::Kind::LongTerm;
+  } else {
+    throw InputError(path + ".kind", "must be \"life\", \"earthquake\" or \"long_term\" (got \"" + kind + "\")");
+  }
+  if (v.contains("company")) policy.company = ReadShortText(v["company"], path + ".company", 200);
+  if (v.contains("premium")) policy.premium = ReadAmount(v["premium"], path + ".premium", false);
+  if (v.contains("outside_year_end")) {
+    policy.outsideYearEnd = ReadAmount(v["outside_year_end"], path + ".outside_year_end", false);
+    if (policy.outsideYearEnd > policy.premium) {
+      throw InputError(path + ".outside_year_end", "is part of the premium and cannot exceed it");
+    }
+  }
+  return policy;
+}
+
+std::size_t SlotsOf(PolicyInput::Kind kind) {
+  return kind == PolicyInput::Kind::Life ? kLifePolicyRows.size() : kDamagePolicySlots;
+}
+
+const char* NameOf(PolicyInput::Kind kind) {
+  switch (kind) {
+    case PolicyInput::Kind::Life: return "life";
+    case PolicyInput::Kind::Earthquake: return "earthquake";
+    case PolicyInput::Kind::LongTerm: return "long_term";
+  }
+  return "";
+}
+
+std::vector<PolicyInput> ReadPolicies(const json& v, const std::string& path) {
+  RequireList(v, path);
+  std::vector<PolicyInput> policies;
+  std::array<std::size_t, 3> counts{};
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    const std::string at = path + "[" + std::to_string(i) + "]";
+    PolicyInput policy = ReadPolicy(v[i], at);
+    std::size_t& count = counts[static_cast<std::size_t>(policy.kind)];
+    if (++count > SlotsOf(policy.kind)) {
+      throw InputError(at + ".kind", "the schedule keeps at most " + std::to_string(SlotsOf(policy.kind)) + " \"" +
+                                         NameOf(policy.kind) + "\" policies");
+    }
+    policies.push_back(std::move(policy));
+  }
+  return policies;
+}
+
+// The section writes the insurance rows; an entry of the same rows in "rows"
+// would contradict it.
+void RefuseRowsOfTheSection(const ComputeDescription& d) {
+  for (std::size_t i = 0; i < d.rows.size(); ++i) {
+    const RowInput& entry = d.rows[i];
+    for (const Long id : kInsuranceRows) {
+      if (entry.ThirdTableTotal() || entry.row != layout::PlaceOfRowId(id, d.formB)->line) continue;
+      throw InputError("rows[" + std::to_string(i) + "]",
+                       "row " + std::to_string(id) + " is computed from the \"insurance\" section; give it in one place only");
+    }
+  }
+}
+
+Currency Sum(const std::vector<Currency>& amounts) {
+  Currency total;
+  for (Currency a : amounts) total += a;
+  return total;
+}
+
+void EnterSlots(const InsuranceInput& in) {
+  CSK_SyakaiKojyoT social;
+  for (std::size_t i = 0; i < in.social.size(); ++i) social.SetSyakaiKojyo_Kingaku(static_cast<Long>(i + 1), in.social[i]);
+  CSK_SyokiboKojyoT smallBusiness;
+  for (std::size_t i = 0; i < in.smallBusiness.size(); ++i) {
+    smallBusiness.SetSyokiboKojyo_Kingaku(static_cast<Long>(i + 1), in.smallBusiness[i]);
+  }
+}
+
+void EnterLife(const LifePremiums& p) {
+  const LifeDeduction d = LifeInsuranceDeduction(p);
+  CSK_SeimeiKojyoT life;
+  life.SetIppanHoken_New(p.generalNew);
+  life.SetIppanHoken(p.generalOld);
+  life.SetNenkinHoken_New(p.pensionNew);
+  life.SetNenkinHoken(p.pensionOld);
+  life.SetKaigoiryouHoken(p.care);
+  life.SetIppanKojyo(d.general);
+  life.SetNenkinKojyo(d.pension);
+  life.SetKaigoiryouKojo(d.care);
+  life.SetSeimeiKojyo(d.total);
+}
+
+void EnterEarthquake(const InsuranceInput& in) {
+  const EarthquakeDeduction d = EarthquakeInsuranceDeduction(in.earthquake, in.longTermOld);
+  CSK_SongaiKojyoT earthquake;
+  earthquake.SetJisinHoken(in.earthquake);
+  earthquake.SetCyokiHoken(in.longTermOld);
+  earthquake.SetJisinKojyo(d.earthquake);
+  earthquake.SetCyokiKojyo(d.longTerm);
+  earthquake.SetSongaiKojyo(d.total);
+}
+
+void EnterPolicies(const std::vector<PolicyInput>& policies) {
+  CSK_HokenMeisaiT details;
+  std::size_t life = 0, earthquake = 0, longTerm = 0;
+  for (const PolicyInput& p : policies) {
+    switch (p.kind) {
+      case PolicyInput::Kind::Life: {
+        const Long row = kLifePolicyRows[life++];
+        details.SetHokenMeisai_Name(row, p.company);
+        details.SetHokenMeisai_Hoken(row, p.premium);
+        details.SetHokenMeisai_Nencyoigai(row, p.outsideYearEnd);
+        break;
+      }
+      case PolicyInput::Kind::Earthquake: {
+        const Long slot = static_cast<Long>(++earthquake);
+        details.SetHokenMeisaiJisin_Name(slot, p.company);
+        details.SetHokenMeisaiJisin_Hoken(slot, p.premium);
+        details.SetHokenMeisaiJisin_Nencyoigai(slot, p.outsideYearEnd);
+        break;
+      }
+      case PolicyInput::Kind::LongTerm: {
+        const Long slot = static_cast<Long>(++longTerm);
+        details.SetHokenMeisaiCyoki_Name(slot, p.company);
+        details.SetHokenMeisaiCyoki_Hoken(slot, p.premium);
+        details.SetHokenMeisaiCyoki_Nencyoigai(slot, p.outsideYearEnd);
+        break;
+      }
+    }
+  }
+}
+
+// The rows the section writes, in kInsuranceRows order.
+std::array<Currency, 4> RowAmounts(const InsuranceInput& in) {
+  return {Sum(in.social), Sum(in.smallBusiness), LifeInsuranceDeduction(in.life).total,
+          EarthquakeInsuranceDeduction(in.earthquake, in.longTermOld).total};
+}
+
+}  // namespace
+
+InsuranceInput ReadInsurance(const json& v, const ComputeDescription& d) {
+  const std::string path = "insurance";
+  RequireObject(v, path);
+  RequireKnownMembers(v, path, {"social", "small_business", "life", "earthquake", "policies"});
+  InsuranceInput in;
+  if (v.contains("social")) in.social = ReadPremiumList(v["social"], path + ".social", kSocialSlots);
+  if (v.contains("small_business")) {
+    in.smallBusiness = ReadPremiumList(v["small_business"], path + ".small_business", kSmallBusinessSlots);
+  }
+  if (v.contains("life")) in.life = ReadLife(v["life"], path + ".life");
+  if (v.contains("earthquake")) {
+    const std::string at = path + ".earthquake";
+    const json& e = RequireObject(v["earthquake"], at);
+    RequireKnownMembers(e, at, {"earthquake", "long_term_old"});
+    if (e.contains("earthquake")) in.earthquake = ReadAmount(e["earthquake"], at + ".earthquake", false);
+    if (e.contains("long_term_old")) in.longTermOld = ReadAmount(e["long_term_old"], at + ".long_term_old", false);
+  }
+  if (v.contains("policies")) in.policies = ReadPolicies(v["policies"], path + ".policies");
+  RefuseRowsOfTheSection(d);
+  return in;
+}
+
+void EnterInsurance(const ComputeDescription& d) {
+  // The schedules start empty: the description states them whole.
+  CSK_SyakaiKojyoT().Clear();
+  CSK_SyokiboKojyoT().Clear();
+  CSK_SeimeiKojyoT().Clear();
+  CSK_SongaiKojyoT().Clear();
+  CSK_HokenMeisaiT().Clear();
+  CSK_SinkokusyoT form;
+  if (!d.insurance) {
+    for (const Long id : kInsuranceRows) {
+      if (d.EntryForRow(layout::PlaceOfRowId(id, d.formB)->line) == nullptr && form.SinkokuAuto(id) == 0) {
+        form.SetSinkoku(id, 0);
+      }
+    }
+    return;
+  }
+  const InsuranceInput& in = *d.insurance;
+  EnterSlots(in);
+  EnterLife(in.life);
+  EnterEarthquake(in);
+  EnterPolicies(in.policies);
+  const std::array<Currency, 4> amounts = RowAmounts(in);
+  for (std::size_t i = 0; i < kInsuranceRows.size(); ++i) form.SetSinkoku(kInsuranceRows[i], amounts[i]);
+}
+
+ScheduleSummary InsuranceSummary(const InsuranceInput& in) {
+  const LifeDeduction life = LifeInsuranceDeduction(in.life);
+  const EarthquakeDeduction earthquake = EarthquakeInsuranceDeduction(in.earthquake, in.longTermOld);
+  return {"insurance",
+          {{"social", "社会保険料控除", Sum(in.social)},
+           {"small_business", "小規模企業共済等掛金控除", Sum(in.smallBusiness)},
+           {"life_general", "一般の生命保険料の控除額", life.general},
+           {"life_pension", "個人年金保険料の控除額", life.pension},
+           {"life_care", "介護医療保険料の控除額", life.care},
+           {"life", "生命保険料控除", life.total},
+           {"earthquake_part", "地震保険料の控除額", earthquake.earthquake},
+           {"long_term_part", "旧長期損害保険料の控除額", earthquake.longTerm},
+           {"earthquake", "地震保険料控除", earthquake.total}}};
+}
+
+}  // namespace rudoru21::cli
