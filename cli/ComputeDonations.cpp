@@ -70,42 +70,49 @@ void RefuseRowsOfTheSection(const ComputeDescription& d) {
   }
 }
 
-// Empties every slot of the list through the class, so that the list stored
-// with the return is exactly the items given.
-void EmptyList(CSK_KifukinMeisaiT& list) {
-  for (Long slot = 1; slot <= kListSlots; ++slot) {
-    list.SetKifukinMeisaiTokutei_Kingaku(slot, 0);
-    list.SetKifukinMeisaiTokutei_Name(slot, "");
-    list.SetKifukinMeisaiTokutei_Address(slot, "");
-    list.SetKifukinMeisaiTokutei_Date(slot, Date());
-    list.SetKifukinMeisaiTokutei_Kubun(slot, 0);
-    list.SetKifukinMeisaiSeito_Kingaku(slot, 0);
-    list.SetKifukinMeisaiSeito_Name(slot, "");
-    list.SetKifukinMeisaiSeito_Address(slot, "");
-    list.SetKifukinMeisaiSeito_Date(slot, Date());
-    list.SetKifukinMeisaiSeito_Kubun(slot, 0);
-  }
+// The properties of one group of the list.
+struct ListGroup {
+  void (CSK_KifukinMeisaiT::*setType)(Long, Long);
+  void (CSK_KifukinMeisaiT::*setName)(Long, const std::string&);
+  void (CSK_KifukinMeisaiT::*setAddress)(Long, const std::string&);
+  void (CSK_KifukinMeisaiT::*setKingaku)(Long, Currency);
+  void (CSK_KifukinMeisaiT::*setDate)(Long, Date);
+  void (CSK_KifukinMeisaiT::*setKubun)(Long, Long);
+};
+constexpr ListGroup kDeductionGroup = {
+    &CSK_KifukinMeisaiT::SetKifukinMeisaiTokutei_Type,    &CSK_KifukinMeisaiT::SetKifukinMeisaiTokutei_Name,
+    &CSK_KifukinMeisaiT::SetKifukinMeisaiTokutei_Address, &CSK_KifukinMeisaiT::SetKifukinMeisaiTokutei_Kingaku,
+    &CSK_KifukinMeisaiT::SetKifukinMeisaiTokutei_Date,    &CSK_KifukinMeisaiT::SetKifukinMeisaiTokutei_Kubun};
+constexpr ListGroup kCreditGroup = {
+    &CSK_KifukinMeisaiT::SetKifukinMeisaiSeito_Type,    &CSK_KifukinMeisaiT::SetKifukinMeisaiSeito_Name,
+    &CSK_KifukinMeisaiT::SetKifukinMeisaiSeito_Address, &CSK_KifukinMeisaiT::SetKifukinMeisaiSeito_Kingaku,
+    &CSK_KifukinMeisaiT::SetKifukinMeisaiSeito_Date,    &CSK_KifukinMeisaiT::SetKifukinMeisaiSeito_Kubun};
+
+// Writes a slot through the class as the donation screen does (a Type 0
+// leaves the slot's Type as it is).
+void PutSlot(CSK_KifukinMeisaiT& list, const ListGroup& g, Long slot, const DonationItem& item) {
+  (list.*g.setType)(slot, item.type);
+  (list.*g.setName)(slot, item.payee);
+  (list.*g.setAddress)(slot, item.address);
+  (list.*g.setKingaku)(slot, item.amount);
+  (list.*g.setDate)(slot, item.date);
+  (list.*g.setKubun)(slot, 0);
 }
 
+// Empties every slot of the list, then fills it with the items, so that the
+// list stored with the return is exactly the items given.
 void EnterList(const std::vector<DonationItem>& items) {
   CSK_KifukinMeisaiT list;
-  EmptyList(list);
+  for (Long slot = 1; slot <= kListSlots; ++slot) {
+    PutSlot(list, kDeductionGroup, slot, DonationItem{});
+    PutSlot(list, kCreditGroup, slot, DonationItem{});
+  }
   Long deduction = 0, credits = 0;
   for (const DonationItem& item : items) {
     if (IsDeductionType(item.type)) {
-      const Long slot = ++deduction;
-      list.SetKifukinMeisaiTokutei_Type(slot, item.type);
-      list.SetKifukinMeisaiTokutei_Name(slot, item.payee);
-      list.SetKifukinMeisaiTokutei_Address(slot, item.address);
-      list.SetKifukinMeisaiTokutei_Kingaku(slot, item.amount);
-      list.SetKifukinMeisaiTokutei_Date(slot, item.date);
+      PutSlot(list, kDeductionGroup, ++deduction, item);
     } else {
-      const Long slot = ++credits;
-      list.SetKifukinMeisaiSeito_Type(slot, item.type);
-      list.SetKifukinMeisaiSeito_Name(slot, item.payee);
-      list.SetKifukinMeisaiSeito_Address(slot, item.address);
-      list.SetKifukinMeisaiSeito_Kingaku(slot, item.amount);
-      list.SetKifukinMeisaiSeito_Date(slot, item.date);
+      PutSlot(list, kCreditGroup, ++credits, item);
     }
   }
 }

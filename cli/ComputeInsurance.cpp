@@ -157,33 +157,32 @@ void EnterEarthquake(const InsuranceInput& in) {
   earthquake.SetSongaiKojyo(d.total);
 }
 
+// The properties of one group of the premium details.
+struct DetailGroup {
+  void (CSK_HokenMeisaiT::*setName)(Long, const std::string&);
+  void (CSK_HokenMeisaiT::*setHoken)(Long, Currency);
+  void (CSK_HokenMeisaiT::*setNencyoigai)(Long, Currency);
+};
+constexpr DetailGroup kLifeDetails = {&CSK_HokenMeisaiT::SetHokenMeisai_Name, &CSK_HokenMeisaiT::SetHokenMeisai_Hoken,
+                                      &CSK_HokenMeisaiT::SetHokenMeisai_Nencyoigai};
+constexpr DetailGroup kEarthquakeDetails = {&CSK_HokenMeisaiT::SetHokenMeisaiJisin_Name,
+                                            &CSK_HokenMeisaiT::SetHokenMeisaiJisin_Hoken,
+                                            &CSK_HokenMeisaiT::SetHokenMeisaiJisin_Nencyoigai};
+constexpr DetailGroup kLongTermDetails = {&CSK_HokenMeisaiT::SetHokenMeisaiCyoki_Name,
+                                          &CSK_HokenMeisaiT::SetHokenMeisaiCyoki_Hoken,
+                                          &CSK_HokenMeisaiT::SetHokenMeisaiCyoki_Nencyoigai};
+
 void EnterPolicies(const std::vector<PolicyInput>& policies) {
   CSK_HokenMeisaiT details;
-  std::size_t life = 0, earthquake = 0, longTerm = 0;
+  std::array<std::size_t, 3> entered{};
   for (const PolicyInput& p : policies) {
-    switch (p.kind) {
-      case PolicyInput::Kind::Life: {
-        const Long row = kLifePolicyRows[life++];
-        details.SetHokenMeisai_Name(row, p.company);
-        details.SetHokenMeisai_Hoken(row, p.premium);
-        details.SetHokenMeisai_Nencyoigai(row, p.outsideYearEnd);
-        break;
-      }
-      case PolicyInput::Kind::Earthquake: {
-        const Long slot = static_cast<Long>(++earthquake);
-        details.SetHokenMeisaiJisin_Name(slot, p.company);
-        details.SetHokenMeisaiJisin_Hoken(slot, p.premium);
-        details.SetHokenMeisaiJisin_Nencyoigai(slot, p.outsideYearEnd);
-        break;
-      }
-      case PolicyInput::Kind::LongTerm: {
-        const Long slot = static_cast<Long>(++longTerm);
-        details.SetHokenMeisaiCyoki_Name(slot, p.company);
-        details.SetHokenMeisaiCyoki_Hoken(slot, p.premium);
-        details.SetHokenMeisaiCyoki_Nencyoigai(slot, p.outsideYearEnd);
-        break;
-      }
-    }
+    const std::size_t n = entered[static_cast<std::size_t>(p.kind)]++;
+    const bool life = p.kind == PolicyInput::Kind::Life;
+    const DetailGroup& g = life ? kLifeDetails : p.kind == PolicyInput::Kind::Earthquake ? kEarthquakeDetails : kLongTermDetails;
+    const Long row = life ? kLifePolicyRows[n] : static_cast<Long>(n + 1);
+    (details.*g.setName)(row, p.company);
+    (details.*g.setHoken)(row, p.premium);
+    (details.*g.setNencyoigai)(row, p.outsideYearEnd);
   }
 }
 

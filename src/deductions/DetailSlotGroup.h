@@ -8,10 +8,14 @@
 #include <array>
 #include <cstddef>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/RuntimeError.h"
 #include "core/Types.h"
+#include "declaration/Schedule.h"
+#include "frame/ResumeNext.h"
 #include "store/Database.h"
 #include "store/RecordMapping.h"
 #include "store/Recordset.h"
@@ -98,5 +102,14 @@ class DetailSlotGroup {
   SlotNumber clearedType_;
   std::array<Record, N> slots_{};
 };
+
+// The ReMove of a table of slot groups: every row of the current return,
+// whatever its group. 0, or -1 (recorded under `className`.ReMove).
+inline Long RemoveReturnRows(const std::string& className, std::string_view table) {
+  return ResultOrFailure(className + ".ReMove", Long{-1}, [table] {
+    store::DeleteRows(*schedule::DataFile(), {table}, schedule::CurrentDecID());
+    return Long{0};
+  });
+}
 
 }  // namespace rudoru21::deductions

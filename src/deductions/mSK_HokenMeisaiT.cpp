@@ -107,11 +107,6 @@ Long Save() {
   });
 }
 
-Long ReMove() {
-  return ResultOrFailure(std::string(kClass) + ".ReMove", Long{-1}, [] {
-    store::DeleteRows(*schedule::DataFile(), {kTable}, schedule::CurrentDecID());
-    return Long{0};
-  });
-}
+Long ReMove() { return deductions::RemoveReturnRows(kClass, kTable); }
 
 }  // namespace rudoru21::mSK_HokenMeisaiT

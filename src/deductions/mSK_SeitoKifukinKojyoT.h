@@ -3,6 +3,18 @@
 #include "core/Types.h"
 #include "declaration/Schedule.h"
 
+// The figures the credits' Calc fills, for X(Name): the credits for political
+// parties, specified disaster donations, non-profit organisations and
+// public-interest corporations, then the working lines of each computation.
+#define RUDORU21_DONATION_CREDIT_FIGURES(X)                                                                   \
+  X(SeitoKojyo) X(TokuteiSinsaiKojyo) X(NpoKojyo) X(KouekiKojyo)                                              \
+  X(SeitoA) X(SeitoB) X(SeitoC) X(SeitoD) X(SeitoE) X(SeitoF) X(SeitoG) X(SeitoH) X(SeitoI) X(SeitoJ) X(SeitoK) \
+  X(TokuSinA) X(TokuSinB) X(TokuSinC) X(TokuSinD) X(TokuSinE) X(TokuSinF) X(TokuSinG) X(TokuSinH) X(TokuSinI)  \
+  X(TokuSinJ) X(TokuSinK) X(TokuSinL) X(TokuSinM) X(TokuSinN) X(TokuSinO)                                      \
+  X(NpoA) X(NpoB) X(NpoC) X(NpoD) X(NpoE) X(NpoF) X(NpoG) X(NpoH) X(NpoI) X(NpoJ) X(NpoK) X(NpoL)             \
+  X(KouekiA) X(KouekiB) X(KouekiC) X(KouekiD) X(KouekiE) X(KouekiF) X(KouekiG) X(KouekiH) X(KouekiI)          \
+  X(KouekiJ) X(KouekiK) X(KouekiL)
+
 namespace rudoru21 {
 
 // The donation credits of a return (SK_SeitoKifukinKojyoTbl): the stored
@@ -23,13 +35,9 @@ struct mSeitoKifukinKojyoTBL {
   Currency Koueki;         // public-interest corporation donations claimed as credit
 
   // The four credits and the working lines of each (not stored).
-  Currency SeitoKojyo, TokuteiSinsaiKojyo, NpoKojyo, KouekiKojyo;
-  Currency SeitoA, SeitoB, SeitoC, SeitoD, SeitoE, SeitoF, SeitoG, SeitoH, SeitoI, SeitoJ, SeitoK;
-  Currency TokuSinA, TokuSinB, TokuSinC, TokuSinD, TokuSinE, TokuSinF, TokuSinG, TokuSinH, TokuSinI, TokuSinJ,
-      TokuSinK, TokuSinL, TokuSinM, TokuSinN, TokuSinO;
-  Currency NpoA, NpoB, NpoC, NpoD, NpoE, NpoF, NpoG, NpoH, NpoI, NpoJ, NpoK, NpoL;
-  Currency KouekiA, KouekiB, KouekiC, KouekiD, KouekiE, KouekiF, KouekiG, KouekiH, KouekiI, KouekiJ, KouekiK,
-      KouekiL;
+#define RUDORU21_CREDIT_FIGURE(Name) Currency Name;
+  RUDORU21_DONATION_CREDIT_FIGURES(RUDORU21_CREDIT_FIGURE)
+#undef RUDORU21_CREDIT_FIGURE
 
   template <class Visit>
   void ForEachColumn(Visit&& visit) {
