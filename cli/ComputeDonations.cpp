@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <array>
 
+#include <nlohmann/json.hpp>
+
 #include "ComputeInput.h"
 #include "ComputeReport.h"
+#include "DescriptionReading.h"
 #include "declaration/FormLayout.h"
 #include "deductions/CSK_KifukinKojyoT.h"
 #include "deductions/CSK_KifukinMeisaiT.h"
@@ -13,6 +16,9 @@
 namespace rudoru21::cli {
 
 namespace {
+
+using nlohmann::json;
+using namespace reading;
 
 constexpr std::array<Long, 7> kDeductionTypes = {1, 3, 7, 8, 9, 10, 11};
 constexpr std::array<Long, 5> kCreditTypes = {2, 4, 5, 6, 12};
@@ -55,19 +61,6 @@ std::vector<DonationItem> ReadItems(const json& v, const std::string& path) {
     items.push_back(std::move(item));
   }
   return items;
-}
-
-// The engine writes rows 307 and 404 from the section; an entry of them in
-// "rows" would contradict it.
-void RefuseRowsOfTheSection(const ComputeDescription& d) {
-  for (std::size_t i = 0; i < d.rows.size(); ++i) {
-    const RowInput& entry = d.rows[i];
-    for (const Long id : {layout::RowId::kDonation, layout::RowId::kPoliticalDonationCredit}) {
-      if (entry.ThirdTableTotal() || entry.row != layout::PlaceOfRowId(id, d.formB)->line) continue;
-      throw InputError("rows[" + std::to_string(i) + "]",
-                       "row " + std::to_string(id) + " is computed from the \"donations\" section; give it in one place only");
-    }
-  }
 }
 
 // The properties of one group of the list.
@@ -119,9 +112,10 @@ void EnterList(const std::vector<DonationItem>& items) {
 
 }  // namespace
 
-DonationsInput ReadDonations(const json& v, const ComputeDescription& d) {
+void ReadDonations(const json& doc, ComputeDescription& d) {
+  if (!doc.contains("donations")) return;
   const std::string path = "donations";
-  RequireObject(v, path);
+  const json& v = RequireObject(doc[path], path);
   RequireKnownMembers(v, path, {"deduction", "political", "npo", "public_interest", "items"});
   DonationsInput in;
   const auto read = [&](const char* name, Currency& into) {
@@ -132,8 +126,10 @@ DonationsInput ReadDonations(const json& v, const ComputeDescription& d) {
   read("npo", in.npo);
   read("public_interest", in.publicInterest);
   if (v.contains("items")) in.items = ReadItems(v["items"], path + ".items");
-  RefuseRowsOfTheSection(d);
-  return in;
+  d.donations = std::move(in);
+  // The engine computes rows 307 and 404 from the section.
+  RefuseRowBesideSection(d, layout::RowId::kDonation, "donation deduction", "\"donations\"");
+  RefuseRowBesideSection(d, layout::RowId::kPoliticalDonationCredit, "donation credits", "\"donations\"");
 }
 
 void EnterDonations(const ComputeDescription& d) {
@@ -152,15 +148,15 @@ void EnterDonations(const ComputeDescription& d) {
   EnterList(in.items);
 }
 
-ScheduleSummary DonationsSummary() {
-  CSK_KifukinKojyoT deduction;
-  CSK_SeitoKifukinKojyoT credits;
-  return {"donations",
-          {{"deduction", "寄附金控除", deduction.KifukinKojyo()},
-           {"political_credit", "政党等寄附金特別控除", credits.SeitoKojyo()},
-           {"npo_credit", "認定NPO法人等寄附金特別控除", credits.NpoKojyo()},
-           {"public_interest_credit", "公益社団法人等寄附金特別控除", credits.KouekiKojyo()},
-           {"credits", "寄附金特別控除の合計", credits.KifukinKojyo()}}};
+void ReportDonations(ReturnReport& report) {
+  const CSK_KifukinKojyoT deduction;
+  const CSK_SeitoKifukinKojyoT credits;
+  report.schedules.push_back({"donations",
+                              {{"deduction", deduction.KifukinKojyo()},
+                               {"political_credit", credits.SeitoKojyo()},
+                               {"npo_credit", credits.NpoKojyo()},
+                               {"public_interest_credit", credits.KouekiKojyo()},
+                               {"credits", credits.KifukinKojyo()}}});
 }
 
 }  // namespace rudoru21::cli

@@ -11,7 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "DescriptionReading.h"
+#include <nlohmann/json_fwd.hpp>
+
 #include "core/Currency.h"
 #include "core/Date.h"
 #include "core/Types.h"
@@ -19,7 +20,7 @@
 namespace rudoru21::cli {
 
 struct ComputeDescription;
-struct ScheduleSummary;
+struct ReturnReport;
 
 // One donation of the list.
 struct DonationItem {
@@ -38,16 +39,17 @@ struct DonationsInput {
   std::vector<DonationItem> items;
 };
 
-// Reads the section; `d` holds the rows already read, so that rows 307 and
-// 404 entered in "rows" as well are refused.
-DonationsInput ReadDonations(const json& v, const ComputeDescription& d);
+// Reads the section of the description `doc` into d.donations, after the
+// rows; rows 307 and 404 given in "rows" as well are refused.
+void ReadDonations(const nlohmann::json& doc, ComputeDescription& d);
 
 // Enters the section in the donation schedules of the current return (an
 // empty section without it) as the donation screens do; the income
 // calculation that follows computes the rows.
 void EnterDonations(const ComputeDescription& d);
 
-// The deduction and the credits the engine computed, for the report.
-ScheduleSummary DonationsSummary();
+// The deduction and the credits the engine computed, into report.schedules:
+// "donations".
+void ReportDonations(ReturnReport& report);
 
 }  // namespace rudoru21::cli

@@ -127,6 +127,7 @@ void StoreTaxpayer(CKumiaiT& taxpayer, const ComputeDescription& d, Long formTyp
   if (d.taxpayer.name) taxpayer.SetUserName(*d.taxpayer.name);
   if (d.taxpayer.birthday) taxpayer.SetBirthDay(*d.taxpayer.birthday);
   if (d.taxpayer.disability) taxpayer.SetSyogaiKbn(*d.taxpayer.disability);
+  if (d.taxpayer.sex) taxpayer.SetSex(*d.taxpayer.sex);
   taxpayer.SetB_Type(formType);
   const Long stored = found == 0 ? taxpayer.Insert() : taxpayer.Save();
   if (stored != 0 || taxpayer.KumiaiID() == 0) Fail("the taxpayer " + number + " cannot be stored");
@@ -237,6 +238,18 @@ void EnterFormLines(const ComputeDescription& d) {
   }
 }
 
+// Enters the description's schedule sections; a section the engine cannot
+// take stops the run.
+void EnterSchedules(const ComputeDescription& d) {
+  try {
+    EnterPersonalDeductions(d);
+    EnterInsurance(d);
+    EnterDonations(d);
+  } catch (const std::runtime_error& e) {
+    Fail(e.what());
+  }
+}
+
 void SaveReturn(CDeclarationT& declaration, const EngineMessages& messages) {
   const std::size_t before = messages.Count();
   if (declaration.SaveAllData() == -1 || messages.Count() != before) {
@@ -293,18 +306,18 @@ ReturnReport ComputeReturn(const ComputeDescription& d) {
   SetOptions(summary, d.options);
   ReleaseUndescribedHandLines(d);
   EnterIncome(summary, d);
-  EnterInsurance(d);
-  EnterDonations(d);
+  EnterSchedules(d);
   declaration.CalculateAB();
   EnterFormLines(d);
   SaveReturn(declaration, messages);
 
   ReturnReport report = CollectReport(d.formB, d.thirdTable);
+  ReportPersonalDeductions(report);
+  ReportInsurance(report);
+  ReportDonations(report);
   report.declarationId = declaration.DeclarationID();
   report.taxpayerNumber = taxpayer.KumiaiNo();
   report.taxpayerName = taxpayer.UserName();
-  if (d.insurance) report.schedules.push_back(InsuranceSummary(*d.insurance));
-  if (d.donations) report.schedules.push_back(DonationsSummary());
   if (claim.Release() != 0) Fail("the return " + std::to_string(report.declarationId) + " cannot be released");
   return report;
 }

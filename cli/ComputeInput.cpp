@@ -1,6 +1,7 @@
 #include "ComputeInput.h"
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <set>
 #include <string_view>
@@ -15,6 +16,9 @@
 namespace rudoru21::cli {
 
 namespace {
+
+using nlohmann::json;
+using namespace reading;
 
 // Income kinds a description may give, with the name used in messages. The
 // separately taxed kinds (12 to 21) have their own schedule.
@@ -54,7 +58,7 @@ bool IsDigits(const std::string& s) {
 TaxpayerInput ReadTaxpayer(const json& v) {
   const std::string path = "taxpayer";
   RequireObject(v, path);
-  RequireKnownMembers(v, path, {"number", "name", "birthday", "disability"});
+  RequireKnownMembers(v, path, {"number", "name", "birthday", "disability", "sex"});
   TaxpayerInput t;
   if (v.contains("number")) {
     const json& n = v["number"];
@@ -71,10 +75,17 @@ TaxpayerInput ReadTaxpayer(const json& v) {
     }
     t.number = number;
   }
-  if (v.contains("name")) t.name = ReadShortText(v["name"], path + ".name", 200);
+  if (v.contains("name")) {
+    t.name = ReadShortText(v["name"], path + ".name");
+  }
   if (v.contains("birthday")) t.birthday = ReadDate(v["birthday"], path + ".birthday", 1900, 2021);
   if (v.contains("disability")) {
     t.disability = static_cast<Long>(ReadWhole(v["disability"], path + ".disability", 0, 2, "a disability class (0 none, 1 disabled, 2 specially disabled)"));
+  }
+  if (v.contains("sex")) {
+    const std::string sex = ReadText(v["sex"], path + ".sex");
+    if (sex != "F" && sex != "M") throw InputError(path + ".sex", "must be \"F\" or \"M\" (got \"" + sex + "\")");
+    t.sex = sex == "F" ? kRegisterSexFemale : kRegisterSexMale;
   }
   return t;
 }
@@ -113,7 +124,9 @@ IncomeInput ReadIncomeLine(const json& v, const std::string& path, bool formB, b
                                              "real estate (3) take an entered income");
     }
   }
-  if (v.contains("description")) line.description = ReadShortText(v["description"], path + ".description", 200);
+  if (v.contains("description")) {
+    line.description = ReadShortText(v["description"], path + ".description");
+  }
   return line;
 }
 
@@ -219,6 +232,18 @@ void RefuseEntriesOfUnbuiltSchedules(const ComputeDescription& d) {
 
 }  // namespace
 
+void RefuseRowBesideSection(const ComputeDescription& d, Long rowID, const char* deduction, const std::string& section) {
+  const std::optional<layout::RowPlace> place = layout::PlaceOfRowId(rowID, d.formB);
+  if (!place) return;
+  for (std::size_t i = 0; i < d.rows.size(); ++i) {
+    const RowInput& entry = d.rows[i];
+    if (entry.ThirdTableTotal() || entry.row != place->line) continue;
+    const std::string path = "rows[" + std::to_string(i) + "]" + (entry.id != 0 ? ".id" : ".row");
+    throw InputError(path, "row " + std::to_string(rowID) + " (" + deduction + ") is computed from " + section +
+                               "; give either the row or " + section + ", not both");
+  }
+}
+
 Long ComputeDescription::FormTypeBits() const {
   if (!formB) return 0;
   Long bits = BType::kFormB;
@@ -283,7 +308,7 @@ ComputeDescription ParseDescription(const std::string& jsonText) {
   const json& doc = parsed;
   if (!doc.is_object()) throw InputError("", "the description must be a JSON object, not " + TypeName(doc));
   RequireKnownMembers(doc, "", {"taxpayer", "form", "blue", "third_table", "loss_return", "income", "rows", "options",
-                                "insurance", "donations"});
+                                "medical", "status", "casualty", "insurance", "donations"});
 
   ComputeDescription d;
   if (!doc.contains("form")) throw InputError("form", "is required (\"A\" or \"B\")");
@@ -326,10 +351,10 @@ ComputeDescription ParseDescription(const std::string& jsonText) {
       d.rows.push_back(entry);
     }
   }
-  // The schedule sections, after the rows they must not contradict.
-  if (doc.contains("insurance")) d.insurance = ReadInsurance(doc["insurance"], d);
-  if (doc.contains("donations")) d.donations = ReadDonations(doc["donations"], d);
   RefuseEntriesOfUnbuiltSchedules(d);
+  ReadPersonalDeductions(doc, d);
+  ReadInsurance(doc, d);
+  ReadDonations(doc, d);
   return d;
 }
 

@@ -4,11 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "ComputeDonations.h"
-#include "ComputeInsurance.h"
 #include "core/Currency.h"
 #include "core/Date.h"
 #include "core/Types.h"
+#include "ComputeDonations.h"
+#include "ComputeInsurance.h"
+#include "ComputePersonalDeductions.h"
 
 namespace rudoru21::cli {
 
@@ -21,6 +22,7 @@ struct TaxpayerInput {
   std::optional<std::string> name;
   std::optional<Date> birthday;
   std::optional<Long> disability;     // 0 none, 1 disabled, 2 specially disabled
+  std::optional<Long> sex;            // the register's Sex: 1 "F", 0 "M"
 };
 
 // One line of the income summary: the amounts of one income kind.
@@ -59,8 +61,9 @@ struct ComputeDescription {
   std::vector<IncomeInput> income;
   std::vector<RowInput> rows;
   OptionsInput options;
-  std::optional<InsuranceInput> insurance;  // the insurance schedules; none: empty
-  std::optional<DonationsInput> donations;  // the donation schedules; none: empty
+  PersonalDeductionsInput personal;   // "medical", "status", "casualty"
+  std::optional<InsuranceInput> insurance;  // "insurance"; none: empty schedules
+  std::optional<DonationsInput> donations;  // "donations"; none: empty schedules
 
   // The return's form type bits (B_Type): 0 form A; 1 form B, + 2 blue,
   // + 4 third table, + 8 loss return.
@@ -89,6 +92,11 @@ class InputError : public std::runtime_error {
 // that is missing, of the wrong type, out of range or in conflict with the
 // rest (unknown members included, so that a misspelt name is not ignored).
 ComputeDescription ParseDescription(const std::string& jsonText);
+
+// A form line of a deduction that a section computes may not be entered too:
+// raises InputError naming the entry of `rowID` in d.rows, if any, and the
+// section ("\"medical\"").
+void RefuseRowBesideSection(const ComputeDescription& d, Long rowID, const char* deduction, const std::string& section);
 
 // The largest amount a description may give, in either direction.
 inline constexpr std::int64_t kMaxInputYen = 999'999'999'999;

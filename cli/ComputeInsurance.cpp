@@ -2,8 +2,11 @@
 
 #include <array>
 
+#include <nlohmann/json.hpp>
+
 #include "ComputeInput.h"
 #include "ComputeReport.h"
+#include "DescriptionReading.h"
 #include "declaration/CSK_SinkokusyoT.h"
 #include "declaration/FormLayout.h"
 #include "deductions/CSK_HokenMeisaiT.h"
@@ -15,6 +18,9 @@
 namespace rudoru21::cli {
 
 namespace {
+
+using nlohmann::json;
+using namespace reading;
 
 constexpr std::size_t kSocialSlots = 3;
 constexpr std::size_t kSmallBusinessSlots = 4;
@@ -107,15 +113,13 @@ std::vector<PolicyInput> ReadPolicies(const json& v, const std::string& path) {
 
 // The section writes the insurance rows; an entry of the same rows in "rows"
 // would contradict it.
-void RefuseRowsOfTheSection(const ComputeDescription& d) {
-  for (std::size_t i = 0; i < d.rows.size(); ++i) {
-    const RowInput& entry = d.rows[i];
-    for (const Long id : kInsuranceRows) {
-      if (entry.ThirdTableTotal() || entry.row != layout::PlaceOfRowId(id, d.formB)->line) continue;
-      throw InputError("rows[" + std::to_string(i) + "]",
-                       "row " + std::to_string(id) + " is computed from the \"insurance\" section; give it in one place only");
-    }
-  }
+void RefuseRowsBesideTheSection(const ComputeDescription& d) {
+  RefuseRowBesideSection(d, layout::RowId::kSocialInsurance, "social insurance premium deduction", "\"insurance\"");
+  RefuseRowBesideSection(d, layout::RowId::kSmallBusinessMutualAid, "small-business mutual aid deduction",
+                         "\"insurance\"");
+  RefuseRowBesideSection(d, layout::RowId::kLifeInsurance, "life insurance premium deduction", "\"insurance\"");
+  RefuseRowBesideSection(d, layout::RowId::kEarthquakeInsurance, "earthquake insurance premium deduction",
+                         "\"insurance\"");
 }
 
 Currency Sum(const std::vector<Currency>& amounts) {
@@ -194,9 +198,10 @@ std::array<Currency, 4> RowAmounts(const InsuranceInput& in) {
 
 }  // namespace
 
-InsuranceInput ReadInsurance(const json& v, const ComputeDescription& d) {
+void ReadInsurance(const json& doc, ComputeDescription& d) {
+  if (!doc.contains("insurance")) return;
   const std::string path = "insurance";
-  RequireObject(v, path);
+  const json& v = RequireObject(doc[path], path);
   RequireKnownMembers(v, path, {"social", "small_business", "life", "earthquake", "policies"});
   InsuranceInput in;
   if (v.contains("social")) in.social = ReadPremiumList(v["social"], path + ".social", kSocialSlots);
@@ -212,8 +217,8 @@ InsuranceInput ReadInsurance(const json& v, const ComputeDescription& d) {
     if (e.contains("long_term_old")) in.longTermOld = ReadAmount(e["long_term_old"], at + ".long_term_old", false);
   }
   if (v.contains("policies")) in.policies = ReadPolicies(v["policies"], path + ".policies");
-  RefuseRowsOfTheSection(d);
-  return in;
+  d.insurance = std::move(in);
+  RefuseRowsBesideTheSection(d);
 }
 
 void EnterInsurance(const ComputeDescription& d) {
@@ -241,19 +246,26 @@ void EnterInsurance(const ComputeDescription& d) {
   for (std::size_t i = 0; i < kInsuranceRows.size(); ++i) form.SetSinkoku(kInsuranceRows[i], amounts[i]);
 }
 
-ScheduleSummary InsuranceSummary(const InsuranceInput& in) {
-  const LifeDeduction life = LifeInsuranceDeduction(in.life);
-  const EarthquakeDeduction earthquake = EarthquakeInsuranceDeduction(in.earthquake, in.longTermOld);
-  return {"insurance",
-          {{"social", "社会保険料控除", Sum(in.social)},
-           {"small_business", "小規模企業共済等掛金控除", Sum(in.smallBusiness)},
-           {"life_general", "一般の生命保険料の控除額", life.general},
-           {"life_pension", "個人年金保険料の控除額", life.pension},
-           {"life_care", "介護医療保険料の控除額", life.care},
-           {"life", "生命保険料控除", life.total},
-           {"earthquake_part", "地震保険料の控除額", earthquake.earthquake},
-           {"long_term_part", "旧長期損害保険料の控除額", earthquake.longTerm},
-           {"earthquake", "地震保険料控除", earthquake.total}}};
+void ReportInsurance(ReturnReport& report) {
+  CSK_SyakaiKojyoT social;
+  CSK_SyokiboKojyoT smallBusiness;
+  Currency socialTotal, smallBusinessTotal;
+  for (Long i = 1; i <= static_cast<Long>(kSocialSlots); ++i) socialTotal += social.SyakaiKojyo_Kingaku(i);
+  for (Long i = 1; i <= static_cast<Long>(kSmallBusinessSlots); ++i) {
+    smallBusinessTotal += smallBusiness.SyokiboKojyo_Kingaku(i);
+  }
+  const CSK_SeimeiKojyoT life;
+  const CSK_SongaiKojyoT earthquake;
+  report.schedules.push_back({"insurance",
+                              {{"social", socialTotal},
+                               {"small_business", smallBusinessTotal},
+                               {"life_general", life.IppanKojyo()},
+                               {"life_pension", life.NenkinKojyo()},
+                               {"life_care", life.KaigoiryouKojo()},
+                               {"life", life.SeimeiKojyo()},
+                               {"earthquake_part", earthquake.JisinKojyo()},
+                               {"long_term_part", earthquake.CyokiKojyo()},
+                               {"earthquake", earthquake.SongaiKojyo()}}});
 }
 
 }  // namespace rudoru21::cli

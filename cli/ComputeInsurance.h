@@ -9,18 +9,18 @@
 //                 "earthquake": {"earthquake": 30000, "long_term_old": 12000},
 //                 "policies": [{"kind": "life", "company": "...", "premium": 80000,
 //                               "outside_year_end": 0}]}
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "DescriptionReading.h"
+#include <nlohmann/json_fwd.hpp>
+
 #include "InsuranceRules2021.h"
 #include "core/Currency.h"
 
 namespace rudoru21::cli {
 
 struct ComputeDescription;
-struct ScheduleSummary;
+struct ReturnReport;
 
 // One contract behind the life or earthquake figures.
 struct PolicyInput {
@@ -40,16 +40,18 @@ struct InsuranceInput {
   std::vector<PolicyInput> policies;
 };
 
-// Reads the section; `d` holds the rows already read, so that a row the
-// section writes (303 to 306) entered in "rows" as well is refused.
-InsuranceInput ReadInsurance(const json& v, const ComputeDescription& d);
+// Reads the section of the description `doc` into d.insurance, after the
+// rows; a row the section writes (303 to 306) given in "rows" as well is
+// refused.
+void ReadInsurance(const nlohmann::json& doc, ComputeDescription& d);
 
 // Enters the section in the insurance schedules of the current return and
 // writes rows 303 to 306; without the section the schedules are emptied and
 // those rows not given in "rows" go to 0.
 void EnterInsurance(const ComputeDescription& d);
 
-// The deductions the section gave, for the report.
-ScheduleSummary InsuranceSummary(const InsuranceInput& insurance);
+// The schedules' figures, after the return is computed, into
+// report.schedules: "insurance" (the premium totals and the deductions).
+void ReportInsurance(ReturnReport& report);
 
 }  // namespace rudoru21::cli

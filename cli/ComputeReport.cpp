@@ -82,6 +82,18 @@ ordered_json AmountJson(Currency c) {
   return ordered_json(c.ToDouble());
 }
 
+ordered_json FigureJson(const ScheduleFigure& f) {
+  if (const auto* amount = std::get_if<Currency>(&f.value)) return AmountJson(*amount);
+  if (const auto* number = std::get_if<std::int64_t>(&f.value)) return ordered_json(*number);
+  return ordered_json(std::get<std::string>(f.value));
+}
+
+std::string FigureText(const ScheduleFigure& f) {
+  if (const auto* amount = std::get_if<Currency>(&f.value)) return WithThousands(*amount);
+  if (const auto* number = std::get_if<std::int64_t>(&f.value)) return std::to_string(*number);
+  return std::get<std::string>(f.value);
+}
+
 std::string PadRight(const std::string& text, std::size_t width) {
   const std::size_t w = DisplayWidth(text);
   return w >= width ? text : text + std::string(width - w, ' ');
@@ -154,13 +166,13 @@ std::string ReportJson(const ReturnReport& r) {
   out += "  \"taxpayer_number\": " + ordered_json(r.taxpayerNumber).dump() + ",\n";
   out += "  \"rows\": " + lineList(r.rows, true) + ",\n";
   out += "  \"third_table\": " + lineList(r.thirdTable, false) + ",\n";
-  ordered_json schedules = ordered_json::object();
-  for (const ScheduleSummary& summary : r.schedules) {
-    ordered_json figures = ordered_json::object();
-    for (const ScheduleFigure& f : summary.figures) figures[f.key] = AmountJson(f.amount);
-    schedules[summary.section] = figures;
-  }
   out += "  \"totals\": " + totals.dump() + ",\n";
+  ordered_json schedules = ordered_json::object();
+  for (const ScheduleReport& schedule : r.schedules) {
+    ordered_json figures = ordered_json::object();
+    for (const ScheduleFigure& f : schedule.figures) figures[f.name] = FigureJson(f);
+    schedules[schedule.name] = figures;
+  }
   out += "  \"schedules\": " + schedules.dump() + "\n";
   return out + "}\n";
 }
@@ -190,11 +202,9 @@ std::string ReportTable(const ReturnReport& r) {
   };
   out << "\n";
   for (const auto& [label, amount] : summary) out << PadRight(label, 36) << PadLeft(WithThousands(amount), 15) << "\n";
-  for (const ScheduleSummary& schedule : r.schedules) {
-    out << "\n" << schedule.section << "\n";
-    for (const ScheduleFigure& f : schedule.figures) {
-      out << "  " << PadRight(f.label, 34) << PadLeft(WithThousands(f.amount), 15) << "\n";
-    }
+  for (const ScheduleReport& schedule : r.schedules) {
+    out << "\nSchedule " << schedule.name << "\n";
+    for (const ScheduleFigure& f : schedule.figures) out << "  " << PadRight(f.name, 34) << PadLeft(FigureText(f), 15) << "\n";
   }
   return out.str();
 }

@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "core/Currency.h"
@@ -29,16 +31,15 @@ struct ReturnTotals {
   Currency refund;                // 還付される税金
 };
 
-// A figure of a schedule section of the description ("insurance", "donations").
+// One of a schedule's own figures: an amount, a whole number or a text.
 struct ScheduleFigure {
-  std::string key;    // the member name in the JSON report
-  std::string label;  // the printed label
-  Currency amount;
+  std::string name;
+  std::variant<Currency, std::int64_t, std::string> value;
 };
 
-// The figures of one schedule section, in printing order.
-struct ScheduleSummary {
-  std::string section;
+// A schedule's own figures, in the order they are printed.
+struct ScheduleReport {
+  std::string name;
   std::vector<ScheduleFigure> figures;
 };
 
@@ -50,7 +51,7 @@ struct ReturnReport {
   std::vector<FormLine> rows;        // the first table of the return's form
   std::vector<FormLine> thirdTable;  // the third table, when the return has it
   ReturnTotals totals;
-  std::vector<ScheduleSummary> schedules;  // the description's schedule sections
+  std::vector<ScheduleReport> schedules;
 };
 
 // Reads the current return's form rows (CSK_SinkokusyoT) into a report.
@@ -60,10 +61,10 @@ ReturnReport CollectReport(bool formB, bool thirdTable);
 //   {"form": "A", "declaration_id": N, "taxpayer_number": "...",
 //    "rows": [{"row", "label", "amount", "hand", "kubun"}...],
 //    "third_table": [{"row", "label", "amount"}...], "totals": {...},
-//    "schedules": {"insurance": {"social": N, ...}, ...}}
+//    "schedules": {"<schedule>": {"<figure>": value, ...}, ...}}
 std::string ReportJson(const ReturnReport& report);
 // The report as a readable table with thousands separators and a mark on
-// hand-entered rows, followed by a short summary and the schedule sections' figures.
+// hand-entered rows, followed by a short summary and the schedules' figures.
 std::string ReportTable(const ReturnReport& report);
 
 // 1234567 -> "1,234,567"; fractions of a yen keep their decimals.

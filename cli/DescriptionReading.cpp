@@ -6,7 +6,7 @@
 
 #include "ComputeInput.h"
 
-namespace rudoru21::cli {
+namespace rudoru21::cli::reading {
 
 std::string TypeName(const json& v) {
   if (v.is_null()) return "null";
@@ -15,16 +15,6 @@ std::string TypeName(const json& v) {
   if (v.is_string()) return "a text";
   if (v.is_array()) return "a list";
   return "an object";
-}
-
-std::string Grouped(std::int64_t n) {
-  const std::string digits = std::to_string(n < 0 ? -n : n);
-  std::string out;
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
-    out += digits[i];
-  }
-  return (n < 0 ? "-" : "") + out;
 }
 
 void RequireKnownMembers(const json& object, const std::string& path, std::initializer_list<std::string_view> known) {
@@ -42,11 +32,6 @@ const json& RequireObject(const json& v, const std::string& path) {
   return v;
 }
 
-const json& RequireList(const json& v, const std::string& path) {
-  if (!v.is_array()) throw InputError(path, "must be a list, not " + TypeName(v));
-  return v;
-}
-
 bool ReadBool(const json& v, const std::string& path) {
   if (!v.is_boolean()) throw InputError(path, "must be true or false, not " + TypeName(v));
   return v.get<bool>();
@@ -61,6 +46,16 @@ std::string ReadShortText(const json& v, const std::string& path, std::size_t ma
   std::string text = ReadText(v, path);
   if (text.size() > maxBytes) throw InputError(path, "is too long (at most " + std::to_string(maxBytes) + " bytes)");
   return text;
+}
+
+std::string Grouped(std::int64_t n) {
+  const std::string digits = std::to_string(n < 0 ? -n : n);
+  std::string out;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+    out += digits[i];
+  }
+  return (n < 0 ? "-" : "") + out;
 }
 
 std::int64_t ReadWhole(const json& v, const std::string& path, std::int64_t lo, std::int64_t hi, const char* what) {
@@ -85,6 +80,11 @@ Currency ReadAmount(const json& v, const std::string& path, bool allowNegative) 
   return Currency(ReadWhole(v, path, lo, kMaxInputYen, "an amount in whole yen"));
 }
 
+const json& RequireList(const json& v, const std::string& path) {
+  if (!v.is_array()) throw InputError(path, "must be a list, not " + TypeName(v));
+  return v;
+}
+
 Date ReadDate(const json& v, const std::string& path, int firstYear, int lastYear) {
   const std::string text = ReadText(v, path);
   int y = 0, m = 0, d = 0;
@@ -98,4 +98,4 @@ Date ReadDate(const json& v, const std::string& path, int firstYear, int lastYea
   return Date::FromYmd(y, m, d);
 }
 
-}  // namespace rudoru21::cli
+}  // namespace rudoru21::cli::reading

@@ -1,7 +1,7 @@
 #pragma once
-// Reading the members of a description (JSON), shared by its sections. Every
-// reader raises InputError naming the member's path ("insurance.social[1]")
-// and saying what it must be.
+// Reading the members of a return description (JSON) with the errors the
+// command reports: each names the member's path ("income[1].receipts") and
+// what it must be.
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -12,11 +12,11 @@
 #include "core/Currency.h"
 #include "core/Date.h"
 
-namespace rudoru21::cli {
+namespace rudoru21::cli::reading {
 
 using nlohmann::json;
 
-// "a number", "a text", "a list", ... for messages.
+// "null", "true/false", "a number", "a text", "a list", "an object".
 std::string TypeName(const json& v);
 // 1234567 -> "1,234,567".
 std::string Grouped(std::int64_t n);
@@ -25,16 +25,16 @@ std::string Grouped(std::int64_t n);
 void RequireKnownMembers(const json& object, const std::string& path, std::initializer_list<std::string_view> known);
 const json& RequireObject(const json& v, const std::string& path);
 const json& RequireList(const json& v, const std::string& path);
-
 bool ReadBool(const json& v, const std::string& path);
 std::string ReadText(const json& v, const std::string& path);
 // A text of at most `maxBytes` bytes.
-std::string ReadShortText(const json& v, const std::string& path, std::size_t maxBytes);
+std::string ReadShortText(const json& v, const std::string& path, std::size_t maxBytes = 200);
 // A whole number within [lo, hi]; integral floating-point values (5e6) count.
+// `what` names it in the message ("an amount in whole yen").
 std::int64_t ReadWhole(const json& v, const std::string& path, std::int64_t lo, std::int64_t hi, const char* what);
-// An amount in whole yen up to kMaxInputYen (ComputeInput.h), negative only when allowed.
+// An amount in whole yen up to kMaxInputYen, negative only when allowed.
 Currency ReadAmount(const json& v, const std::string& path, bool allowNegative);
 // A date "YYYY-MM-DD" of a year from firstYear to lastYear.
 Date ReadDate(const json& v, const std::string& path, int firstYear, int lastYear);
 
-}  // namespace rudoru21::cli
+}  // namespace rudoru21::cli::reading

@@ -8,14 +8,22 @@
 #include "declaration/CGuidanceT.h"
 #include "declaration/CSK_SinkokusyoT.h"
 #include "declaration/CSyuruiT.h"
+#include "deductions/CIryoKojyoT.h"
+#include "deductions/CIryoOmutuT.h"
+#include "deductions/CIryoUtiwakeT.h"
 #include "deductions/CSK_HokenMeisaiT.h"
+#include "deductions/CSK_KafuKojyoT.h"
 #include "deductions/CSK_KifukinKojyoT.h"
 #include "deductions/CSK_KifukinMeisaiT.h"
+#include "deductions/CSK_KinroSyogaiKojyoT.h"
 #include "deductions/CSK_SeimeiKojyoT.h"
 #include "deductions/CSK_SeitoKifukinKojyoT.h"
 #include "deductions/CSK_SongaiKojyoT.h"
 #include "deductions/CSK_SyakaiKojyoT.h"
 #include "deductions/CSK_SyokiboKojyoT.h"
+#include "deductions/CSK_ZatsusonKojyoT.h"
+#include "deductions/CSK_ZatsusonRisaiT.h"
+#include "deductions/CSK_ZatsusonSaigaiT.h"
 #include "users/CSysInfoT.h"
 #include "users/CUserT.h"
 #include "engine/Wiring.h"
@@ -40,7 +48,7 @@ void RegisterEngineClasses() {
   // Income
   RegisterClass<CSK_SyotokuT>("CSK_SyotokuT");
   RegisterClass<CSonekiTsusanT>("CSonekiTsusanT");
-  // Deductions
+  // Deductions: insurance premiums, donations
   RegisterClass<CSK_SyakaiKojyoT>("CSK_SyakaiKojyoT");
   RegisterClass<CSK_SyokiboKojyoT>("CSK_SyokiboKojyoT");
   RegisterClass<CSK_SeimeiKojyoT>("CSK_SeimeiKojyoT");
@@ -49,6 +57,15 @@ void RegisterEngineClasses() {
   RegisterClass<CSK_KifukinKojyoT>("CSK_KifukinKojyoT");
   RegisterClass<CSK_SeitoKifukinKojyoT>("CSK_SeitoKifukinKojyoT");
   RegisterClass<CSK_KifukinMeisaiT>("CSK_KifukinMeisaiT");
+  // Deductions: medical expenses, personal status, casualty loss
+  RegisterClass<CIryoKojyoT>("CIryoKojyoT");
+  RegisterClass<CIryoUtiwakeT>("CIryoUtiwakeT");
+  RegisterClass<CIryoOmutuT>("CIryoOmutuT");
+  RegisterClass<CSK_KinroSyogaiKojyoT>("CSK_KinroSyogaiKojyoT");
+  RegisterClass<CSK_KafuKojyoT>("CSK_KafuKojyoT");
+  RegisterClass<CSK_ZatsusonKojyoT>("CSK_ZatsusonKojyoT");
+  RegisterClass<CSK_ZatsusonRisaiT>("CSK_ZatsusonRisaiT");
+  RegisterClass<CSK_ZatsusonSaigaiT>("CSK_ZatsusonSaigaiT");
   RegisterClass<CUserT>("CUserT");
   RegisterClass<CSysInfoT>("CSysInfoT");
   RegisterClass<CGroupT>("CGroupT");

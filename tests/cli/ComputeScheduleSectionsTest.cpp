@@ -146,7 +146,8 @@ TEST(ComputeScheduleSectionsTest, SectionsComputeTheRowsAndTheSchedulesAreKept) 
       "income": [{"kind": 1, "receipts": 9000000, "income": 3000000}]})");
   ASSERT_FALSE(without.is_null());
   for (int row : {25, 26, 27, 28, 37, 44}) EXPECT_EQ(Line(without, row), 0) << row;
-  EXPECT_TRUE(without["schedules"].empty());
+  EXPECT_EQ(without["schedules"]["insurance"]["life"], 0);
+  EXPECT_EQ(without["schedules"]["donations"]["deduction"], 0);
   EXPECT_EQ(q("SELECT SUM(Kingaku) FROM SK_SyakaiKojyoTBL"), 0);
   EXPECT_EQ(q("SELECT SeimeiKojyo FROM SK_SeimeiKojyoTbl"), 0);
   EXPECT_EQ(q("SELECT COUNT(*) FROM SK_HokenMeisaiTBL WHERE Hoken<>0"), 0);
