@@ -2,6 +2,7 @@
 #include "ComputeEngine.h"
 
 #include <filesystem>
+#include <iostream>
 #include <vector>
 
 #include "core/RuntimeError.h"
@@ -273,6 +274,15 @@ std::string UseInstallation(const std::optional<std::string>& root) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(registry, ec)) {
       throw NoInstallation(*root + " holds no installation (make one with: rudoru21 setup --root " + *root + ")");
+    }
+    // An installation made by an earlier version gets the tables it lacks. A
+    // file that cannot be opened for it is reported by the engine's own open,
+    // with the event log, a moment later.
+    try {
+      store::AddMissingTables(registry, kTaxYear);
+    } catch (const std::exception& e) {
+      std::cerr << "rudoru21: warning: the installation in " << *root << " was not brought up to date: " << e.what()
+                << "\n";
     }
   } else {
     store::InstallOptions options;
