@@ -247,6 +247,8 @@ void EnterSchedules(const ComputeDescription& d) {
   try {
     EnterIncomeDetails(d);
     EnterPersonalDeductions(d);
+    EnterInsurance(d);
+    EnterDonations(d);
   } catch (const std::runtime_error& e) {
     Fail(e.what());
   }
@@ -324,6 +326,8 @@ ReturnReport ComputeReturn(const ComputeDescription& d) {
 
   ReturnReport report = CollectReport(d.formB, d.thirdTable);
   ReportPersonalDeductions(report);
+  ReportInsurance(report);
+  ReportDonations(report);
   report.declarationId = declaration.DeclarationID();
   report.breakdown = StoredBreakdown(report.declarationId);
   report.taxpayerNumber = taxpayer.KumiaiNo();

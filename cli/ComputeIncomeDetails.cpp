@@ -196,17 +196,10 @@ void RefuseWhatTheBreakdownFills(const ComputeDescription& d) {
                            "] too; give a kind either entry by entry or as one income line");
     }
   }
-  for (std::size_t i = 0; i < d.rows.size(); ++i) {
-    const RowInput& row = d.rows[i];
-    if (row.ThirdTableTotal()) continue;
-    for (Long id : {layout::RowId::kWithholding, layout::RowId::kMiscTemporaryWithholding,
-                    layout::RowId::kUnpaidWithholding}) {
-      if (layout::PlaceOfRowId(id, d.formB)->line != row.row) continue;
-      throw InputError("rows[" + std::to_string(i) + "]" + (row.id != 0 ? ".id" : ".row"),
-                       "row " + std::to_string(id) + " comes from the totals of \"breakdown\" (" +
-                           std::to_string(entries.size()) + " entries); give the withholding on the entries");
-    }
-  }
+  RefuseRowBesideSection(d, layout::RowId::kWithholding, "withholding tax", "\"breakdown\"");
+  RefuseRowBesideSection(d, layout::RowId::kMiscTemporaryWithholding,
+                         "withholding on miscellaneous and temporary income", "\"breakdown\"");
+  RefuseRowBesideSection(d, layout::RowId::kUnpaidWithholding, "unpaid withholding", "\"breakdown\"");
   if (d.options.specificExpenditure && d.incomeDetails.BreakdownOfKind(IncomeKind::kSalary) != nullptr) {
     throw InputError("options.specific_expenditure",
                      "the specific expenditures are entered on the salary income line; give the salary as an "
