@@ -14,6 +14,8 @@
 #include "engine/Wiring.h"
 #include "frame/ClassFactory.h"
 #include "income/CSK_SyotokuT.h"
+#include "losses/CSK_SonsituT.h"
+#include "losses/CSK_SyuseiSinkokuT.h"
 #include "store/CDB.h"
 #include "taxcalc/CSonekiTsusanT.h"
 #include "taxpayers/CGroupT.h"
@@ -34,6 +36,9 @@ void RegisterEngineClasses() {
   RegisterClass<CSK_SyotokuT>("CSK_SyotokuT");
   RegisterClass<CSonekiTsusanT>("CSonekiTsusanT");
   RegisterClass<CSK_SeitoKifukinKojyoT>("CSK_SeitoKifukinKojyoT");
+  // Losses and amended returns
+  RegisterClass<CSK_SonsituT>("CSK_SonsituT");
+  RegisterClass<CSK_SyuseiSinkokuT>("CSK_SyuseiSinkokuT");
   RegisterClass<CUserT>("CUserT");
   RegisterClass<CSysInfoT>("CSysInfoT");
   RegisterClass<CGroupT>("CGroupT");
