@@ -33,7 +33,9 @@ const char kComputeUsage[] =
     "   \"form\": \"A\" | \"B\", \"blue\": false, \"third_table\": false, \"loss_return\": false,\n"
     "   \"income\": [{\"kind\": 6, \"receipts\": 5500000, \"expenses\": 0, \"income\": 0, \"description\": \"...\"}],\n"
     "   \"rows\": [{\"id\": 303, \"amount\": 800000, \"hand\": true}, {\"row\": 54, \"amount\": 100000}],\n"
-    "   \"options\": {\"auto_offset\": true, \"dividend_credit_auto\": true, \"specific_expenditure\": false}}\n"
+    "   \"options\": {\"auto_offset\": true, \"dividend_credit_auto\": true, \"specific_expenditure\": false},\n"
+    "   \"losses\": [{\"year\": 2020, \"kind\": \"blue\", \"amount\": 1000000}],   (loss return only)\n"
+    "   \"amend\": true}   (an amended return of the stored return, form B)\n"
     "\n"
     "Exit status: 0 done; 2 bad arguments or description (nothing is written);\n"
     "1 the engine failed (the message names the event log).\n";
@@ -121,6 +123,9 @@ int RunCompute(const std::vector<std::string>& args) {
     std::cout << (parsed.json ? ReportJson(report) : ReportTable(report));
     return 0;
   } catch (const NoInstallation& e) {
+    std::cerr << "rudoru21 compute: " << e.what() << "\n";
+    return 2;
+  } catch (const DescriptionRefused& e) {
     std::cerr << "rudoru21 compute: " << e.what() << "\n";
     return 2;
   } catch (const ReturnInUse& e) {

@@ -1,4 +1,7 @@
 #include "ComputeInput.h"
+#include "ComputeAmend.h"
+#include "ComputeInputRead.h"
+#include "ComputeLosses.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,9 +18,79 @@
 
 namespace rudoru21::cli {
 
+using nlohmann::json;
+
+std::string TypeName(const json& v) {
+  if (v.is_null()) return "null";
+  if (v.is_boolean()) return "true/false";
+  if (v.is_number()) return "a number";
+  if (v.is_string()) return "a text";
+  if (v.is_array()) return "a list";
+  return "an object";
+}
+
+void RequireKnownMembers(const json& object, const std::string& path, std::initializer_list<std::string_view> known) {
+  for (auto it = object.begin(); it != object.end(); ++it) {
+    if (std::find(known.begin(), known.end(), it.key()) == known.end()) {
+      std::string names;
+      for (std::string_view k : known) names += (names.empty() ? "" : ", ") + std::string(k);
+      throw InputError(path.empty() ? it.key() : path + "." + it.key(), "unknown member (known: " + names + ")");
+    }
+  }
+}
+
+const json& RequireObject(const json& v, const std::string& path) {
+  if (!v.is_object()) throw InputError(path, "must be an object, not " + TypeName(v));
+  return v;
+}
+
+bool ReadBool(const json& v, const std::string& path) {
+  if (!v.is_boolean()) throw InputError(path, "must be true or false, not " + TypeName(v));
+  return v.get<bool>();
+}
+
+std::string ReadText(const json& v, const std::string& path) {
+  if (!v.is_string()) throw InputError(path, "must be a text, not " + TypeName(v));
+  return v.get<std::string>();
+}
+
 namespace {
 
-using nlohmann::json;
+std::string Grouped(std::int64_t n) {
+  const std::string digits = std::to_string(n < 0 ? -n : n);
+  std::string out;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+    out += digits[i];
+  }
+  return (n < 0 ? "-" : "") + out;
+}
+
+}  // namespace
+
+std::int64_t ReadWhole(const json& v, const std::string& path, std::int64_t lo, std::int64_t hi, const char* what) {
+  const auto outOfRange = [&](const std::string& got) {
+    return InputError(path, std::string("must be ") + what + " from " + Grouped(lo) + " to " + Grouped(hi) + " (got " + got + ")");
+  };
+  if (v.is_number_unsigned() && v.get<std::uint64_t>() > static_cast<std::uint64_t>(hi)) throw outOfRange(v.dump());
+  if (v.is_number_float()) {
+    const double d = v.get<double>();
+    if (!std::isfinite(d) || d != std::floor(d)) throw InputError(path, std::string("must be ") + what + " (got " + v.dump() + ", not a whole number)");
+    if (d < static_cast<double>(lo) || d > static_cast<double>(hi)) throw outOfRange(v.dump());
+    return static_cast<std::int64_t>(d);
+  }
+  if (!v.is_number_integer()) throw InputError(path, std::string("must be ") + what + ", not " + TypeName(v));
+  const std::int64_t n = v.get<std::int64_t>();
+  if (n < lo || n > hi) throw outOfRange(Grouped(n));
+  return n;
+}
+
+Currency ReadAmount(const json& v, const std::string& path, bool allowNegative) {
+  const std::int64_t lo = allowNegative ? -kMaxInputYen : 0;
+  return Currency(ReadWhole(v, path, lo, kMaxInputYen, "an amount in whole yen"));
+}
+
+namespace {
 
 // Income kinds a description may give, with the name used in messages. The
 // separately taxed kinds (12 to 21) have their own schedule.
@@ -48,74 +121,6 @@ const KindInfo* FindKind(Long kind) {
     if (k.kind == kind) return &k;
   }
   return nullptr;
-}
-
-std::string TypeName(const json& v) {
-  if (v.is_null()) return "null";
-  if (v.is_boolean()) return "true/false";
-  if (v.is_number()) return "a number";
-  if (v.is_string()) return "a text";
-  if (v.is_array()) return "a list";
-  return "an object";
-}
-
-// Rejects members of `object` that are not in `known`.
-void RequireKnownMembers(const json& object, const std::string& path, std::initializer_list<std::string_view> known) {
-  for (auto it = object.begin(); it != object.end(); ++it) {
-    if (std::find(known.begin(), known.end(), it.key()) == known.end()) {
-      std::string names;
-      for (std::string_view k : known) names += (names.empty() ? "" : ", ") + std::string(k);
-      throw InputError(path.empty() ? it.key() : path + "." + it.key(), "unknown member (known: " + names + ")");
-    }
-  }
-}
-
-const json& RequireObject(const json& v, const std::string& path) {
-  if (!v.is_object()) throw InputError(path, "must be an object, not " + TypeName(v));
-  return v;
-}
-
-bool ReadBool(const json& v, const std::string& path) {
-  if (!v.is_boolean()) throw InputError(path, "must be true or false, not " + TypeName(v));
-  return v.get<bool>();
-}
-
-std::string ReadText(const json& v, const std::string& path) {
-  if (!v.is_string()) throw InputError(path, "must be a text, not " + TypeName(v));
-  return v.get<std::string>();
-}
-
-std::string Grouped(std::int64_t n) {
-  const std::string digits = std::to_string(n < 0 ? -n : n);
-  std::string out;
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
-    out += digits[i];
-  }
-  return (n < 0 ? "-" : "") + out;
-}
-
-// A whole number within [lo, hi]; integral floating-point values (5e6) count.
-std::int64_t ReadWhole(const json& v, const std::string& path, std::int64_t lo, std::int64_t hi, const char* what) {
-  const auto outOfRange = [&](const std::string& got) {
-    return InputError(path, std::string("must be ") + what + " from " + Grouped(lo) + " to " + Grouped(hi) + " (got " + got + ")");
-  };
-  if (v.is_number_unsigned() && v.get<std::uint64_t>() > static_cast<std::uint64_t>(hi)) throw outOfRange(v.dump());
-  if (v.is_number_float()) {
-    const double d = v.get<double>();
-    if (!std::isfinite(d) || d != std::floor(d)) throw InputError(path, std::string("must be ") + what + " (got " + v.dump() + ", not a whole number)");
-    if (d < static_cast<double>(lo) || d > static_cast<double>(hi)) throw outOfRange(v.dump());
-    return static_cast<std::int64_t>(d);
-  }
-  if (!v.is_number_integer()) throw InputError(path, std::string("must be ") + what + ", not " + TypeName(v));
-  const std::int64_t n = v.get<std::int64_t>();
-  if (n < lo || n > hi) throw outOfRange(Grouped(n));
-  return n;
-}
-
-Currency ReadAmount(const json& v, const std::string& path, bool allowNegative) {
-  const std::int64_t lo = allowNegative ? -kMaxInputYen : 0;
-  return Currency(ReadWhole(v, path, lo, kMaxInputYen, "an amount in whole yen"));
 }
 
 bool IsDigits(const std::string& s) {
@@ -278,13 +283,14 @@ RowInput ReadRow(const json& v, const std::string& path, const ComputeDescriptio
 }
 
 // Entries whose figure needs a schedule the engine does not build yet are
-// refused rather than computed into a wrong return: a loss return (the loss
-// carry-forward schedule), any entry on the housing credits row (composed by
-// the housing credit schedules, which overwrite it), an entry on the loss
-// carried forward, and the donation credits left to the engine.
+// refused rather than computed into a wrong return: a loss return with the
+// third table (the fourth table's separately taxed incomes), any entry on the
+// housing credits row (composed by the housing credit schedules, which
+// overwrite it), and the donation credits left to the engine.
 void RefuseEntriesOfUnbuiltSchedules(const ComputeDescription& d) {
-  if (d.lossReturn) {
-    throw InputError("loss_return", "a loss return needs the loss carry-forward schedule, which is not built yet");
+  if (d.lossReturn && d.thirdTable) {
+    throw InputError("loss_return", "a loss return with the third table needs the separately taxed incomes of the "
+                                    "fourth table, which this format does not take yet");
   }
   using layout::RowId::kHousingRetrofitCredit;
   using layout::RowId::kPoliticalDonationCredit;
@@ -297,9 +303,6 @@ void RefuseEntriesOfUnbuiltSchedules(const ComputeDescription& d) {
       throw InputError(path, "row " + std::to_string(kHousingRetrofitCredit) +
                                  " (housing credits) is composed by the housing credit schedules, which are not built "
                                  "yet");
-    }
-    if (d.formB && entry.row == layout::FormB::kLossCarriedForward) {
-      throw InputError(path, "the loss carried forward comes from the loss carry-forward schedule, which is not built yet");
     }
     if (entry.row == lineOf(kPoliticalDonationCredit) && !entry.hand) {
       throw InputError(path, "row " + std::to_string(kPoliticalDonationCredit) +
@@ -374,7 +377,8 @@ ComputeDescription ParseDescription(const std::string& jsonText) {
   }
   const json& doc = parsed;
   if (!doc.is_object()) throw InputError("", "the description must be a JSON object, not " + TypeName(doc));
-  RequireKnownMembers(doc, "", {"taxpayer", "form", "blue", "third_table", "loss_return", "income", "rows", "options"});
+  RequireKnownMembers(doc, "", {"taxpayer", "form", "blue", "third_table", "loss_return", "income", "rows", "options",
+                                "losses", "amend"});
 
   ComputeDescription d;
   if (!doc.contains("form")) throw InputError("form", "is required (\"A\" or \"B\")");
@@ -417,6 +421,8 @@ ComputeDescription ParseDescription(const std::string& jsonText) {
       d.rows.push_back(entry);
     }
   }
+  ReadLossesSection(doc, d);
+  ReadAmendSection(doc, d);
   RefuseEntriesOfUnbuiltSchedules(d);
   return d;
 }

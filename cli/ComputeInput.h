@@ -48,6 +48,15 @@ struct OptionsInput {
   bool specificExpenditure = false;   // specific-expenditure rule for salary
 };
 
+// A loss carried from an earlier year ("losses"): its year (2018 to 2020), its
+// line in that year's block of the fourth table's carried-loss grid, and the
+// part not yet deducted.
+struct CarriedLossInput {
+  Long year = 0;
+  Long line = 0;
+  Currency amount;
+};
+
 struct ComputeDescription {
   TaxpayerInput taxpayer;
   bool formB = false;
@@ -57,6 +66,8 @@ struct ComputeDescription {
   std::vector<IncomeInput> income;
   std::vector<RowInput> rows;
   OptionsInput options;
+  std::vector<CarriedLossInput> losses;  // "losses": needs loss_return
+  bool amend = false;                    // "amend": start an amendment of the stored return
 
   // The return's form type bits (B_Type): 0 form A; 1 form B, + 2 blue,
   // + 4 third table, + 8 loss return.

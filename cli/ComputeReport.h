@@ -1,6 +1,12 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "ComputeAmend.h"
+#include "ComputeLosses.h"
 
 #include "core/Currency.h"
 #include "core/Types.h"
@@ -37,6 +43,8 @@ struct ReturnReport {
   std::vector<FormLine> rows;        // the first table of the return's form
   std::vector<FormLine> thirdTable;  // the third table, when the return has it
   ReturnTotals totals;
+  std::optional<FourthTableReport> fourthTable;  // a loss return's fourth table
+  std::optional<AmendmentReport> amendment;      // form B in amended-return mode
 };
 
 // Reads the current return's form rows (CSK_SinkokusyoT) into a report.
@@ -51,6 +59,11 @@ std::string ReportJson(const ReturnReport& report);
 // hand-entered rows, followed by a short summary.
 std::string ReportTable(const ReturnReport& report);
 
+// Whole yen as a JSON integer; an amount with a fraction of a yen as a number.
+nlohmann::ordered_json AmountJson(Currency c);
+// A text padded to `width` terminal columns, on the right or on the left.
+std::string PadRight(const std::string& text, std::size_t width);
+std::string PadLeft(const std::string& text, std::size_t width);
 // 1234567 -> "1,234,567"; fractions of a yen keep their decimals.
 std::string WithThousands(Currency amount);
 // Columns a UTF-8 text takes on a terminal (East Asian wide characters count 2).
