@@ -135,7 +135,9 @@ LossReturnFigures FiguresOfLossReturn() {
 void ClearLossReturn() {
   mSK_SonsituT::Clear();
   CSK_SyotokuT summary;
-  if (summary.KurikosiKojyoSogo() == Currency()) return;
+  // The deduction is a figure of the form B income summary; form A leaves it
+  // alone and a later form B return finds it here.
+  if (!mDeclarationT::IsTypeB() || summary.KurikosiKojyoSogo() == Currency()) return;
   ResumeNext(kMember, [&] { summary.SetKurikosiKojyoSogo(Currency()); });
   CDeclarationT().CalculateAB();
 }

@@ -37,9 +37,9 @@ void ComputeLossReturn();
 // The figures of the current loss schedule.
 LossReturnFigures FiguresOfLossReturn();
 
-// Empties the loss schedule of the current return and the income summary's
-// carried-loss deduction (the return is recalculated when that was not 0):
-// for a return that is no longer a loss return.
+// Empties the loss schedule of the current return and, on form B, the income
+// summary's carried-loss deduction (the return is recalculated when that was
+// not 0): for a return that is no longer a loss return.
 void ClearLossReturn();
 
 }  // namespace rudoru21::losses

@@ -142,27 +142,25 @@ void Grid::TransferRow(store::Recordset& rs, RowCells& row, TransferDirection di
   }
 }
 
-Long Grid::Load(Long decID) {
-  Reset(decID);
+std::vector<store::BoundRow> Grid::BoundRows() {
   std::vector<store::BoundRow> bound;
   for (std::size_t r = 0; r < rows_.size(); ++r) {
     bound.push_back({static_cast<Long>(r + 1), [this, r](store::Recordset& rs, TransferDirection d) {
                        TransferRow(rs, rows_[r], d);
                      }});
   }
-  return store::LoadRows(*schedule::DataFile(), Table(), decID, bound);
+  return bound;
+}
+
+Long Grid::Load(Long decID) {
+  Reset(decID);
+  return store::LoadRows(*schedule::DataFile(), Table(), decID, BoundRows());
 }
 
 void Grid::Save() {
   const Long decID = DecID();
   if (decID == 0) return;
-  std::vector<store::BoundRow> bound;
-  for (std::size_t r = 0; r < rows_.size(); ++r) {
-    bound.push_back({static_cast<Long>(r + 1), [this, r](store::Recordset& rs, TransferDirection d) {
-                       TransferRow(rs, rows_[r], d);
-                     }});
-  }
-  store::SaveRows(*schedule::DataFile(), Table(), decID, bound);
+  store::SaveRows(*schedule::DataFile(), Table(), decID, BoundRows());
 }
 
 void Grid::Delete(Long decID) { store::DeleteRows(*schedule::DataFile(), Table(), decID); }

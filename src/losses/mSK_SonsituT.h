@@ -142,6 +142,8 @@ class Grid {
     std::vector<Variant> data;
   };
   void TransferRow(store::Recordset& rs, RowCells& row, store::TransferDirection direction);
+  // Row r bound under the key GyoNumber r + 1.
+  std::vector<store::BoundRow> BoundRows();
   store::ScheduleTable Table() const { return {layout_.table, "GyoNumber"}; }
 
   GridLayout layout_;
