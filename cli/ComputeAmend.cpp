@@ -2,8 +2,7 @@
 #include "ComputeAmend.h"
 
 #include "ComputeEngine.h"
-#include "ComputeInputRead.h"
-#include "ComputeReport.h"
+#include "DescriptionReading.h"
 #include "declaration/CDeclarationT.h"
 #include "declaration/CSK_SinkokusyoT.h"
 #include "declaration/FormLayout.h"
@@ -16,6 +15,8 @@
 #include "taxpayers/mGroupT.h"
 
 namespace rudoru21::cli {
+
+using namespace reading;
 
 namespace {
 
@@ -92,55 +93,24 @@ void OpenAmendment(const ComputeDescription& d, Long storedFormType) {
   if (amendments.SyuseiWrite().ToLong() < 0) Fail("the amendment " + std::to_string(amendments.SyuseiNo()) + " cannot be stored");
 }
 
-std::optional<AmendmentReport> CollectAmendment(const ComputeDescription& d) {
-  if (!d.formB || !CKumiaiT().IsSyuseiMode()) return std::nullopt;
+void ReportAmendment(ReturnReport& report, const ComputeDescription& d) {
+  if (!d.formB || !CKumiaiT().IsSyuseiMode()) return;
   CSK_SyuseiSinkokuT amendments;
   const Long last = amendments.LastSyuseiNo();
-  if (last == 0 || amendments.SyuseiNo() != last) return std::nullopt;
+  if (last == 0 || amendments.SyuseiNo() != last) return;
   CSK_SinkokusyoT form;
-  AmendmentReport a;
-  a.number = last;
-  a.startedNow = d.amend;
-  a.previousDeclaredTax = amendments.Kingaku(AT::kDeclaredTax);
-  a.previousToPay = amendments.Kingaku(AT::kAmountToPay);
-  a.previousRefund = amendments.Kingaku(AT::kRefund);
-  a.declaredTax = form.SinkokuB(layout::FormB::kDeclaredTax);
-  a.toPay = form.SinkokuB(layout::FormB::kAmountToPay);
-  a.refund = form.SinkokuB(layout::FormB::kRefund);
-  a.declaredTaxIncrease = amendments.Kingaku(AT::kDeclaredTaxIncrease);
-  a.thirdPeriodIncrease = amendments.Kingaku(AT::kThirdPeriodIncrease);
-  return a;
-}
-
-std::string AmendmentJson(const AmendmentReport& a) {
-  nlohmann::ordered_json j;
-  j["number"] = a.number;
-  j["started_now"] = a.startedNow;
-  j["previous"] = {{"declared_tax", AmountJson(a.previousDeclaredTax)},
-                   {"to_pay", AmountJson(a.previousToPay)},
-                   {"refund", AmountJson(a.previousRefund)}};
-  j["amended"] = {{"declared_tax", AmountJson(a.declaredTax)},
-                  {"to_pay", AmountJson(a.toPay)},
-                  {"refund", AmountJson(a.refund)}};
-  j["declared_tax_increase"] = AmountJson(a.declaredTaxIncrease);
-  j["third_period_increase"] = AmountJson(a.thirdPeriodIncrease);
-  return j.dump();
-}
-
-void AppendAmendment(std::ostringstream& out, const AmendmentReport& a) {
-  out << "\nAmended return (修正申告), amendment " << a.number << (a.startedNow ? ", started by this run" : "")
-      << "\n\n";
-  out << "  " << PadRight("", 34) << PadLeft("before", 15) << PadLeft("amended", 15) << "\n";
-  const auto pair = [&](const char* label, Currency before, Currency now) {
-    out << "  " << PadRight(label, 34) << PadLeft(WithThousands(before), 15) << PadLeft(WithThousands(now), 15) << "\n";
-  };
-  pair("申告納税額 (declared tax)", a.previousDeclaredTax, a.declaredTax);
-  pair("納める税金 (amount to pay)", a.previousToPay, a.toPay);
-  pair("還付される税金 (refund)", a.previousRefund, a.refund);
-  out << "  " << PadRight("申告納税額増加額 (increase of tax)", 49) << PadLeft(WithThousands(a.declaredTaxIncrease), 15)
-      << "\n";
-  out << "  " << PadRight("第３期分増加額 (third-period increase)", 49)
-      << PadLeft(WithThousands(a.thirdPeriodIncrease), 15) << "\n";
+  report.schedules.push_back(
+      {"amendment",
+       {{"number", std::int64_t{last}},
+        {"started_now", std::int64_t{d.amend ? 1 : 0}},
+        {"previous_declared_tax", amendments.Kingaku(AT::kDeclaredTax)},
+        {"previous_to_pay", amendments.Kingaku(AT::kAmountToPay)},
+        {"previous_refund", amendments.Kingaku(AT::kRefund)},
+        {"declared_tax", form.SinkokuB(layout::FormB::kDeclaredTax)},
+        {"to_pay", form.SinkokuB(layout::FormB::kAmountToPay)},
+        {"refund", form.SinkokuB(layout::FormB::kRefund)},
+        {"declared_tax_increase", amendments.Kingaku(AT::kDeclaredTaxIncrease)},
+        {"third_period_increase", amendments.Kingaku(AT::kThirdPeriodIncrease)}}});
 }
 
 }  // namespace rudoru21::cli

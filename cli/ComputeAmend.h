@@ -1,13 +1,9 @@
 #pragma once
 // The "amend" member of a description: an amended return of a stored return.
-#include <optional>
-#include <sstream>
-#include <string>
-
 #include <nlohmann/json.hpp>
 
 #include "ComputeInput.h"
-#include "core/Currency.h"
+#include "ComputeReport.h"
 #include "core/Types.h"
 
 namespace rudoru21::cli {
@@ -27,23 +23,12 @@ void RefuseAmendmentThatCannotStart(const ComputeDescription& d);
 // then follows. Raises EngineFailure.
 void OpenAmendment(const ComputeDescription& d, Long storedFormType);
 
-// The amendment the return is compared with.
-struct AmendmentReport {
-  Long number = 0;              // SyuseiNo
-  bool startedNow = false;      // this run started it
-  Currency previousDeclaredTax; // 申告納税額 of the return as it was
-  Currency previousToPay;       // 納める税金
-  Currency previousRefund;      // 還付される税金
-  Currency declaredTax;         // the same three of the amended return
-  Currency toPay;
-  Currency refund;
-  Currency declaredTaxIncrease; // 申告納税額増加額
-  Currency thirdPeriodIncrease; // 第３期分増加額
-};
-
-// The amendment of a form B return in amended-return mode, if any.
-std::optional<AmendmentReport> CollectAmendment(const ComputeDescription& d);
-std::string AmendmentJson(const AmendmentReport& a);
-void AppendAmendment(std::ostringstream& out, const AmendmentReport& a);
+// On form B in amended-return mode, the amendment the return is compared
+// with joins the report as schedule "amendment": number, started_now (1 when
+// this run started it, else 0), previous_declared_tax, previous_to_pay and
+// previous_refund (the return as it was), declared_tax, to_pay and refund (as
+// amended), declared_tax_increase (申告納税額増加額) and third_period_increase
+// (第３期分増加額).
+void ReportAmendment(ReturnReport& report, const ComputeDescription& d);
 
 }  // namespace rudoru21::cli

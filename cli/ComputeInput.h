@@ -7,6 +7,7 @@
 #include "core/Currency.h"
 #include "core/Date.h"
 #include "core/Types.h"
+#include "ComputePersonalDeductions.h"
 
 namespace rudoru21::cli {
 
@@ -19,6 +20,7 @@ struct TaxpayerInput {
   std::optional<std::string> name;
   std::optional<Date> birthday;
   std::optional<Long> disability;     // 0 none, 1 disabled, 2 specially disabled
+  std::optional<Long> sex;            // the register's Sex: 1 "F", 0 "M"
 };
 
 // One line of the income summary: the amounts of one income kind.
@@ -66,6 +68,7 @@ struct ComputeDescription {
   std::vector<IncomeInput> income;
   std::vector<RowInput> rows;
   OptionsInput options;
+  PersonalDeductionsInput personal;   // "medical", "status", "casualty"
   std::vector<CarriedLossInput> losses;  // "losses": needs loss_return
   bool amend = false;                    // "amend": start an amendment of the stored return
 

@@ -5,8 +5,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "ComputeInputRead.h"
-#include "ComputeReport.h"
+#include "DescriptionReading.h"
 #include "declaration/FormLayout.h"
 #include "losses/CSK_SonsituT.h"
 #include "losses/LossReturn.h"
@@ -14,6 +13,8 @@
 #include "losses/mSK_SonsituT.h"
 
 namespace rudoru21::cli {
+
+using namespace reading;
 
 namespace {
 
@@ -112,68 +113,31 @@ void ApplyLosses(const ComputeDescription& d) {
   losses::ComputeLossReturn();
 }
 
-std::optional<FourthTableReport> CollectFourthTable(const ComputeDescription& d) {
-  if (!d.lossReturn) return std::nullopt;
+void ReportLosses(ReturnReport& report, const ComputeDescription& d) {
+  if (!d.lossReturn) return;
   const losses::LossReturnFigures figures = losses::FiguresOfLossReturn();
-  FourthTableReport t;
-  t.incomeAfterOffset = figures.incomeAfterOffset;
-  t.carriedDeducted = figures.carriedDeducted;
-  t.incomeAfterCarried = figures.incomeAfterCarried;
-  t.lossCarriedForward = figures.lossCarriedForward;
-  t.carriedTo2022 = figures.lossCarriedForward;
+  ScheduleReport fourth{"fourth_table", {{"income_after_offset", figures.incomeAfterOffset}}};
+  Currency carriedTo2022 = figures.lossCarriedForward;
   CSK_SonsituT schedule;
   for (Long year = loss2021::kFirstYearCarried; year < loss2021::kReportYear; ++year) {
     for (const LossKind& kind : kLossKinds) {
       const Long row = CarriedRow(year, kind.line);
-      CarriedLossLine line{year, std::string(kind.name), schedule.Kurikosi_4(row, CG::kZennen).ToCurrency(),
-                           schedule.Kurikosi_4(row, CG::kHonnen).ToCurrency(),
-                           schedule.Kurikosi_4(row, CG::kYokunen).ToCurrency()};
-      if (line.amount == Currency() && line.deducted == Currency()) continue;
-      t.carriedTo2022 += line.carried;
-      t.carriedLosses.push_back(std::move(line));
+      const Currency amount = schedule.Kurikosi_4(row, CG::kZennen).ToCurrency();
+      const Currency deducted = schedule.Kurikosi_4(row, CG::kHonnen).ToCurrency();
+      const Currency carried = schedule.Kurikosi_4(row, CG::kYokunen).ToCurrency();
+      if (amount == Currency() && deducted == Currency()) continue;
+      const std::string name = std::to_string(year) + "_" + std::string(kind.name);
+      fourth.figures.push_back({name, amount});
+      fourth.figures.push_back({name + "_deducted", deducted});
+      fourth.figures.push_back({name + "_carried_forward", carried});
+      carriedTo2022 += carried;
     }
   }
-  return t;
-}
-
-std::string FourthTableJson(const FourthTableReport& t) {
-  ordered_json carried = ordered_json::array();
-  for (const CarriedLossLine& l : t.carriedLosses) {
-    carried.push_back({{"year", l.year},
-                       {"kind", l.kind},
-                       {"amount", AmountJson(l.amount)},
-                       {"deducted", AmountJson(l.deducted)},
-                       {"carried_forward", AmountJson(l.carried)}});
-  }
-  ordered_json j;
-  j["income_after_offset"] = AmountJson(t.incomeAfterOffset);
-  j["carried_losses"] = carried;
-  j["carried_loss_deducted"] = AmountJson(t.carriedDeducted);
-  j["income_after_carried_losses"] = AmountJson(t.incomeAfterCarried);
-  j["loss_of_the_year_carried_forward"] = AmountJson(t.lossCarriedForward);
-  j["carried_to_2022"] = AmountJson(t.carriedTo2022);
-  return j.dump();
-}
-
-void AppendFourthTable(std::ostringstream& out, const FourthTableReport& t) {
-  constexpr std::size_t kLabel = 52;
-  constexpr std::size_t kAmount = 15;
-  const auto line = [&](const std::string& label, Currency amount) {
-    out << "  " << PadRight(label, kLabel) << PadLeft(WithThousands(amount), kAmount) << "\n";
-  };
-  out << "\nFourth table (loss return)\n\n";
-  line("損失額又は所得金額の合計 (income after the offset)", t.incomeAfterOffset);
-  if (!t.carriedLosses.empty()) {
-    out << "  Losses carried from earlier years:      amount       deducted  carried to 2022\n";
-    for (const CarriedLossLine& l : t.carriedLosses) {
-      out << "    " << l.year << " " << PadRight(l.kind, 18) << PadLeft(WithThousands(l.amount), 14)
-          << PadLeft(WithThousands(l.deducted), 15) << PadLeft(WithThousands(l.carried), 17) << "\n";
-    }
-  }
-  line("本年分で差し引く繰越損失額 (carried losses deducted)", t.carriedDeducted);
-  line("Total income after the carried losses", t.incomeAfterCarried);
-  line("Loss of 2021 carried forward (blue return)", t.lossCarriedForward);
-  line("Carried to 2022 in all", t.carriedTo2022);
+  fourth.figures.push_back({"carried_loss_deducted", figures.carriedDeducted});
+  fourth.figures.push_back({"income_after_carried_losses", figures.incomeAfterCarried});
+  fourth.figures.push_back({"loss_of_the_year_carried_forward", figures.lossCarriedForward});
+  fourth.figures.push_back({"carried_to_2022", carriedTo2022});
+  report.schedules.push_back(std::move(fourth));
 }
 
 }  // namespace rudoru21::cli

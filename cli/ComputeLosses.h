@@ -1,15 +1,9 @@
 #pragma once
 // The "losses" section of a description and the fourth table of a loss return.
-#include <optional>
-#include <sstream>
-#include <string>
-#include <vector>
-
 #include <nlohmann/json.hpp>
 
 #include "ComputeInput.h"
-#include "core/Currency.h"
-#include "core/Types.h"
+#include "ComputeReport.h"
 
 namespace rudoru21::cli {
 
@@ -24,27 +18,13 @@ void ReadLossesSection(const nlohmann::json& doc, ComputeDescription& d);
 // empty loss schedule.
 void ApplyLosses(const ComputeDescription& d);
 
-struct CarriedLossLine {
-  Long year = 0;
-  std::string kind;
-  Currency amount;     // not yet deducted up to 2020
-  Currency deducted;   // deducted in 2021
-  Currency carried;    // carried on to 2022
-};
-
-// The fourth table as the report shows it.
-struct FourthTableReport {
-  Currency incomeAfterOffset;   // 損失額又は所得金額の合計
-  std::vector<CarriedLossLine> carriedLosses;
-  Currency carriedDeducted;     // 本年分で差し引く繰越損失額
-  Currency incomeAfterCarried;  // the first table's total income
-  Currency lossCarriedForward;  // the net loss of 2021 carried to 2022 (blue return)
-  Currency carriedTo2022;       // everything carried to 2022
-};
-
-// The fourth table of the current return, when it is a loss return.
-std::optional<FourthTableReport> CollectFourthTable(const ComputeDescription& d);
-std::string FourthTableJson(const FourthTableReport& t);
-void AppendFourthTable(std::ostringstream& out, const FourthTableReport& t);
+// On a loss return, the fourth table's figures join the report as schedule
+// "fourth_table": income_after_offset (損失額又は所得金額の合計), for each
+// carried loss <year>_<kind> (the part not yet deducted), <year>_<kind>_deducted
+// and <year>_<kind>_carried_forward, carried_loss_deducted (本年分で差し引く
+// 繰越損失額), income_after_carried_losses (the first table's total income),
+// loss_of_the_year_carried_forward (a blue return's net loss of 2021) and
+// carried_to_2022.
+void ReportLosses(ReturnReport& report, const ComputeDescription& d);
 
 }  // namespace rudoru21::cli

@@ -76,6 +76,33 @@ ReturnTotals TotalsOf(const ReturnReport& r) {
   return t;
 }
 
+// Whole yen as a JSON integer; an amount with a fraction of a yen as a number.
+ordered_json AmountJson(Currency c) {
+  if (c.IsWhole()) return ordered_json(c.WholeYen());
+  return ordered_json(c.ToDouble());
+}
+
+ordered_json FigureJson(const ScheduleFigure& f) {
+  if (const auto* amount = std::get_if<Currency>(&f.value)) return AmountJson(*amount);
+  if (const auto* number = std::get_if<std::int64_t>(&f.value)) return ordered_json(*number);
+  return ordered_json(std::get<std::string>(f.value));
+}
+
+std::string FigureText(const ScheduleFigure& f) {
+  if (const auto* amount = std::get_if<Currency>(&f.value)) return WithThousands(*amount);
+  if (const auto* number = std::get_if<std::int64_t>(&f.value)) return std::to_string(*number);
+  return std::get<std::string>(f.value);
+}
+
+std::string PadRight(const std::string& text, std::size_t width) {
+  const std::size_t w = DisplayWidth(text);
+  return w >= width ? text : text + std::string(width - w, ' ');
+}
+
+std::string PadLeft(const std::string& text, std::size_t width) {
+  return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
+}
+
 void AppendLines(std::ostringstream& out, const std::vector<FormLine>& lines, bool withMarks) {
   std::size_t labelWidth = 0;
   for (const FormLine& l : lines) labelWidth = std::max(labelWidth, DisplayWidth(l.label));
@@ -91,11 +118,6 @@ void AppendLines(std::ostringstream& out, const std::vector<FormLine>& lines, bo
 }
 
 }  // namespace
-
-nlohmann::ordered_json AmountJson(Currency c) {
-  if (c.IsWhole()) return nlohmann::ordered_json(c.WholeYen());
-  return nlohmann::ordered_json(c.ToDouble());
-}
 
 ReturnReport CollectReport(bool formB, bool thirdTable) {
   ReturnReport r;
@@ -144,9 +166,14 @@ std::string ReportJson(const ReturnReport& r) {
   out += "  \"taxpayer_number\": " + ordered_json(r.taxpayerNumber).dump() + ",\n";
   out += "  \"rows\": " + lineList(r.rows, true) + ",\n";
   out += "  \"third_table\": " + lineList(r.thirdTable, false) + ",\n";
-  if (r.fourthTable) out += "  \"fourth_table\": " + FourthTableJson(*r.fourthTable) + ",\n";
-  if (r.amendment) out += "  \"amendment\": " + AmendmentJson(*r.amendment) + ",\n";
-  out += "  \"totals\": " + totals.dump() + "\n";
+  out += "  \"totals\": " + totals.dump() + ",\n";
+  ordered_json schedules = ordered_json::object();
+  for (const ScheduleReport& schedule : r.schedules) {
+    ordered_json figures = ordered_json::object();
+    for (const ScheduleFigure& f : schedule.figures) figures[f.name] = FigureJson(f);
+    schedules[schedule.name] = figures;
+  }
+  out += "  \"schedules\": " + schedules.dump() + "\n";
   return out + "}\n";
 }
 
@@ -161,8 +188,6 @@ std::string ReportTable(const ReturnReport& r) {
     out << "\nThird table (separately taxed income)\n\n";
     AppendLines(out, r.thirdTable, false);
   }
-  if (r.fourthTable) AppendFourthTable(out, *r.fourthTable);
-  if (r.amendment) AppendAmendment(out, *r.amendment);
   const ReturnTotals& t = r.totals;
   const std::pair<const char*, Currency> summary[] = {
       {"Total income", t.totalIncome},
@@ -177,16 +202,11 @@ std::string ReportTable(const ReturnReport& r) {
   };
   out << "\n";
   for (const auto& [label, amount] : summary) out << PadRight(label, 36) << PadLeft(WithThousands(amount), 15) << "\n";
+  for (const ScheduleReport& schedule : r.schedules) {
+    out << "\nSchedule " << schedule.name << "\n";
+    for (const ScheduleFigure& f : schedule.figures) out << "  " << PadRight(f.name, 34) << PadLeft(FigureText(f), 15) << "\n";
+  }
   return out.str();
-}
-
-std::string PadRight(const std::string& text, std::size_t width) {
-  const std::size_t w = DisplayWidth(text);
-  return w >= width ? text : text + std::string(width - w, ' ');
-}
-
-std::string PadLeft(const std::string& text, std::size_t width) {
-  return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
 }
 
 std::string WithThousands(Currency amount) {

@@ -1,12 +1,8 @@
 #pragma once
-#include <optional>
+#include <cstdint>
 #include <string>
+#include <variant>
 #include <vector>
-
-#include <nlohmann/json.hpp>
-
-#include "ComputeAmend.h"
-#include "ComputeLosses.h"
 
 #include "core/Currency.h"
 #include "core/Types.h"
@@ -35,6 +31,18 @@ struct ReturnTotals {
   Currency refund;                // 還付される税金
 };
 
+// One of a schedule's own figures: an amount, a whole number or a text.
+struct ScheduleFigure {
+  std::string name;
+  std::variant<Currency, std::int64_t, std::string> value;
+};
+
+// A schedule's own figures, in the order they are printed.
+struct ScheduleReport {
+  std::string name;
+  std::vector<ScheduleFigure> figures;
+};
+
 struct ReturnReport {
   bool formB = false;
   Long declarationId = 0;
@@ -43,8 +51,7 @@ struct ReturnReport {
   std::vector<FormLine> rows;        // the first table of the return's form
   std::vector<FormLine> thirdTable;  // the third table, when the return has it
   ReturnTotals totals;
-  std::optional<FourthTableReport> fourthTable;  // a loss return's fourth table
-  std::optional<AmendmentReport> amendment;      // form B in amended-return mode
+  std::vector<ScheduleReport> schedules;
 };
 
 // Reads the current return's form rows (CSK_SinkokusyoT) into a report.
@@ -53,17 +60,13 @@ ReturnReport CollectReport(bool formB, bool thirdTable);
 // The report as JSON:
 //   {"form": "A", "declaration_id": N, "taxpayer_number": "...",
 //    "rows": [{"row", "label", "amount", "hand", "kubun"}...],
-//    "third_table": [{"row", "label", "amount"}...], "totals": {...}}
+//    "third_table": [{"row", "label", "amount"}...], "totals": {...},
+//    "schedules": {"<schedule>": {"<figure>": value, ...}, ...}}
 std::string ReportJson(const ReturnReport& report);
 // The report as a readable table with thousands separators and a mark on
-// hand-entered rows, followed by a short summary.
+// hand-entered rows, followed by a short summary and the schedules' figures.
 std::string ReportTable(const ReturnReport& report);
 
-// Whole yen as a JSON integer; an amount with a fraction of a yen as a number.
-nlohmann::ordered_json AmountJson(Currency c);
-// A text padded to `width` terminal columns, on the right or on the left.
-std::string PadRight(const std::string& text, std::size_t width);
-std::string PadLeft(const std::string& text, std::size_t width);
 // 1234567 -> "1,234,567"; fractions of a yen keep their decimals.
 std::string WithThousands(Currency amount);
 // Columns a UTF-8 text takes on a terminal (East Asian wide characters count 2).

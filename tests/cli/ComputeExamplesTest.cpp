@@ -74,6 +74,13 @@ const ExampleCase kExamples[] = {
      {{1, 12000000}, {13, 3000000}, {24, 2000000}, {25, 450000}, {33, 480000}, {38, 930000}, {39, 1070000},
       {40, 53500}, {49, 1123}, {50, 54623}, {53, 54600}, {55, 54600}, {63, 1000000}},
      {25}},
+    {"deductions.json",
+     "A",
+     {2760000, 1994000, 766000, 38300, 804, 39104, 80000, 0, 40896},
+     {{1, 4000000}, {7, 2760000}, {14, 2760000}, {15, 600000}, {19, 350000}, {20, 270000}, {23, 480000},
+      {24, 1700000}, {25, 224000}, {26, 70000}, {28, 1994000}, {29, 766000}, {30, 38300}, {38, 804}, {39, 39104},
+      {41, 80000}, {42, 0}, {43, 40896}},
+     {15, 41}},
 };
 
 void PrintTo(const ExampleCase& c, std::ostream* os) { *os << c.file; }
@@ -131,24 +138,21 @@ json RunJson(const std::vector<std::string>& args) {
 TEST(ComputeLossExamplesTest, TheFourthTableCarriesTheNetLossOfTheYear) {
   TestInstallation inst;
   const json loss = RunJson({"compute", ExamplePath("loss.json"), "--root", inst.Root(), "--json"});
-  const json& f = loss["fourth_table"];
+  const json& f = loss["schedules"]["fourth_table"];
   EXPECT_EQ(f["income_after_offset"], -1000000);
   EXPECT_EQ(f["loss_of_the_year_carried_forward"], 1000000);
   EXPECT_EQ(f["carried_to_2022"], 1000000);
-  EXPECT_TRUE(f["carried_losses"].empty());
-  EXPECT_FALSE(loss.contains("amendment"));
+  EXPECT_FALSE(f.contains("2020_blue"));
+  EXPECT_FALSE(loss["schedules"].contains("amendment"));
 }
 
 TEST(ComputeLossExamplesTest, TheFourthTableDeductsTheLossCarriedFrom2020) {
   TestInstallation inst;
   const json carried = RunJson({"compute", ExamplePath("carried-loss.json"), "--root", inst.Root(), "--json"});
-  const json& c = carried["fourth_table"];
-  EXPECT_EQ(c["income_after_offset"], 3000000);
-  EXPECT_EQ(c["carried_loss_deducted"], 1000000);
-  EXPECT_EQ(c["income_after_carried_losses"], 2000000);
-  ASSERT_EQ(c["carried_losses"].size(), 1u);
-  EXPECT_EQ(c["carried_losses"][0], json::parse(R"({"year": 2020, "kind": "blue", "amount": 1000000,
-                                                    "deducted": 1000000, "carried_forward": 0})"));
+  const json expected = json::parse(R"({"income_after_offset": 3000000, "2020_blue": 1000000,
+      "2020_blue_deducted": 1000000, "2020_blue_carried_forward": 0, "carried_loss_deducted": 1000000,
+      "income_after_carried_losses": 2000000, "loss_of_the_year_carried_forward": 0, "carried_to_2022": 0})");
+  EXPECT_EQ(carried["schedules"]["fourth_table"], expected);
 }
 
 // Runs `statements` on the installation's data file in this process, between
@@ -169,11 +173,11 @@ TEST(ComputeAmendedExampleTest, ShowsTheIncreaseOverTheReturnAsFiled) {
   RunJson({"compute", ExamplePath("business.json"), "--root", inst.Root(), "--json"});
   const json amended = RunJson({"compute", ExamplePath("amended.json"), "--root", inst.Root(), "--json"});
   EXPECT_EQ(amended["totals"]["refund"], 24440);
-  const json expected = json::parse(R"({"number": 1, "started_now": true,
-      "previous": {"declared_tax": -40776, "to_pay": 0, "refund": 40776},
-      "amended": {"declared_tax": -24440, "to_pay": 0, "refund": 24440},
+  const json expected = json::parse(R"({"number": 1, "started_now": 1,
+      "previous_declared_tax": -40776, "previous_to_pay": 0, "previous_refund": 40776,
+      "declared_tax": -24440, "to_pay": 0, "refund": 24440,
       "declared_tax_increase": 16336, "third_period_increase": 16300})");
-  EXPECT_EQ(amended["amendment"], expected);
+  EXPECT_EQ(amended["schedules"]["amendment"], expected);
 }
 
 // A run without "amend" on a taxpayer in amended-return mode changes the
@@ -194,10 +198,10 @@ TEST(ComputeAmendedExampleTest, ALaterRunFollowsTheStoredLatestAmendment) {
   later.erase("amend");
   const CliResult r = RunCli({"compute", "-", "--root", inst.Root(), "--json"}, later.dump());
   ASSERT_EQ(r.exitCode, 0) << r.err;
-  const json a = json::parse(r.out)["amendment"];
+  const json a = json::parse(r.out)["schedules"]["amendment"];
   EXPECT_EQ(a["number"], 1);
-  EXPECT_EQ(a["started_now"], false);
-  EXPECT_EQ(a["previous"]["refund"], 40776);
+  EXPECT_EQ(a["started_now"], 0);
+  EXPECT_EQ(a["previous_refund"], 40776);
   EXPECT_EQ(a["declared_tax_increase"], 16336);
   EXPECT_EQ(a["third_period_increase"], 16300);
 }
@@ -213,11 +217,12 @@ TEST(ComputeAmendedExampleTest, ALossReturnIsAmendedFromItsStoredFourthTable) {
   const json doc = json::parse(r.out);
   // 3,500,000 − 1,000,000 carried − 930,000 deductions = 1,570,000: tax
   // 78,500 + 1,648, declared 80,100 against 54,600 as filed.
-  EXPECT_EQ(doc["amendment"]["previous"]["declared_tax"], 54600);
-  EXPECT_EQ(doc["amendment"]["amended"]["declared_tax"], 80100);
-  EXPECT_EQ(doc["amendment"]["declared_tax_increase"], 25500);
-  EXPECT_EQ(doc["amendment"]["third_period_increase"], 25500);
-  EXPECT_EQ(doc["fourth_table"]["carried_loss_deducted"], 1000000);
+  const json& a = doc["schedules"]["amendment"];
+  EXPECT_EQ(a["previous_declared_tax"], 54600);
+  EXPECT_EQ(a["declared_tax"], 80100);
+  EXPECT_EQ(a["declared_tax_increase"], 25500);
+  EXPECT_EQ(a["third_period_increase"], 25500);
+  EXPECT_EQ(doc["schedules"]["fourth_table"]["carried_loss_deducted"], 1000000);
 }
 
 TEST(ComputeAmendedExampleTest, AFourthAmendmentIsRefusedAndWritesNothing) {
