@@ -243,6 +243,8 @@ void EnterFormLines(const ComputeDescription& d) {
 void EnterSchedules(const ComputeDescription& d) {
   try {
     EnterPersonalDeductions(d);
+    EnterInsurance(d);
+    EnterDonations(d);
   } catch (const std::runtime_error& e) {
     Fail(e.what());
   }
@@ -328,6 +330,8 @@ ReturnReport ComputeReturn(const ComputeDescription& d) {
 
   ReturnReport report = CollectReport(d.formB, d.thirdTable);
   ReportPersonalDeductions(report);
+  ReportInsurance(report);
+  ReportDonations(report);
   report.declarationId = declaration.DeclarationID();
   report.taxpayerNumber = taxpayer.KumiaiNo();
   report.taxpayerName = taxpayer.UserName();

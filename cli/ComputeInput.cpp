@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <initializer_list>
 #include <set>
 #include <string_view>
@@ -81,16 +80,7 @@ TaxpayerInput ReadTaxpayer(const json& v) {
   if (v.contains("name")) {
     t.name = ReadShortText(v["name"], path + ".name");
   }
-  if (v.contains("birthday")) {
-    const std::string text = ReadText(v["birthday"], path + ".birthday");
-    int y = 0, m = 0, d = 0;
-    char extra = 0;
-    if (text.size() != 10 || std::sscanf(text.c_str(), "%4d-%2d-%2d%c", &y, &m, &d, &extra) != 3 ||
-        text[4] != '-' || text[7] != '-' || !Date::IsValidYmd(y, m, d) || y < 1900 || y > 2021) {
-      throw InputError(path + ".birthday", "must be a date YYYY-MM-DD from 1900 to 2021 (got \"" + text + "\")");
-    }
-    t.birthday = Date::FromYmd(y, m, d);
-  }
+  if (v.contains("birthday")) t.birthday = ReadDate(v["birthday"], path + ".birthday", 1900, 2021);
   if (v.contains("disability")) {
     t.disability = static_cast<Long>(ReadWhole(v["disability"], path + ".disability", 0, 2, "a disability class (0 none, 1 disabled, 2 specially disabled)"));
   }
@@ -218,16 +208,15 @@ RowInput ReadRow(const json& v, const std::string& path, const ComputeDescriptio
 
 // Entries whose figure needs a schedule the engine does not build yet are
 // refused rather than computed into a wrong return: a loss return with the
-// third table (the fourth table's separately taxed incomes), any entry on the
-// housing credits row (composed by the housing credit schedules, which
-// overwrite it), and the donation credits left to the engine.
+// third table (the fourth table's separately taxed incomes) and any entry on
+// the housing credits row (composed by the housing credit schedules, which
+// overwrite it).
 void RefuseEntriesOfUnbuiltSchedules(const ComputeDescription& d) {
   if (d.lossReturn && d.thirdTable) {
     throw InputError("loss_return", "a loss return with the third table needs the separately taxed incomes of the "
                                     "fourth table, which this format does not take yet");
   }
   using layout::RowId::kHousingRetrofitCredit;
-  using layout::RowId::kPoliticalDonationCredit;
   const auto lineOf = [&](Long id) { return layout::PlaceOfRowId(id, d.formB)->line; };
   for (std::size_t i = 0; i < d.rows.size(); ++i) {
     const RowInput& entry = d.rows[i];
@@ -238,15 +227,22 @@ void RefuseEntriesOfUnbuiltSchedules(const ComputeDescription& d) {
                                  " (housing credits) is composed by the housing credit schedules, which are not built "
                                  "yet");
     }
-    if (entry.row == lineOf(kPoliticalDonationCredit) && !entry.hand) {
-      throw InputError(path, "row " + std::to_string(kPoliticalDonationCredit) +
-                                 " (donation credits) is computed by the donation schedules, which are not built yet; "
-                                 "enter the credit with \"hand\": true");
-    }
   }
 }
 
 }  // namespace
+
+void RefuseRowBesideSection(const ComputeDescription& d, Long rowID, const char* deduction, const std::string& section) {
+  const std::optional<layout::RowPlace> place = layout::PlaceOfRowId(rowID, d.formB);
+  if (!place) return;
+  for (std::size_t i = 0; i < d.rows.size(); ++i) {
+    const RowInput& entry = d.rows[i];
+    if (entry.ThirdTableTotal() || entry.row != place->line) continue;
+    const std::string path = "rows[" + std::to_string(i) + "]" + (entry.id != 0 ? ".id" : ".row");
+    throw InputError(path, "row " + std::to_string(rowID) + " (" + deduction + ") is computed from " + section +
+                               "; give either the row or " + section + ", not both");
+  }
+}
 
 Long ComputeDescription::FormTypeBits() const {
   if (!formB) return 0;
@@ -312,7 +308,7 @@ ComputeDescription ParseDescription(const std::string& jsonText) {
   const json& doc = parsed;
   if (!doc.is_object()) throw InputError("", "the description must be a JSON object, not " + TypeName(doc));
   RequireKnownMembers(doc, "", {"taxpayer", "form", "blue", "third_table", "loss_return", "income", "rows", "options",
-                                "medical", "status", "casualty", "losses", "amend"});
+                                "medical", "status", "casualty", "insurance", "donations", "losses", "amend"});
 
   ComputeDescription d;
   if (!doc.contains("form")) throw InputError("form", "is required (\"A\" or \"B\")");
@@ -357,6 +353,8 @@ ComputeDescription ParseDescription(const std::string& jsonText) {
   }
   RefuseEntriesOfUnbuiltSchedules(d);
   ReadPersonalDeductions(doc, d);
+  ReadInsurance(doc, d);
+  ReadDonations(doc, d);
   ReadLossesSection(doc, d);
   ReadAmendSection(doc, d);
   return d;

@@ -7,6 +7,8 @@
 #include "core/Currency.h"
 #include "core/Date.h"
 #include "core/Types.h"
+#include "ComputeDonations.h"
+#include "ComputeInsurance.h"
 #include "ComputePersonalDeductions.h"
 
 namespace rudoru21::cli {
@@ -51,7 +53,7 @@ struct OptionsInput {
 };
 
 // A loss carried from an earlier year ("losses"): its year (2018 to 2020), its
-// line in that year's block of the fourth table's carried-loss grid, and the
+// line in that year's block of the fourth table's carried_loss grid, and the
 // part not yet deducted.
 struct CarriedLossInput {
   Long year = 0;
@@ -69,6 +71,8 @@ struct ComputeDescription {
   std::vector<RowInput> rows;
   OptionsInput options;
   PersonalDeductionsInput personal;   // "medical", "status", "casualty"
+  std::optional<InsuranceInput> insurance;  // "insurance"; none: empty schedules
+  std::optional<DonationsInput> donations;  // "donations"; none: empty schedules
   std::vector<CarriedLossInput> losses;  // "losses": needs loss_return
   bool amend = false;                    // "amend": start an amendment of the stored return
 
@@ -99,6 +103,11 @@ class InputError : public std::runtime_error {
 // that is missing, of the wrong type, out of range or in conflict with the
 // rest (unknown members included, so that a misspelt name is not ignored).
 ComputeDescription ParseDescription(const std::string& jsonText);
+
+// A form line of a deduction that a section computes may not be entered too:
+// raises InputError naming the entry of `rowID` in d.rows, if any, and the
+// section ("\"medical\"").
+void RefuseRowBesideSection(const ComputeDescription& d, Long rowID, const char* deduction, const std::string& section);
 
 // The largest amount a description may give, in either direction.
 inline constexpr std::int64_t kMaxInputYen = 999'999'999'999;

@@ -23,7 +23,7 @@ using nlohmann::ordered_json;
 namespace CG = mSK_SonsituT::CarriedGrid;
 
 // The kinds of carried loss a description names: the lines of a year's block
-// of the fourth table's carried-loss grid.
+// of the fourth table's carried_loss grid.
 struct LossKind {
   std::string_view name;
   Long line;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "ComputeInput.h"
 
@@ -77,6 +78,24 @@ std::int64_t ReadWhole(const json& v, const std::string& path, std::int64_t lo, 
 Currency ReadAmount(const json& v, const std::string& path, bool allowNegative) {
   const std::int64_t lo = allowNegative ? -kMaxInputYen : 0;
   return Currency(ReadWhole(v, path, lo, kMaxInputYen, "an amount in whole yen"));
+}
+
+const json& RequireList(const json& v, const std::string& path) {
+  if (!v.is_array()) throw InputError(path, "must be a list, not " + TypeName(v));
+  return v;
+}
+
+Date ReadDate(const json& v, const std::string& path, int firstYear, int lastYear) {
+  const std::string text = ReadText(v, path);
+  int y = 0, m = 0, d = 0;
+  char extra = 0;
+  if (text.size() != 10 || std::sscanf(text.c_str(), "%4d-%2d-%2d%c", &y, &m, &d, &extra) != 3 || text[4] != '-' ||
+      text[7] != '-' || !Date::IsValidYmd(y, m, d) || y < firstYear || y > lastYear) {
+    const std::string years = firstYear == lastYear ? "of " + std::to_string(firstYear)
+                                                    : "from " + std::to_string(firstYear) + " to " + std::to_string(lastYear);
+    throw InputError(path, "must be a date YYYY-MM-DD " + years + " (got \"" + text + "\")");
+  }
+  return Date::FromYmd(y, m, d);
 }
 
 }  // namespace rudoru21::cli::reading

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/Currency.h"
+#include "core/Date.h"
 
 namespace rudoru21::cli::reading {
 
@@ -23,6 +24,7 @@ std::string Grouped(std::int64_t n);
 // Rejects members of `object` that are not in `known`.
 void RequireKnownMembers(const json& object, const std::string& path, std::initializer_list<std::string_view> known);
 const json& RequireObject(const json& v, const std::string& path);
+const json& RequireList(const json& v, const std::string& path);
 bool ReadBool(const json& v, const std::string& path);
 std::string ReadText(const json& v, const std::string& path);
 // A text of at most `maxBytes` bytes.
@@ -32,5 +34,7 @@ std::string ReadShortText(const json& v, const std::string& path, std::size_t ma
 std::int64_t ReadWhole(const json& v, const std::string& path, std::int64_t lo, std::int64_t hi, const char* what);
 // An amount in whole yen up to kMaxInputYen, negative only when allowed.
 Currency ReadAmount(const json& v, const std::string& path, bool allowNegative);
+// A date "YYYY-MM-DD" of a year from firstYear to lastYear.
+Date ReadDate(const json& v, const std::string& path, int firstYear, int lastYear);
 
 }  // namespace rudoru21::cli::reading

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -20,5 +21,9 @@ std::string ExamplePath(const std::string& name);
 
 // The bytes of a file ("" when it cannot be read).
 std::string FileBytes(const std::string& path);
+
+// The first column of the first row a query on a data file gives, as a whole
+// number (-1 when the query fails or gives no row).
+std::int64_t QueryNumber(const std::string& file, const std::string& sql);
 
 }  // namespace rudoru21::test

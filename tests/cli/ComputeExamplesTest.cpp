@@ -41,6 +41,13 @@ const ExampleCase kExamples[] = {
       {28, 1320000}, {29, 2640000}, {30, 166500}, {35, 166500}, {37, 166500}, {38, 3496}, {39, 169996},
       {41, 180300}, {42, 0}, {43, 10304}, {44, 3960000}},
      {15, 17, 41}},
+    {"insurance_donations.json",
+     "A",
+     {4360000, 1771000, 2589000, 161400, 3179, 154579, 183700, 0, 29121},
+     {{1, 6000000}, {7, 4360000}, {14, 4360000}, {15, 857000}, {16, 240000}, {17, 105000}, {18, 41000},
+      {23, 480000}, {24, 1723000}, {27, 48000}, {28, 1771000}, {29, 2589000}, {30, 161400}, {33, 10000},
+      {35, 151400}, {37, 151400}, {38, 3179}, {39, 154579}, {41, 183700}, {42, 0}, {43, 29121}, {44, 4360000}},
+     {41}},
     {"pensioner.json",
      "A",
      {1550000, 660000, 890000, 44500, 934, 45434, 30630, 14800, 0},
@@ -68,7 +75,7 @@ const ExampleCase kExamples[] = {
      {{1, 6000000}, {6, 1550000}, {13, -2000000}, {18, 1000000}, {24, -1000000}, {33, 480000}, {38, 480000},
       {39, 0}, {40, 0}, {50, 0}, {52, 25600}, {53, -25600}, {55, 0}, {56, 25600}, {63, 0}},
      {52}},
-    {"carried-loss.json",
+    {"carried_loss.json",
      "B",
      {2000000, 930000, 1070000, 53500, 1123, 54623, 0, 54600, 0},
      {{1, 12000000}, {13, 3000000}, {24, 2000000}, {25, 450000}, {33, 480000}, {38, 930000}, {39, 1070000},
@@ -124,9 +131,7 @@ TEST_P(ComputeExamplesTest, PrintsTheFiguresWorkedOutByHand) {
 INSTANTIATE_TEST_SUITE_P(Examples, ComputeExamplesTest, ::testing::ValuesIn(kExamples),
                          [](const ::testing::TestParamInfo<ExampleCase>& info) {
                            std::string name = info.param.file;
-                           name = name.substr(0, name.find('.'));
-                           std::erase(name, '-');
-                           return name;
+                           return name.substr(0, name.find('.'));
                          });
 
 json RunJson(const std::vector<std::string>& args) {
@@ -148,7 +153,7 @@ TEST(ComputeLossExamplesTest, TheFourthTableCarriesTheNetLossOfTheYear) {
 
 TEST(ComputeLossExamplesTest, TheFourthTableDeductsTheLossCarriedFrom2020) {
   TestInstallation inst;
-  const json carried = RunJson({"compute", ExamplePath("carried-loss.json"), "--root", inst.Root(), "--json"});
+  const json carried = RunJson({"compute", ExamplePath("carried_loss.json"), "--root", inst.Root(), "--json"});
   const json expected = json::parse(R"({"income_after_offset": 3000000, "2020_blue": 1000000,
       "2020_blue_deducted": 1000000, "2020_blue_carried_forward": 0, "carried_loss_deducted": 1000000,
       "income_after_carried_losses": 2000000, "loss_of_the_year_carried_forward": 0, "carried_to_2022": 0})");
@@ -208,8 +213,8 @@ TEST(ComputeAmendedExampleTest, ALaterRunFollowsTheStoredLatestAmendment) {
 
 TEST(ComputeAmendedExampleTest, ALossReturnIsAmendedFromItsStoredFourthTable) {
   TestInstallation inst;
-  RunJson({"compute", ExamplePath("carried-loss.json"), "--root", inst.Root(), "--json"});
-  json amend = json::parse(FileBytes(ExamplePath("carried-loss.json")));
+  RunJson({"compute", ExamplePath("carried_loss.json"), "--root", inst.Root(), "--json"});
+  json amend = json::parse(FileBytes(ExamplePath("carried_loss.json")));
   amend["amend"] = true;
   amend["income"][0]["income"] = 3500000;
   const CliResult r = RunCli({"compute", "-", "--root", inst.Root(), "--json"}, amend.dump());

@@ -1,5 +1,5 @@
 // The loss schedule's seven parts in the data file: reset values, the save
-// walk, the round trip of every kind of cell, removal, the carried-loss grid
+// walk, the round trip of every kind of cell, removal, the carried_loss grid
 // saved alone, and the grid properties' index and date rules.
 #include <gtest/gtest.h>
 
@@ -111,7 +111,7 @@ TEST_F(LossScheduleTest, SaveAddsTheGridRowsTheTableLacksAndKeepsOtherReturns) {
   losses.SetKurikosi_4(20, 0, Variant(Currency(700)));
   ASSERT_EQ(losses.SaveKurikosiT(), 0);
   EXPECT_EQ(Rows("SK_SonsitsuKurikosiTBL"), 22);
-  EXPECT_EQ(Rows("SK_SonsitsuSyotokuTBL"), 0) << "SaveKurikosiT writes the carried-loss grid alone";
+  EXPECT_EQ(Rows("SK_SonsitsuSyotokuTBL"), 0) << "SaveKurikosiT writes the carried_loss grid alone";
   EXPECT_EQ(Rows("SK_SonsitsuKurikosiTBL", 8), 1);
   Reopen();
   EXPECT_EQ(losses.Kurikosi_4(20, 0).ToCurrency(), Currency(700));
@@ -171,7 +171,7 @@ TEST_F(LossGridProperties, IndexesOutsideAGridRaiseAndChangeNothing) {
   EXPECT_EQ(losses.Kurikosi_4(21, 2).ToCurrency(), Currency(5));
   try {
     (void)losses.Kurikosi_4(22, 0);
-    ADD_FAILURE() << "row 22 is outside the carried-loss grid";
+    ADD_FAILURE() << "row 22 is outside the carried_loss grid";
   } catch (const RuntimeError& e) {
     EXPECT_EQ(e.Number(), err::kSubscriptOutOfRange);
   }
