@@ -45,6 +45,8 @@ const char kComputeUsage[] =
     "                 \"policies\": [{\"kind\": \"life\", \"company\": \"...\", \"premium\": 80000, \"outside_year_end\": 0}]},\n"
     "   \"donations\": {\"deduction\": 50000, \"political\": 20000, \"npo\": 0, \"public_interest\": 10000,\n"
     "                 \"items\": [{\"type\": 2, \"payee\": \"...\", \"address\": \"...\", \"amount\": 20000, \"date\": \"2021-06-01\"}]},\n"
+    "   \"losses\": [{\"year\": 2020, \"kind\": \"blue\", \"amount\": 1000000}],   (loss return only)\n"
+    "   \"amend\": true,   (an amended return of the stored return, form B)\n"
     "   \"breakdown\": [{\"kind\": 6, \"payer\": \"...\", \"receipts\": 5500000, \"withheld\": 180300}],\n"
     "   \"withholding_slips\": [...], \"pensions\": [...], \"beef_cattle\": {...}}   (see the README)\n"
     "\n"
@@ -134,6 +136,9 @@ int RunCompute(const std::vector<std::string>& args) {
     std::cout << (parsed.json ? ReportJson(report) : ReportTable(report));
     return 0;
   } catch (const NoInstallation& e) {
+    std::cerr << "rudoru21 compute: " << e.what() << "\n";
+    return 2;
+  } catch (const DescriptionRefused& e) {
     std::cerr << "rudoru21 compute: " << e.what() << "\n";
     return 2;
   } catch (const ReturnInUse& e) {

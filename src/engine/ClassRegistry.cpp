@@ -33,6 +33,8 @@
 #include "income/CNikuT.h"
 #include "income/CSK_SyotokuT.h"
 #include "income/CSyotokuUtiwakeT.h"
+#include "losses/CSK_SonsituT.h"
+#include "losses/CSK_SyuseiSinkokuT.h"
 #include "store/CDB.h"
 #include "taxcalc/CSonekiTsusanT.h"
 #include "taxpayers/CGroupT.h"
@@ -74,6 +76,9 @@ void RegisterEngineClasses() {
   RegisterClass<CSK_ZatsusonKojyoT>("CSK_ZatsusonKojyoT");
   RegisterClass<CSK_ZatsusonRisaiT>("CSK_ZatsusonRisaiT");
   RegisterClass<CSK_ZatsusonSaigaiT>("CSK_ZatsusonSaigaiT");
+  // Losses and amended returns
+  RegisterClass<CSK_SonsituT>("CSK_SonsituT");
+  RegisterClass<CSK_SyuseiSinkokuT>("CSK_SyuseiSinkokuT");
   RegisterClass<CUserT>("CUserT");
   RegisterClass<CSysInfoT>("CSysInfoT");
   RegisterClass<CGroupT>("CGroupT");
