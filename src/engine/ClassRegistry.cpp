@@ -9,6 +9,11 @@
 #include "declaration/CSK_SinkokusyoT.h"
 #include "declaration/CSyuruiT.h"
 #include "deductions/CSK_SeitoKifukinKojyoT.h"
+#include "housing/CJyutakuKojyo1.h"
+#include "housing/CJyutakuKojyo2.h"
+#include "housing/CJyutakuKojyo3.h"
+#include "housing/CJyutakuKojyoSai.h"
+#include "housing/CJyutakuSyomeisyoT.h"
 #include "users/CSysInfoT.h"
 #include "users/CUserT.h"
 #include "engine/Wiring.h"
@@ -34,6 +39,12 @@ void RegisterEngineClasses() {
   RegisterClass<CSK_SyotokuT>("CSK_SyotokuT");
   RegisterClass<CSonekiTsusanT>("CSonekiTsusanT");
   RegisterClass<CSK_SeitoKifukinKojyoT>("CSK_SeitoKifukinKojyoT");
+  // Housing credits
+  RegisterClass<CJyutakuKojyo1>("CJyutakuKojyo1");
+  RegisterClass<CJyutakuKojyo2>("CJyutakuKojyo2");
+  RegisterClass<CJyutakuKojyo3>("CJyutakuKojyo3");
+  RegisterClass<CJyutakuKojyoSai>("CJyutakuKojyoSai");
+  RegisterClass<CJyutakuSyomeisyoT>("CJyutakuSyomeisyoT");
   RegisterClass<CUserT>("CUserT");
   RegisterClass<CSysInfoT>("CSysInfoT");
   RegisterClass<CGroupT>("CGroupT");
