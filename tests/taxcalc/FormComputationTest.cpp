@@ -174,6 +174,9 @@ TEST_F(FormA, KeptAndAlwaysOverwrittenRows) {
       {23, false}, {24, true},  {28, true},  {29, true},  {30, true},  {31, true},  {33, true},
       {34, false}, {35, true},  {37, true},  {38, true},  {39, true},  {42, false}, {43, false},
   };
+  // With a credit composing the housing credits row, that row is always overwritten.
+  EnsureEngineWired();
+  links::HousingCredits().Connect("CNinteiTyoukiT", [] { return Currency(0); });
   const Currency mark(123'457);
   for (const Case& c : cases) {
     Open(0);
@@ -280,6 +283,9 @@ TEST_F(FormB, KeptAndAlwaysOverwrittenRows) {
       {45, false}, {46, true}, {48, true}, {49, true},  {50, true},  {53, false}, {55, false},
       {56, false},
   };
+  // With a credit composing the housing credits row, that row is always overwritten.
+  EnsureEngineWired();
+  links::HousingCredits().Connect("CNinteiTyoukiT", [] { return Currency(0); });
   const Currency mark(123'457);
   for (const Case& c : cases) {
     Open(BType::kFormB);
