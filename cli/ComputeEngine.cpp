@@ -293,6 +293,7 @@ ReturnReport ComputeReturn(const ComputeDescription& d) {
   SetOptions(summary, d.options);
   ReleaseUndescribedHandLines(d);
   EnterIncome(summary, d);
+  ApplyHousing(d);
   declaration.CalculateAB();
   EnterFormLines(d);
   SaveReturn(declaration, messages);
@@ -301,6 +302,7 @@ ReturnReport ComputeReturn(const ComputeDescription& d) {
   report.declarationId = declaration.DeclarationID();
   report.taxpayerNumber = taxpayer.KumiaiNo();
   report.taxpayerName = taxpayer.UserName();
+  if (d.housing) report.schedules.push_back(HousingSection(*d.housing));
   if (claim.Release() != 0) Fail("the return " + std::to_string(report.declarationId) + " cannot be released");
   return report;
 }

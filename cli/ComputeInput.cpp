@@ -7,8 +7,7 @@
 #include <set>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
-
+#include "DescriptionReading.h"
 #include "declaration/FormLayout.h"
 #include "declaration/IncomeKind.h"
 #include "declaration/mDeclarationT.h"
@@ -16,8 +15,6 @@
 namespace rudoru21::cli {
 
 namespace {
-
-using nlohmann::json;
 
 // Income kinds a description may give, with the name used in messages. The
 // separately taxed kinds (12 to 21) have their own schedule.
@@ -49,6 +46,8 @@ const KindInfo* FindKind(Long kind) {
   }
   return nullptr;
 }
+
+}  // namespace
 
 std::string TypeName(const json& v) {
   if (v.is_null()) return "null";
@@ -118,6 +117,36 @@ Currency ReadAmount(const json& v, const std::string& path, bool allowNegative) 
   return Currency(ReadWhole(v, path, lo, kMaxInputYen, "an amount in whole yen"));
 }
 
+Currency ReadDecimal(const json& v, const std::string& path, int decimals, std::int64_t lo, std::int64_t hi,
+                     const char* what) {
+  const std::string expected = std::string("must be ") + what + " from " + Grouped(lo) + " to " + Grouped(hi) +
+                               " with at most " + std::to_string(decimals) + " decimals";
+  if (!v.is_number()) throw InputError(path, expected + ", not " + TypeName(v));
+  const std::string text = v.dump();
+  const std::size_t point = text.find('.');
+  const bool plain = text.find_first_of("eE") == std::string::npos;
+  if (!plain || (point != std::string::npos && text.size() - point - 1 > static_cast<std::size_t>(decimals))) {
+    throw InputError(path, expected + " (got " + text + ")");
+  }
+  const Currency value = Currency::Parse(text);
+  if (value < Currency(lo) || value > Currency(hi)) throw InputError(path, expected + " (got " + text + ")");
+  return value;
+}
+
+Date ReadDate(const json& v, const std::string& path, int minYear, int maxYear) {
+  const std::string text = ReadText(v, path);
+  int y = 0, m = 0, d = 0;
+  char extra = 0;
+  if (text.size() != 10 || std::sscanf(text.c_str(), "%4d-%2d-%2d%c", &y, &m, &d, &extra) != 3 || text[4] != '-' ||
+      text[7] != '-' || !Date::IsValidYmd(y, m, d) || y < minYear || y > maxYear) {
+    throw InputError(path, "must be a date YYYY-MM-DD from " + std::to_string(minYear) + " to " +
+                               std::to_string(maxYear) + " (got \"" + text + "\")");
+  }
+  return Date::FromYmd(y, m, d);
+}
+
+namespace {
+
 bool IsDigits(const std::string& s) {
   return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
@@ -146,16 +175,7 @@ TaxpayerInput ReadTaxpayer(const json& v) {
     t.name = ReadText(v["name"], path + ".name");
     if (t.name->size() > 200) throw InputError(path + ".name", "is too long (at most 200 bytes)");
   }
-  if (v.contains("birthday")) {
-    const std::string text = ReadText(v["birthday"], path + ".birthday");
-    int y = 0, m = 0, d = 0;
-    char extra = 0;
-    if (text.size() != 10 || std::sscanf(text.c_str(), "%4d-%2d-%2d%c", &y, &m, &d, &extra) != 3 ||
-        text[4] != '-' || text[7] != '-' || !Date::IsValidYmd(y, m, d) || y < 1900 || y > 2021) {
-      throw InputError(path + ".birthday", "must be a date YYYY-MM-DD from 1900 to 2021 (got \"" + text + "\")");
-    }
-    t.birthday = Date::FromYmd(y, m, d);
-  }
+  if (v.contains("birthday")) t.birthday = ReadDate(v["birthday"], path + ".birthday", 1900, 2021);
   if (v.contains("disability")) {
     t.disability = static_cast<Long>(ReadWhole(v["disability"], path + ".disability", 0, 2, "a disability class (0 none, 1 disabled, 2 specially disabled)"));
   }
@@ -279,25 +299,18 @@ RowInput ReadRow(const json& v, const std::string& path, const ComputeDescriptio
 
 // Entries whose figure needs a schedule the engine does not build yet are
 // refused rather than computed into a wrong return: a loss return (the loss
-// carry-forward schedule), any entry on the housing credits row (composed by
-// the housing credit schedules, which overwrite it), an entry on the loss
-// carried forward, and the donation credits left to the engine.
+// carry-forward schedule), an entry on the loss carried forward, and the
+// donation credits left to the engine.
 void RefuseEntriesOfUnbuiltSchedules(const ComputeDescription& d) {
   if (d.lossReturn) {
     throw InputError("loss_return", "a loss return needs the loss carry-forward schedule, which is not built yet");
   }
-  using layout::RowId::kHousingRetrofitCredit;
   using layout::RowId::kPoliticalDonationCredit;
   const auto lineOf = [&](Long id) { return layout::PlaceOfRowId(id, d.formB)->line; };
   for (std::size_t i = 0; i < d.rows.size(); ++i) {
     const RowInput& entry = d.rows[i];
     if (entry.ThirdTableTotal()) continue;
     const std::string path = "rows[" + std::to_string(i) + "]" + (entry.id != 0 ? ".id" : ".row");
-    if (entry.row == lineOf(kHousingRetrofitCredit)) {
-      throw InputError(path, "row " + std::to_string(kHousingRetrofitCredit) +
-                                 " (housing credits) is composed by the housing credit schedules, which are not built "
-                                 "yet");
-    }
     if (d.formB && entry.row == layout::FormB::kLossCarriedForward) {
       throw InputError(path, "the loss carried forward comes from the loss carry-forward schedule, which is not built yet");
     }
@@ -374,7 +387,8 @@ ComputeDescription ParseDescription(const std::string& jsonText) {
   }
   const json& doc = parsed;
   if (!doc.is_object()) throw InputError("", "the description must be a JSON object, not " + TypeName(doc));
-  RequireKnownMembers(doc, "", {"taxpayer", "form", "blue", "third_table", "loss_return", "income", "rows", "options"});
+  RequireKnownMembers(doc, "",
+                      {"taxpayer", "form", "blue", "third_table", "loss_return", "income", "rows", "options", "housing"});
 
   ComputeDescription d;
   if (!doc.contains("form")) throw InputError("form", "is required (\"A\" or \"B\")");
@@ -417,6 +431,7 @@ ComputeDescription ParseDescription(const std::string& jsonText) {
       d.rows.push_back(entry);
     }
   }
+  if (doc.contains("housing")) d.housing = ReadHousing(doc["housing"]);
   RefuseEntriesOfUnbuiltSchedules(d);
   return d;
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ComputeHousing.h"
 #include "core/Currency.h"
 #include "core/Date.h"
 #include "core/Types.h"
@@ -57,6 +58,7 @@ struct ComputeDescription {
   std::vector<IncomeInput> income;
   std::vector<RowInput> rows;
   OptionsInput options;
+  std::optional<HousingInput> housing;  // the housing loan credit
 
   // The return's form type bits (B_Type): 0 form A; 1 form B, + 2 blue,
   // + 4 third table, + 8 loss return.

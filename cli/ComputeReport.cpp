@@ -82,6 +82,8 @@ ordered_json AmountJson(Currency c) {
   return ordered_json(c.ToDouble());
 }
 
+}  // namespace
+
 std::string PadRight(const std::string& text, std::size_t width) {
   const std::size_t w = DisplayWidth(text);
   return w >= width ? text : text + std::string(width - w, ' ');
@@ -90,6 +92,8 @@ std::string PadRight(const std::string& text, std::size_t width) {
 std::string PadLeft(const std::string& text, std::size_t width) {
   return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
 }
+
+namespace {
 
 void AppendLines(std::ostringstream& out, const std::vector<FormLine>& lines, bool withMarks) {
   std::size_t labelWidth = 0;
@@ -154,8 +158,9 @@ std::string ReportJson(const ReturnReport& r) {
   out += "  \"taxpayer_number\": " + ordered_json(r.taxpayerNumber).dump() + ",\n";
   out += "  \"rows\": " + lineList(r.rows, true) + ",\n";
   out += "  \"third_table\": " + lineList(r.thirdTable, false) + ",\n";
-  out += "  \"totals\": " + totals.dump() + "\n";
-  return out + "}\n";
+  out += "  \"totals\": " + totals.dump();
+  for (const ScheduleSection& section : r.schedules) out += ",\n  " + ordered_json(section.member).dump() + ": " + section.json;
+  return out + "\n}\n";
 }
 
 std::string ReportTable(const ReturnReport& r) {
@@ -183,6 +188,7 @@ std::string ReportTable(const ReturnReport& r) {
   };
   out << "\n";
   for (const auto& [label, amount] : summary) out << PadRight(label, 36) << PadLeft(WithThousands(amount), 15) << "\n";
+  for (const ScheduleSection& section : r.schedules) out << "\n" << section.table;
   return out.str();
 }
 

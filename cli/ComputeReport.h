@@ -29,6 +29,14 @@ struct ReturnTotals {
   Currency refund;                // 還付される税金
 };
 
+// A schedule's own figures, reported after the form: a member of the JSON
+// report and a block of the table.
+struct ScheduleSection {
+  std::string member;  // the JSON member ("housing")
+  std::string json;    // its value, as JSON text
+  std::string table;   // its lines for the table report
+};
+
 struct ReturnReport {
   bool formB = false;
   Long declarationId = 0;
@@ -37,6 +45,7 @@ struct ReturnReport {
   std::vector<FormLine> rows;        // the first table of the return's form
   std::vector<FormLine> thirdTable;  // the third table, when the return has it
   ReturnTotals totals;
+  std::vector<ScheduleSection> schedules;  // the described schedules' figures
 };
 
 // Reads the current return's form rows (CSK_SinkokusyoT) into a report.
@@ -45,7 +54,8 @@ ReturnReport CollectReport(bool formB, bool thirdTable);
 // The report as JSON:
 //   {"form": "A", "declaration_id": N, "taxpayer_number": "...",
 //    "rows": [{"row", "label", "amount", "hand", "kubun"}...],
-//    "third_table": [{"row", "label", "amount"}...], "totals": {...}}
+//    "third_table": [{"row", "label", "amount"}...], "totals": {...}},
+//   followed by one member per schedule section ("housing": {...}).
 std::string ReportJson(const ReturnReport& report);
 // The report as a readable table with thousands separators and a mark on
 // hand-entered rows, followed by a short summary.
@@ -55,5 +65,9 @@ std::string ReportTable(const ReturnReport& report);
 std::string WithThousands(Currency amount);
 // Columns a UTF-8 text takes on a terminal (East Asian wide characters count 2).
 std::size_t DisplayWidth(const std::string& text);
+// The text padded with spaces to `width` terminal columns, on the right or
+// on the left.
+std::string PadRight(const std::string& text, std::size_t width);
+std::string PadLeft(const std::string& text, std::size_t width);
 
 }  // namespace rudoru21::cli

@@ -31,26 +31,26 @@ bool Within(const Date& d, int from, int to) {
 
 }  // namespace
 
-#define RUDORU21_STORED(Type, Name)                          \
-  Type CJyutakuKojyo1::Name() const { return Rec().Name; }   \
+#define RUDORU21_STORED(Type, Name)                        \
+  Type CJyutakuKojyo1::Name() const { return Rec().Name; } \
   void CJyutakuKojyo1::Set##Name(const Type& v) { Rec().Name = v; }
 RUDORU21_JYUTAKU1_STORED(RUDORU21_STORED)
 #undef RUDORU21_STORED
 
-#define RUDORU21_RECALC(Type, Name)                          \
-  Type CJyutakuKojyo1::Name() const { return Rec().Name; }   \
-  void CJyutakuKojyo1::Set##Name(const Type& v) {            \
-    Rec().Name = v;                                          \
-    Recalculate();                                           \
+#define RUDORU21_RECALC(Type, Name)                        \
+  Type CJyutakuKojyo1::Name() const { return Rec().Name; } \
+  void CJyutakuKojyo1::Set##Name(const Type& v) {          \
+    Rec().Name = v;                                        \
+    Recalculate();                                         \
   }
 RUDORU21_JYUTAKU1_RECALC(RUDORU21_RECALC)
 #undef RUDORU21_RECALC
 
-#define RUDORU21_FLAG(Name)                                           \
-  Long CJyutakuKojyo1::Name() const { return FlagOf(kBit##Name); }    \
-  void CJyutakuKojyo1::Set##Name(Long v) {                            \
-    PutFlag(kBit##Name, v);                                           \
-    Recalculate();                                                    \
+#define RUDORU21_FLAG(Name)                                        \
+  Long CJyutakuKojyo1::Name() const { return FlagOf(kBit##Name); } \
+  void CJyutakuKojyo1::Set##Name(Long v) {                         \
+    PutFlag(kBit##Name, v);                                        \
+    Recalculate();                                                 \
   }
 RUDORU21_JYUTAKU1_FLAGS(RUDORU21_FLAG)
 #undef RUDORU21_FLAG

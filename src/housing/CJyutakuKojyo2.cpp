@@ -17,21 +17,21 @@ void CJyutakuKojyo2::SetDecID(Long iNo, Long v) {
   if (auto* row = RowOf(iNo)) row->DecID = v;
 }
 
-#define RUDORU21_STORED(Name)                                                          \
+#define RUDORU21_STORED(Name)                                                                           \
   Currency CJyutakuKojyo2::Name(Long iNo) const { return RowOf(iNo) ? RowOf(iNo)->Name : Currency(0); } \
-  void CJyutakuKojyo2::Set##Name(Long iNo, Currency v) {                               \
-    if (auto* row = RowOf(iNo)) row->Name = v;                                         \
+  void CJyutakuKojyo2::Set##Name(Long iNo, Currency v) {                                                \
+    if (auto* row = RowOf(iNo)) row->Name = v;                                                          \
   }
 RUDORU21_JYUTAKU2_STORED(RUDORU21_STORED)
 #undef RUDORU21_STORED
 
-#define RUDORU21_RECALC(Name)                                                          \
+#define RUDORU21_RECALC(Name)                                                                           \
   Currency CJyutakuKojyo2::Name(Long iNo) const { return RowOf(iNo) ? RowOf(iNo)->Name : Currency(0); } \
-  void CJyutakuKojyo2::Set##Name(Long iNo, Currency v) {                               \
-    auto* row = RowOf(iNo);                                                            \
-    if (row == nullptr) return;                                                        \
-    row->Name = v;                                                                     \
-    mJyutakuKojyoT::Calculate();                                                       \
+  void CJyutakuKojyo2::Set##Name(Long iNo, Currency v) {                                                \
+    auto* row = RowOf(iNo);                                                                             \
+    if (row == nullptr) return;                                                                         \
+    row->Name = v;                                                                                      \
+    mJyutakuKojyoT::Calculate();                                                                        \
   }
 RUDORU21_JYUTAKU2_RECALC(RUDORU21_RECALC)
 #undef RUDORU21_RECALC

@@ -20,21 +20,21 @@ void CJyutakuKojyo3::SetName(Long iNo, const std::string& v) {
   if (auto* row = RowOf(iNo)) row->Name = v;
 }
 
-#define RUDORU21_STORED(Name)                                                          \
+#define RUDORU21_STORED(Name)                                                                           \
   Currency CJyutakuKojyo3::Name(Long iNo) const { return RowOf(iNo) ? RowOf(iNo)->Name : Currency(0); } \
-  void CJyutakuKojyo3::Set##Name(Long iNo, Currency v) {                               \
-    if (auto* row = RowOf(iNo)) row->Name = v;                                         \
+  void CJyutakuKojyo3::Set##Name(Long iNo, Currency v) {                                                \
+    if (auto* row = RowOf(iNo)) row->Name = v;                                                          \
   }
 RUDORU21_JYUTAKU3_STORED(RUDORU21_STORED)
 #undef RUDORU21_STORED
 
-#define RUDORU21_RECALC(Name)                                                          \
+#define RUDORU21_RECALC(Name)                                                                           \
   Currency CJyutakuKojyo3::Name(Long iNo) const { return RowOf(iNo) ? RowOf(iNo)->Name : Currency(0); } \
-  void CJyutakuKojyo3::Set##Name(Long iNo, Currency v) {                               \
-    auto* row = RowOf(iNo);                                                            \
-    if (row == nullptr) return;                                                        \
-    row->Name = v;                                                                     \
-    mJyutakuKojyoT::CalculateJointDebt();                                              \
+  void CJyutakuKojyo3::Set##Name(Long iNo, Currency v) {                                                \
+    auto* row = RowOf(iNo);                                                                             \
+    if (row == nullptr) return;                                                                         \
+    row->Name = v;                                                                                      \
+    mJyutakuKojyoT::CalculateJointDebt();                                                               \
   }
 RUDORU21_JYUTAKU3_RECALC(RUDORU21_RECALC)
 #undef RUDORU21_RECALC

@@ -16,8 +16,8 @@ void PutUseBit(Long bit, Long v) { Rec().TenkyoYoto = v == 1 ? (Rec().TenkyoYoto
 
 }  // namespace
 
-#define RUDORU21_PROPERTY(Type, Param, Name)                   \
-  Type CJyutakuKojyoSai::Name() const { return Rec().Name; }   \
+#define RUDORU21_PROPERTY(Type, Param, Name)                 \
+  Type CJyutakuKojyoSai::Name() const { return Rec().Name; } \
   void CJyutakuKojyoSai::Set##Name(Param v) { Rec().Name = v; }
 RUDORU21_PROPERTY(Long, Long, DecID)
 RUDORU21_PROPERTY(Date, Date, TenKyoDate)

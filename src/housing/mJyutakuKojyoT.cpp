@@ -34,10 +34,9 @@ void PutFlag(Long bit, Long value) {
 Long HojyokinFlg() {
   const mJyutakuKojyo1TBL& r = Current();
   if (!r.HojyoName1.empty()) return 1;
-  for (const Currency amount :
-       {r.KSyutokuMae, r.KSyutokuHojyo, r.TSyutokuMae, r.TSyutokuHojyo, r.ZSyutokuMae, r.ZSyutokuHojyo, r.DannetuMae,
-        r.DannetuHojyo, r.Kofukin, r.TasetaiMae, r.TasetaiHojo, r.TokuteiDannetuMae, r.TokuteiDannetuHojyo,
-        r.TaikyuMae, r.TaikyuHojo}) {
+  for (const Currency amount : {r.KSyutokuMae, r.KSyutokuHojyo, r.TSyutokuMae, r.TSyutokuHojyo, r.ZSyutokuMae,
+                                r.ZSyutokuHojyo, r.DannetuMae, r.DannetuHojyo, r.Kofukin, r.TasetaiMae, r.TasetaiHojo,
+                                r.TokuteiDannetuMae, r.TokuteiDannetuHojyo, r.TaikyuMae, r.TaikyuHojo}) {
     if (amount != 0) return 1;
   }
   return 0;
@@ -56,7 +55,8 @@ Date ResidenceDate() { return Current().Opt1 == 1 ? Current().KDate : Current().
 Long CreateMain() {
   const Long found = Main().Create();
   mJyutakuKojyo1TBL& r = Current();
-  for (Currency* area : {&r.KMen, &r.KUtiMen, &r.TMen, &r.TUtiMen, &r.ZMen}) *area = housing::RoundByNextDigit(*area, 2);
+  for (Currency* area : {&r.KMen, &r.KUtiMen, &r.TMen, &r.TUtiMen, &r.ZMen})
+    *area = housing::RoundByNextDigit(*area, 2);
   return found;
 }
 

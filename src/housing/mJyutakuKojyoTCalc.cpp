@@ -16,14 +16,21 @@ namespace housing2021 {
 
 std::span<const ResidenceBand> BandsOfKind(Long opt4) {
   switch (opt4) {
-    case 1: return kGeneralBands;
-    case 2: return kLongPeriodBands;
+    case 1:
+      return kGeneralBands;
+    case 2:
+      return kLongPeriodBands;
     case 3:
-    case 5: return kSpecifiedRenovationBands;
-    case 6: return kCertifiedBands;
-    case 7: return kCertifiedLowCarbonBands;
-    case 8: return kMultiGenerationBands;
-    default: return {};
+    case 5:
+      return kSpecifiedRenovationBands;
+    case 6:
+      return kCertifiedBands;
+    case 7:
+      return kCertifiedLowCarbonBands;
+    case 8:
+      return kMultiGenerationBands;
+    default:
+      return {};
   }
 }
 
@@ -61,9 +68,12 @@ int ReportYearEnd() {
 
 bool IsRaised(RaisedBy by, const mJyutakuKojyo1TBL& r) {
   switch (by) {
-    case RaisedBy::Nothing: return false;
-    case RaisedBy::Specified: return r.TokuteiSyutoku != 0;
-    case RaisedBy::SpecifiedOrSpecial: return r.TokuteiSyutoku != 0 || r.TokubetuTokutei != 0;
+    case RaisedBy::Nothing:
+      return false;
+    case RaisedBy::Specified:
+      return r.TokuteiSyutoku != 0;
+    case RaisedBy::SpecifiedOrSpecial:
+      return r.TokuteiSyutoku != 0 || r.TokubetuTokutei != 0;
   }
   return false;
 }
@@ -89,9 +99,7 @@ Long BalanceTieredCode(Currency zandaka) {
 }
 
 // The gift-special amount of a balance row (deducted from its price).
-Currency GiftSpecial(Long row) {
-  return row == kRowRenovation ? Balance(kRowHouseAndLand).Taika1 : Balance(row).Total;
-}
+Currency GiftSpecial(Long row) { return row == kRowRenovation ? Balance(kRowHouseAndLand).Taika1 : Balance(row).Total; }
 
 // Rows 1, 2 and 4 take their price from the record; row 3's gift-special
 // amount is rows 1 and 2's together.
@@ -120,9 +128,12 @@ Currency RenovationWholeCost(const mJyutakuKojyo1TBL& r) { return r.ZSyutokuMae 
 
 Currency DerivedRatio(Long row, const mJyutakuKojyo1TBL& r) {
   switch (row) {
-    case kRowHouse: return housing::WholeUseRatio(housing::AreaRatio(r.KUtiMen, r.KMen));
-    case kRowLand: return housing::WholeUseRatio(housing::AreaRatio(r.TUtiMen, r.TMen));
-    default: return housing::WholeUseRatio(housing::AreaRatio(r.ZUtiHiyo, RenovationWholeCost(r)));
+    case kRowHouse:
+      return housing::WholeUseRatio(housing::AreaRatio(r.KUtiMen, r.KMen));
+    case kRowLand:
+      return housing::WholeUseRatio(housing::AreaRatio(r.TUtiMen, r.TMen));
+    default:
+      return housing::WholeUseRatio(housing::AreaRatio(r.ZUtiHiyo, RenovationWholeCost(r)));
   }
 }
 
@@ -139,7 +150,8 @@ void ResidentialBalanceOfJointRow() {
     return;
   }
   joint.KyojyuWariai = 0;
-  joint.Bunsi = housing::ApplyRatio(housing::SharedPrice(joint.Sukunai, house.Taika2, joint.Taika2), house.KyojyuWariai);
+  joint.Bunsi =
+      housing::ApplyRatio(housing::SharedPrice(joint.Sukunai, house.Taika2, joint.Taika2), house.KyojyuWariai);
   joint.Bunbo = housing::ApplyRatio(housing::SharedPrice(joint.Sukunai, land.Taika2, joint.Taika2), land.KyojyuWariai);
   joint.Zandaka3 = joint.Bunsi + joint.Bunbo;
 }
@@ -231,8 +243,8 @@ void ComputeCredit() {
   if (c == nullptr) return;
   const bool raised = IsRaised(c->raisedBy, r);
   const Currency maximum(raised ? c->raisedMaximum : c->maximum);
-  const Currency raw = c->twoTier ? TwoTierCredit(r, *c, raised)
-                                  : r.Zandaka * Currency::FromRaw(c->rate) + Currency(c->addend);
+  const Currency raw =
+      c->twoTier ? TwoTierCredit(r, *c, raised) : r.Zandaka * Currency::FromRaw(c->rate) + Currency(c->addend);
   r.Kojyo = FixToUnit(Min(raw, maximum), housing2021::kCreditUnit);
 }
 
@@ -274,7 +286,8 @@ void Reflect(std::optional<Currency> iCur, std::optional<Boolean> iSelfWrite) {
   }
   // A credit entered by hand on the form stays.
   CSK_SinkokusyoT form;
-  if (form.SinkokuAuto(layout::RowId::kHousingLoanCredit) == 0) form.SetSinkoku(layout::RowId::kHousingLoanCredit, credit);
+  if (form.SinkokuAuto(layout::RowId::kHousingLoanCredit) == 0)
+    form.SetSinkoku(layout::RowId::kHousingLoanCredit, credit);
 }
 
 }  // namespace mJyutakuKojyoT

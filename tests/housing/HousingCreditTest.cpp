@@ -19,7 +19,9 @@ namespace {
 constexpr Long kDecID = 41;
 constexpr Long kHouse = 1, kLand = 2, kJoint = 3, kRenovation = 4;
 
-Date Ymd(int yyyymmdd) { return yyyymmdd == 0 ? Date() : Date::FromYmd(yyyymmdd / 10000, yyyymmdd / 100 % 100, yyyymmdd % 100); }
+Date Ymd(int yyyymmdd) {
+  return yyyymmdd == 0 ? Date() : Date::FromYmd(yyyymmdd / 10000, yyyymmdd / 100 % 100, yyyymmdd % 100);
+}
 Currency Decimal(const char* text) { return Currency::Parse(text); }
 
 class HousingCredit : public test::InMemoryReturnTest {
@@ -155,7 +157,7 @@ TEST_F(HousingCredit, SharesRoundThePriceUpAndGiftsComeOffIt) {
   EXPECT_EQ(b.Taika2(kHouse), Currency(10'000'001));  // 10,000,000.33 rounded up
   EXPECT_EQ(b.Sukunai(kHouse), Currency(10'000'001));
   EXPECT_EQ(k.Zandaka(), Currency(10'000'001));
-  EXPECT_EQ(k.Kojyo(), Currency(100'000));            // 100,000.01 to whole 100 yen
+  EXPECT_EQ(k.Kojyo(), Currency(100'000));  // 100,000.01 to whole 100 yen
 
   // A numerator at or above the denominator keeps the whole price.
   b.SetBunsi(kHouse, Currency(3));

@@ -231,8 +231,8 @@ TEST_F(HousingStore, TheWholeReturnWalkSavesAndLoadsTheHousingSchedules) {
 }
 
 TEST_F(HousingStore, TheClassesAreCreatableByName) {
-  for (const char* name : {"CJyutakuKojyo1", "CJyutakuKojyo2", "CJyutakuKojyo3", "CJyutakuKojyoSai",
-                           "CJyutakuSyomeisyoT"}) {
+  for (const char* name :
+       {"CJyutakuKojyo1", "CJyutakuKojyo2", "CJyutakuKojyo3", "CJyutakuKojyoSai", "CJyutakuSyomeisyoT"}) {
     SCOPED_TRACE(name);
     auto object = CreateObject(std::string("RUDORU21.") + name);
     EXPECT_EQ(object->Create(), 0);

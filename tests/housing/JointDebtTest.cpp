@@ -125,7 +125,7 @@ TEST_F(JointDebt, BalancesEnteredByTheCallerStand) {
   j.SetFutan(kTaxpayer, Currency(3'000'000));
   EXPECT_EQ(j.RentaiKyoyuZandaka(kTaxpayer), Currency(12'345'678));
   EXPECT_EQ(j.KariireZandaka(kTaxpayer), Currency(13'000'000));
-  EXPECT_EQ(j.Kariire(kTaxpayer), Currency(17'000'000));  // still recomputed
+  EXPECT_EQ(j.Kariire(kTaxpayer), Currency(17'000'000));              // still recomputed
   EXPECT_EQ(j.FutanWariaiCalc(kTaxpayer), Currency::Parse("47.22"));  // 17/36 = 47.222..
   EXPECT_EQ(mJyutakuKojyoT::Current().Opt2 & mJyutakuKojyoT::kBitZandakaInput, mJyutakuKojyoT::kBitZandakaInput);
   j.SetZandakaInputFlg(0);

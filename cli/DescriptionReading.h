@@ -1,0 +1,39 @@
+#pragma once
+// Reading the members of a return description (JSON): each reader checks one
+// value and raises InputError naming the member's path when it is missing,
+// of the wrong type or out of range. Shared by the sections of the
+// description.
+#include <cstdint>
+#include <initializer_list>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+
+#include "ComputeInput.h"
+#include "core/Currency.h"
+#include "core/Date.h"
+
+namespace rudoru21::cli {
+
+using json = nlohmann::json;
+
+// "null", "true/false", "a number", "a text", "a list" or "an object".
+std::string TypeName(const json& v);
+// Rejects members of `object` that are not in `known`.
+void RequireKnownMembers(const json& object, const std::string& path, std::initializer_list<std::string_view> known);
+const json& RequireObject(const json& v, const std::string& path);
+bool ReadBool(const json& v, const std::string& path);
+std::string ReadText(const json& v, const std::string& path);
+// 1234567 -> "1,234,567".
+std::string Grouped(std::int64_t n);
+// A whole number within [lo, hi]; integral floating-point values (5e6) count.
+std::int64_t ReadWhole(const json& v, const std::string& path, std::int64_t lo, std::int64_t hi, const char* what);
+// An amount in whole yen up to kMaxInputYen, negative only when allowed.
+Currency ReadAmount(const json& v, const std::string& path, bool allowNegative);
+// A number from lo to hi with at most `decimals` decimals (an area, a ratio).
+Currency ReadDecimal(const json& v, const std::string& path, int decimals, std::int64_t lo, std::int64_t hi,
+                     const char* what);
+// A date YYYY-MM-DD with its year from minYear to maxYear.
+Date ReadDate(const json& v, const std::string& path, int minYear, int maxYear);
+
+}  // namespace rudoru21::cli
