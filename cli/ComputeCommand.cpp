@@ -33,7 +33,8 @@ const char kComputeUsage[] =
     "   \"form\": \"A\" | \"B\", \"blue\": false, \"third_table\": false, \"loss_return\": false,\n"
     "   \"income\": [{\"kind\": 6, \"receipts\": 5500000, \"expenses\": 0, \"income\": 0, \"description\": \"...\"}],\n"
     "   \"rows\": [{\"id\": 303, \"amount\": 800000, \"hand\": true}, {\"row\": 54, \"amount\": 100000}],\n"
-    "   \"options\": {\"auto_offset\": true, \"dividend_credit_auto\": true, \"specific_expenditure\": false}}\n"
+    "   \"options\": {\"auto_offset\": true, \"dividend_credit_auto\": true, \"specific_expenditure\": false},\n"
+    "   \"housing\": {...}}  (the housing loan credit: dwelling, loans, joint debt, certificates; see the README)\n"
     "\n"
     "Exit status: 0 done; 2 bad arguments or description (nothing is written);\n"
     "1 the engine failed (the message names the event log).\n";
