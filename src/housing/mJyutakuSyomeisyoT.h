@@ -67,21 +67,11 @@ void ClearLine();
 // The display list emptied and no line in process.
 void ListClear();
 
-// Loads line SyoriGyoNumber of the current return into the line (emptied
-// first): rows found, or -1.
+// The operations of CJyutakuSyomeisyoT of the same names, with its results.
 Long Create();
-// Stores the line as line SyoriGyoNumber of its return (the line takes that
-// number), rewriting or adding the row. 0, also when the line's DecID or
-// SyoriGyoNumber is 0 (nothing written); -1 when nothing could be written.
 Long Save();
-// Deletes every line of the current return: 0 or -1.
 Long ReMove();
-// Reads the return's lines into the display list in line order (entry 1
-// holds the return's DecID even without lines): the number of stored lines,
-// or -1.
 Long ListCreate();
-// Deletes line SyoriGyoNumber (every line when it is 0) and reads the list
-// again: 0 or -1.
 Long ListReMove();
 
 }  // namespace mJyutakuSyomeisyoT

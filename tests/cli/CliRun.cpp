@@ -1,5 +1,6 @@
 #include "CliRun.h"
 
+#include <sqlite3.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
@@ -61,6 +62,20 @@ CliResult RunCli(const std::vector<std::string>& args, const std::string& input)
 
 std::string ExamplePath(const std::string& name) {
   return std::filesystem::weakly_canonical(TestDataPath("../../examples/" + name)).string();
+}
+
+std::int64_t QueryNumber(const std::string& file, const std::string& sql) {
+  sqlite3* db = nullptr;
+  std::int64_t value = -1;
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
+      value = sqlite3_column_int64(st, 0);
+    }
+    sqlite3_finalize(st);
+  }
+  sqlite3_close(db);
+  return value;
 }
 
 }  // namespace rudoru21::test

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,9 @@ CliResult RunCli(const std::vector<std::string>& args, const std::string& input 
 
 // Path of a file of the repository's examples folder.
 std::string ExamplePath(const std::string& name);
+
+// A whole number a query on a data file gives (-1 when it fails).
+std::int64_t QueryNumber(const std::string& file, const std::string& sql);
 
 // The bytes of a file ("" when it cannot be read).
 std::string FileBytes(const std::string& path);

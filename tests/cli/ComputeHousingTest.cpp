@@ -2,7 +2,6 @@
 // in the report, the certificates feeding the balance, the joint debt split
 // by the burden shares, and a description that states the whole schedule.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <nlohmann/json.hpp>
 #include <string>
@@ -14,20 +13,6 @@ namespace rudoru21::test {
 namespace {
 
 using nlohmann::json;
-
-std::int64_t QueryNumber(const std::string& file, const std::string& sql) {
-  sqlite3* db = nullptr;
-  std::int64_t value = -1;
-  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
-      value = sqlite3_column_int64(st, 0);
-    }
-    sqlite3_finalize(st);
-  }
-  sqlite3_close(db);
-  return value;
-}
 
 json Compute(const TestInstallation& inst, const std::vector<std::string>& source, const std::string& input = "") {
   std::vector<std::string> args = {"compute"};
