@@ -2,6 +2,7 @@
 #include "ComputeEngine.h"
 
 #include <filesystem>
+#include <iostream>
 #include <vector>
 
 #include "core/RuntimeError.h"
@@ -127,6 +128,7 @@ void StoreTaxpayer(CKumiaiT& taxpayer, const ComputeDescription& d, Long formTyp
   if (d.taxpayer.name) taxpayer.SetUserName(*d.taxpayer.name);
   if (d.taxpayer.birthday) taxpayer.SetBirthDay(*d.taxpayer.birthday);
   if (d.taxpayer.disability) taxpayer.SetSyogaiKbn(*d.taxpayer.disability);
+  if (d.taxpayer.sex) taxpayer.SetSex(*d.taxpayer.sex);
   taxpayer.SetB_Type(formType);
   const Long stored = found == 0 ? taxpayer.Insert() : taxpayer.Save();
   if (stored != 0 || taxpayer.KumiaiID() == 0) Fail("the taxpayer " + number + " cannot be stored");
@@ -237,6 +239,17 @@ void EnterFormLines(const ComputeDescription& d) {
   }
 }
 
+// Enters the description's schedule sections; a section the engine cannot
+// take stops the run.
+void EnterSchedules(const ComputeDescription& d) {
+  try {
+    EnterPersonalDeductions(d);
+    EnterHousing(d);
+  } catch (const std::runtime_error& e) {
+    Fail(e.what());
+  }
+}
+
 void SaveReturn(CDeclarationT& declaration, const EngineMessages& messages) {
   const std::size_t before = messages.Count();
   if (declaration.SaveAllData() == -1 || messages.Count() != before) {
@@ -260,6 +273,15 @@ std::string UseInstallation(const std::optional<std::string>& root) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(registry, ec)) {
       throw NoInstallation(*root + " holds no installation (make one with: rudoru21 setup --root " + *root + ")");
+    }
+    // An installation made by an earlier version gets the tables it lacks. A
+    // file that cannot be opened for it is reported by the engine's own open,
+    // with the event log, a moment later.
+    try {
+      store::AddMissingTables(registry, kTaxYear);
+    } catch (const std::exception& e) {
+      std::cerr << "rudoru21: warning: the installation in " << *root << " was not brought up to date: " << e.what()
+                << "\n";
     }
   } else {
     store::InstallOptions options;
@@ -293,16 +315,17 @@ ReturnReport ComputeReturn(const ComputeDescription& d) {
   SetOptions(summary, d.options);
   ReleaseUndescribedHandLines(d);
   EnterIncome(summary, d);
-  ApplyHousing(d);
+  EnterSchedules(d);
   declaration.CalculateAB();
   EnterFormLines(d);
   SaveReturn(declaration, messages);
 
   ReturnReport report = CollectReport(d.formB, d.thirdTable);
+  ReportPersonalDeductions(report);
+  ReportHousing(report);
   report.declarationId = declaration.DeclarationID();
   report.taxpayerNumber = taxpayer.KumiaiNo();
   report.taxpayerName = taxpayer.UserName();
-  if (d.housing) report.schedules.push_back(HousingSection(*d.housing));
   if (claim.Release() != 0) Fail("the return " + std::to_string(report.declarationId) + " cannot be released");
   return report;
 }

@@ -2,14 +2,13 @@
 // loan credit's classes as the entry screens do, and reported.
 #include "ComputeHousing.h"
 
-#include <sstream>
+#include <stdexcept>
 
-#include "ComputeEngine.h"
+#include "ComputeInput.h"
 #include "ComputeReport.h"
 #include "DescriptionReading.h"
 #include "declaration/CSK_SinkokusyoT.h"
 #include "declaration/FormLayout.h"
-#include "frame/mSYS.h"
 #include "housing/CJyutakuKojyo1.h"
 #include "housing/CJyutakuKojyo2.h"
 #include "housing/CJyutakuKojyo3.h"
@@ -22,7 +21,7 @@ namespace rudoru21::cli {
 
 namespace {
 
-using ordered_json = nlohmann::ordered_json;
+using namespace reading;
 
 constexpr int kFirstYear = 1980;  // residence years the credit kinds reach back to
 constexpr int kLastYear = 2022;
@@ -31,7 +30,6 @@ constexpr std::int64_t kMaxShare = 999'999'999;
 constexpr std::size_t kMaxCertificates = 99;
 constexpr std::size_t kMaxKinds = 6;
 constexpr std::size_t kMaxDebtors = 3;
-constexpr std::size_t kMaxText = 200;
 
 // The balance rows by their name in a description.
 constexpr const char* kRowNames[] = {"house", "land", "house_and_land", "renovation"};
@@ -48,12 +46,6 @@ Long ReadRow(const json& v, const std::string& path) {
     if (name == RowName(row)) return row;
   }
   throw InputError(path, "must be " + RowNameList() + " (got \"" + name + "\")");
-}
-
-std::string ReadShortText(const json& v, const std::string& path) {
-  std::string text = ReadText(v, path);
-  if (text.size() > kMaxText) throw InputError(path, "is too long (at most 200 bytes)");
-  return text;
 }
 
 ShareInput ReadShare(const json& v, const std::string& path) {
@@ -349,7 +341,7 @@ void EnterBalances(const HousingInput& h, CJyutakuKojyo1& k, CJyutakuKojyo2& b) 
 void StoreCertificates(const std::vector<CertificateInput>& certificates) {
   store::Transaction tx(*CDB().MyDataBase());
   CJyutakuSyomeisyoT line;
-  if (line.ReMove() != 0) throw EngineFailure("the balance certificates cannot be removed", SysBlock().EvLogFile);
+  if (line.ReMove() != 0) throw std::runtime_error("the balance certificates cannot be removed");
   for (std::size_t i = 0; i < certificates.size(); ++i) {
     const CertificateInput& c = certificates[i];
     line.SetSyoriGyoNumber(static_cast<Long>(i + 1));
@@ -369,10 +361,7 @@ void StoreCertificates(const std::vector<CertificateInput>& certificates) {
         &CJyutakuSyomeisyoT::SetKubun1, &CJyutakuSyomeisyoT::SetKubun2, &CJyutakuSyomeisyoT::SetKubun3,
         &CJyutakuSyomeisyoT::SetKubun4, &CJyutakuSyomeisyoT::SetKubun5, &CJyutakuSyomeisyoT::SetKubun6};
     for (std::size_t n = 0; n < c.kinds.size(); ++n) (line.*kinds[n])(c.kinds[n]);
-    if (line.Save() != 0) {
-      throw EngineFailure("the balance certificate " + std::to_string(i + 1) + " cannot be stored",
-                          SysBlock().EvLogFile);
-    }
+    if (line.Save() != 0) throw std::runtime_error("the balance certificate " + std::to_string(i + 1) + " cannot be stored");
   }
   tx.Commit();
 }
@@ -380,101 +369,52 @@ void StoreCertificates(const std::vector<CertificateInput>& certificates) {
 // ---------------------------------------------------------------------------
 // Reporting
 
-ordered_json Amount(Currency c) {
-  if (c.IsWhole()) return ordered_json(c.WholeYen());
-  return ordered_json(c.ToDouble());
-}
+// A balance row is reported when it holds a price or a balance.
+bool RowInUse(const CJyutakuKojyo2& b, Long row) { return b.Taika2(row) != 0 || b.Zandaka1(row) != 0; }
 
-ordered_json BalanceRowsJson() {
-  CJyutakuKojyo2 b;
-  ordered_json rows = ordered_json::array();
+void AddBalanceRows(std::vector<ScheduleFigure>& figures) {
+  const CJyutakuKojyo2 b;
   for (Long row = 1; row <= 4; ++row) {
-    ordered_json r;
-    r["for"] = RowName(row);
-    // Row 3's own price is its house's and land's together.
-    r["price"] = Amount(row == kHouseAndLand ? b.Taika2(row) : b.Taika1(row));
-    r["gift_special"] = Amount(b.ZouyoTokuCur(row));
-    r["price_after_share"] = Amount(b.Taika2(row));
-    r["year_end_balance"] = Amount(b.Zandaka1(row));
-    r["burden_share"] = Amount(b.FutanWariai(row));
-    r["balance_after_share"] = Amount(b.Zandaka2(row));
-    r["lesser_of_balance_and_price"] = Amount(b.Sukunai(row));
-    r["residence_share"] = Amount(b.KyojyuWariai(row));
-    r["residential_balance"] = Amount(b.Zandaka3(row));
-    rows.push_back(r);
+    if (!RowInUse(b, row)) continue;
+    const std::string name = RowName(row);
+    figures.push_back({name + ".price", b.Taika2(row)});
+    figures.push_back({name + ".year_end_balance", b.Zandaka1(row)});
+    figures.push_back({name + ".burden_share", b.FutanWariai(row)});
+    figures.push_back({name + ".balance_after_share", b.Zandaka2(row)});
+    figures.push_back({name + ".residence_share", b.KyojyuWariai(row)});
+    figures.push_back({name + ".residential_balance", b.Zandaka3(row)});
   }
-  return rows;
 }
 
-ordered_json DebtorsJson(std::size_t count) {
-  CJyutakuKojyo3 j;
-  ordered_json debtors = ordered_json::array();
-  for (Long row = 1; row <= static_cast<Long>(count); ++row) {
-    ordered_json d;
-    d["name"] = j.Name(row);
-    d["share_of_price"] = Amount(j.STaika(row));
-    d["burden"] = Amount(j.Kariire(row));
-    d["burden_share_computed"] = Amount(j.FutanWariaiCalc(row));
-    d["burden_share"] = Amount(j.FutanWariai(row));
-    d["joint_balance_part"] = Amount(j.RentaiKyoyuZandaka(row));
-    d["balance"] = Amount(j.KariireZandaka(row));
-    debtors.push_back(d);
+void AddDebtors(std::vector<ScheduleFigure>& figures) {
+  const CJyutakuKojyo3 j;
+  for (Long row = 1; row <= mJyutakuKojyoT::kDebtorRows; ++row) {
+    if (j.Name(row).empty() && j.STaika(row) == 0 && j.FutanWariai(row) == 0) continue;
+    const std::string name = "debtor" + std::to_string(row);
+    figures.push_back({name + ".name", j.Name(row)});
+    figures.push_back({name + ".burden", j.Kariire(row)});
+    figures.push_back({name + ".burden_share_computed", j.FutanWariaiCalc(row)});
+    figures.push_back({name + ".burden_share", j.FutanWariai(row)});
+    figures.push_back({name + ".balance", j.KariireZandaka(row)});
   }
-  return debtors;
 }
 
 // The stored certificate lines, read back one by one.
-ordered_json CertificatesJson(std::size_t count) {
+void AddCertificates(std::vector<ScheduleFigure>& figures) {
   CJyutakuSyomeisyoT line;
-  ordered_json lines = ordered_json::array();
-  for (Long n = 1; n <= static_cast<Long>(count); ++n) {
+  const Long stored = line.ListCreate();
+  if (stored < 0) throw std::runtime_error("the balance certificates cannot be read");
+  figures.push_back({"certificates", std::int64_t{stored}});
+  for (Long n = 1; n <= stored; ++n) {
     line.SetSyoriGyoNumber(n);
-    if (line.Create() != 1)
-      throw EngineFailure("the balance certificate " + std::to_string(n) + " cannot be read", SysBlock().EvLogFile);
-    ordered_json c;
-    c["line"] = line.GyoNumber();
-    c["for"] = line.Utiwake() >= 1 && line.Utiwake() <= 4 ? RowName(line.Utiwake()) : "";
-    c["lender"] = line.Name();
-    c["balance"] = Amount(line.Zandaka());
-    lines.push_back(c);
+    if (line.Create() != 1) throw std::runtime_error("the balance certificate " + std::to_string(n) + " cannot be read");
+    const std::string name = "certificate" + std::to_string(n);
+    const Long row = line.Utiwake();
+    figures.push_back({name + ".for", std::string(row >= 1 && row <= 4 ? RowName(row) : "")});
+    figures.push_back({name + ".lender", line.Name()});
+    figures.push_back({name + ".balance", line.Zandaka()});
   }
   line.SetSyoriGyoNumber(0);
-  return lines;
-}
-
-std::string HousingTable(const ordered_json& s) {
-  const auto money = [](const ordered_json& v) {
-    return WithThousands(v.is_number_integer() ? Currency(v.get<std::int64_t>()) : CCur(v.get<double>()));
-  };
-  std::ostringstream out;
-  out << "Housing loan credit (住宅借入金等特別控除)\n";
-  out << "  credit kind " << s["credit_kind"].get<Long>() << ", band code " << s["band_code"].get<Long>()
-      << ", balance limit " << money(s["limit"]) << "\n\n";
-  out << "  " << PadRight("loan", 16) << PadLeft("price", 14) << PadLeft("balance", 14) << PadLeft("after share", 14)
-      << PadLeft("use %", 8) << PadLeft("residential", 14) << "\n";
-  for (const ordered_json& r : s["balances"]) {
-    out << "  " << PadRight(r["for"].get<std::string>(), 16) << PadLeft(money(r["price_after_share"]), 14)
-        << PadLeft(money(r["year_end_balance"]), 14) << PadLeft(money(r["balance_after_share"]), 14)
-        << PadLeft(money(r["residence_share"]), 8) << PadLeft(money(r["residential_balance"]), 14) << "\n";
-  }
-  if (s.contains("joint_debt")) {
-    out << "\n  " << PadRight("debtor", 16) << PadLeft("burden", 14) << PadLeft("share %", 10) << PadLeft("balance", 14)
-        << "\n";
-    for (const ordered_json& d : s["joint_debt"]) {
-      out << "  " << PadRight(d["name"].get<std::string>(), 16) << PadLeft(money(d["burden"]), 14)
-          << PadLeft(money(d["burden_share"]), 10) << PadLeft(money(d["balance"]), 14) << "\n";
-    }
-  }
-  out << "\n  " << PadRight("Year-end balance after the limit", 44) << PadLeft(money(s["balance"]), 15) << "\n";
-  out << "  " << PadRight("Credit", 44) << PadLeft(money(s["credit"]), 15) << "\n";
-  for (const ordered_json& c : s["certificates"]) {
-    out << "  "
-        << PadRight("Certificate " + std::to_string(c["line"].get<Long>()) + " (" + c["for"].get<std::string>() + ") " +
-                        c["lender"].get<std::string>(),
-                    44)
-        << PadLeft(money(c["balance"]), 15) << "\n";
-  }
-  return out.str();
 }
 
 }  // namespace
@@ -558,7 +498,7 @@ HousingInput ReadHousing(const json& v) {
   return h;
 }
 
-void ApplyHousing(const ComputeDescription& d) {
+void EnterHousing(const ComputeDescription& d) {
   const std::optional<HousingInput>& housing = d.housing;
   // The description states the whole schedule: what an earlier run entered goes.
   mJyutakuKojyoT::Main().Clear();
@@ -580,19 +520,18 @@ void ApplyHousing(const ComputeDescription& d) {
   }
 }
 
-ScheduleSection HousingSection(const HousingInput& housing) {
-  CJyutakuKojyo1 k;
-  CJyutakuKojyo2 b;
-  ordered_json s;
-  s["credit_kind"] = k.Opt4Flg();
-  s["band_code"] = k.KojyoNo();
-  s["limit"] = Amount(b.Jyogen());
-  s["balances"] = BalanceRowsJson();
-  if (housing.jointDebt) s["joint_debt"] = DebtorsJson(housing.jointDebt->debtors.size());
-  s["balance"] = Amount(k.Zandaka());
-  s["credit"] = Amount(k.Kojyo());
-  s["certificates"] = CertificatesJson(housing.certificates.size());
-  return {"housing", s.dump(), HousingTable(s)};
+void ReportHousing(ReturnReport& report) {
+  const CJyutakuKojyo1 k;
+  const CJyutakuKojyo2 b;
+  std::vector<ScheduleFigure> figures = {{"credit_kind", std::int64_t{k.Opt4Flg()}},
+                                         {"band_code", std::int64_t{k.KojyoNo()}},
+                                         {"limit", b.Jyogen()}};
+  AddBalanceRows(figures);
+  if (b.RentaiFlg() == 1) AddDebtors(figures);
+  figures.push_back({"balance", k.Zandaka()});
+  figures.push_back({"credit", k.Kojyo()});
+  AddCertificates(figures);
+  report.schedules.push_back({"housing", std::move(figures)});
 }
 
 }  // namespace rudoru21::cli

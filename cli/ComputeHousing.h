@@ -14,7 +14,7 @@
 namespace rudoru21::cli {
 
 struct ComputeDescription;
-struct ScheduleSection;
+struct ReturnReport;
 
 // The taxpayer's share of a price, numerator over denominator; 0/0 is the whole.
 struct ShareInput {
@@ -94,11 +94,15 @@ HousingInput ReadHousing(const nlohmann::json& v);
 
 // Enters the description's housing loan credit as the entry screens do and
 // writes its row on the form: the section's figures, or an empty schedule
-// without one. Also stores the certificate lines, and clears the housing
-// credits row (403) when the description does not give it.
-void ApplyHousing(const ComputeDescription& d);
+// without one. Also stores the certificate lines (replacing the stored ones),
+// and clears the housing credits row (403) when the description does not
+// give it. Raises std::runtime_error when the certificates cannot be stored.
+void EnterHousing(const ComputeDescription& d);
 
-// The housing loan credit as the engine computed it, for the report.
-ScheduleSection HousingSection(const HousingInput& housing);
+// The housing loan credit's own figures, after the return is computed, into
+// report.schedules as "housing": the credit kind, band code and limit, the
+// loan rows in use, the joint debtors, the balance after the limit, the
+// credit and the certificates.
+void ReportHousing(ReturnReport& report);
 
 }  // namespace rudoru21::cli

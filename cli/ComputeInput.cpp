@@ -7,6 +7,8 @@
 #include <set>
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+
 #include "DescriptionReading.h"
 #include "declaration/FormLayout.h"
 #include "declaration/IncomeKind.h"
@@ -15,6 +17,9 @@
 namespace rudoru21::cli {
 
 namespace {
+
+using nlohmann::json;
+using namespace reading;
 
 // Income kinds a description may give, with the name used in messages. The
 // separately taxed kinds (12 to 21) have their own schedule.
@@ -47,106 +52,6 @@ const KindInfo* FindKind(Long kind) {
   return nullptr;
 }
 
-}  // namespace
-
-std::string TypeName(const json& v) {
-  if (v.is_null()) return "null";
-  if (v.is_boolean()) return "true/false";
-  if (v.is_number()) return "a number";
-  if (v.is_string()) return "a text";
-  if (v.is_array()) return "a list";
-  return "an object";
-}
-
-// Rejects members of `object` that are not in `known`.
-void RequireKnownMembers(const json& object, const std::string& path, std::initializer_list<std::string_view> known) {
-  for (auto it = object.begin(); it != object.end(); ++it) {
-    if (std::find(known.begin(), known.end(), it.key()) == known.end()) {
-      std::string names;
-      for (std::string_view k : known) names += (names.empty() ? "" : ", ") + std::string(k);
-      throw InputError(path.empty() ? it.key() : path + "." + it.key(), "unknown member (known: " + names + ")");
-    }
-  }
-}
-
-const json& RequireObject(const json& v, const std::string& path) {
-  if (!v.is_object()) throw InputError(path, "must be an object, not " + TypeName(v));
-  return v;
-}
-
-bool ReadBool(const json& v, const std::string& path) {
-  if (!v.is_boolean()) throw InputError(path, "must be true or false, not " + TypeName(v));
-  return v.get<bool>();
-}
-
-std::string ReadText(const json& v, const std::string& path) {
-  if (!v.is_string()) throw InputError(path, "must be a text, not " + TypeName(v));
-  return v.get<std::string>();
-}
-
-std::string Grouped(std::int64_t n) {
-  const std::string digits = std::to_string(n < 0 ? -n : n);
-  std::string out;
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
-    out += digits[i];
-  }
-  return (n < 0 ? "-" : "") + out;
-}
-
-// A whole number within [lo, hi]; integral floating-point values (5e6) count.
-std::int64_t ReadWhole(const json& v, const std::string& path, std::int64_t lo, std::int64_t hi, const char* what) {
-  const auto outOfRange = [&](const std::string& got) {
-    return InputError(path, std::string("must be ") + what + " from " + Grouped(lo) + " to " + Grouped(hi) + " (got " + got + ")");
-  };
-  if (v.is_number_unsigned() && v.get<std::uint64_t>() > static_cast<std::uint64_t>(hi)) throw outOfRange(v.dump());
-  if (v.is_number_float()) {
-    const double d = v.get<double>();
-    if (!std::isfinite(d) || d != std::floor(d)) throw InputError(path, std::string("must be ") + what + " (got " + v.dump() + ", not a whole number)");
-    if (d < static_cast<double>(lo) || d > static_cast<double>(hi)) throw outOfRange(v.dump());
-    return static_cast<std::int64_t>(d);
-  }
-  if (!v.is_number_integer()) throw InputError(path, std::string("must be ") + what + ", not " + TypeName(v));
-  const std::int64_t n = v.get<std::int64_t>();
-  if (n < lo || n > hi) throw outOfRange(Grouped(n));
-  return n;
-}
-
-Currency ReadAmount(const json& v, const std::string& path, bool allowNegative) {
-  const std::int64_t lo = allowNegative ? -kMaxInputYen : 0;
-  return Currency(ReadWhole(v, path, lo, kMaxInputYen, "an amount in whole yen"));
-}
-
-Currency ReadDecimal(const json& v, const std::string& path, int decimals, std::int64_t lo, std::int64_t hi,
-                     const char* what) {
-  const std::string expected = std::string("must be ") + what + " from " + Grouped(lo) + " to " + Grouped(hi) +
-                               " with at most " + std::to_string(decimals) + " decimals";
-  if (!v.is_number()) throw InputError(path, expected + ", not " + TypeName(v));
-  const std::string text = v.dump();
-  const std::size_t point = text.find('.');
-  const bool plain = text.find_first_of("eE") == std::string::npos;
-  if (!plain || (point != std::string::npos && text.size() - point - 1 > static_cast<std::size_t>(decimals))) {
-    throw InputError(path, expected + " (got " + text + ")");
-  }
-  const Currency value = Currency::Parse(text);
-  if (value < Currency(lo) || value > Currency(hi)) throw InputError(path, expected + " (got " + text + ")");
-  return value;
-}
-
-Date ReadDate(const json& v, const std::string& path, int minYear, int maxYear) {
-  const std::string text = ReadText(v, path);
-  int y = 0, m = 0, d = 0;
-  char extra = 0;
-  if (text.size() != 10 || std::sscanf(text.c_str(), "%4d-%2d-%2d%c", &y, &m, &d, &extra) != 3 || text[4] != '-' ||
-      text[7] != '-' || !Date::IsValidYmd(y, m, d) || y < minYear || y > maxYear) {
-    throw InputError(path, "must be a date YYYY-MM-DD from " + std::to_string(minYear) + " to " +
-                               std::to_string(maxYear) + " (got \"" + text + "\")");
-  }
-  return Date::FromYmd(y, m, d);
-}
-
-namespace {
-
 bool IsDigits(const std::string& s) {
   return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
@@ -154,7 +59,7 @@ bool IsDigits(const std::string& s) {
 TaxpayerInput ReadTaxpayer(const json& v) {
   const std::string path = "taxpayer";
   RequireObject(v, path);
-  RequireKnownMembers(v, path, {"number", "name", "birthday", "disability"});
+  RequireKnownMembers(v, path, {"number", "name", "birthday", "disability", "sex"});
   TaxpayerInput t;
   if (v.contains("number")) {
     const json& n = v["number"];
@@ -172,12 +77,16 @@ TaxpayerInput ReadTaxpayer(const json& v) {
     t.number = number;
   }
   if (v.contains("name")) {
-    t.name = ReadText(v["name"], path + ".name");
-    if (t.name->size() > 200) throw InputError(path + ".name", "is too long (at most 200 bytes)");
+    t.name = ReadShortText(v["name"], path + ".name");
   }
   if (v.contains("birthday")) t.birthday = ReadDate(v["birthday"], path + ".birthday", 1900, 2021);
   if (v.contains("disability")) {
     t.disability = static_cast<Long>(ReadWhole(v["disability"], path + ".disability", 0, 2, "a disability class (0 none, 1 disabled, 2 specially disabled)"));
+  }
+  if (v.contains("sex")) {
+    const std::string sex = ReadText(v["sex"], path + ".sex");
+    if (sex != "F" && sex != "M") throw InputError(path + ".sex", "must be \"F\" or \"M\" (got \"" + sex + "\")");
+    t.sex = sex == "F" ? kRegisterSexFemale : kRegisterSexMale;
   }
   return t;
 }
@@ -217,8 +126,7 @@ IncomeInput ReadIncomeLine(const json& v, const std::string& path, bool formB, b
     }
   }
   if (v.contains("description")) {
-    line.description = ReadText(v["description"], path + ".description");
-    if (line.description.size() > 200) throw InputError(path + ".description", "is too long (at most 200 bytes)");
+    line.description = ReadShortText(v["description"], path + ".description");
   }
   return line;
 }
@@ -387,8 +295,8 @@ ComputeDescription ParseDescription(const std::string& jsonText) {
   }
   const json& doc = parsed;
   if (!doc.is_object()) throw InputError("", "the description must be a JSON object, not " + TypeName(doc));
-  RequireKnownMembers(doc, "",
-                      {"taxpayer", "form", "blue", "third_table", "loss_return", "income", "rows", "options", "housing"});
+  RequireKnownMembers(doc, "", {"taxpayer", "form", "blue", "third_table", "loss_return", "income", "rows", "options",
+                                "medical", "status", "casualty", "housing"});
 
   ComputeDescription d;
   if (!doc.contains("form")) throw InputError("form", "is required (\"A\" or \"B\")");
@@ -431,8 +339,9 @@ ComputeDescription ParseDescription(const std::string& jsonText) {
       d.rows.push_back(entry);
     }
   }
-  if (doc.contains("housing")) d.housing = ReadHousing(doc["housing"]);
   RefuseEntriesOfUnbuiltSchedules(d);
+  ReadPersonalDeductions(doc, d);
+  if (doc.contains("housing")) d.housing = ReadHousing(doc["housing"]);
   return d;
 }
 

@@ -4,10 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "ComputeHousing.h"
 #include "core/Currency.h"
 #include "core/Date.h"
 #include "core/Types.h"
+#include "ComputeHousing.h"
+#include "ComputePersonalDeductions.h"
 
 namespace rudoru21::cli {
 
@@ -20,6 +21,7 @@ struct TaxpayerInput {
   std::optional<std::string> name;
   std::optional<Date> birthday;
   std::optional<Long> disability;     // 0 none, 1 disabled, 2 specially disabled
+  std::optional<Long> sex;            // the register's Sex: 1 "F", 0 "M"
 };
 
 // One line of the income summary: the amounts of one income kind.
@@ -58,6 +60,7 @@ struct ComputeDescription {
   std::vector<IncomeInput> income;
   std::vector<RowInput> rows;
   OptionsInput options;
+  PersonalDeductionsInput personal;   // "medical", "status", "casualty"
   std::optional<HousingInput> housing;  // the housing loan credit
 
   // The return's form type bits (B_Type): 0 form A; 1 form B, + 2 blue,

@@ -82,7 +82,17 @@ ordered_json AmountJson(Currency c) {
   return ordered_json(c.ToDouble());
 }
 
-}  // namespace
+ordered_json FigureJson(const ScheduleFigure& f) {
+  if (const auto* amount = std::get_if<Currency>(&f.value)) return AmountJson(*amount);
+  if (const auto* number = std::get_if<std::int64_t>(&f.value)) return ordered_json(*number);
+  return ordered_json(std::get<std::string>(f.value));
+}
+
+std::string FigureText(const ScheduleFigure& f) {
+  if (const auto* amount = std::get_if<Currency>(&f.value)) return WithThousands(*amount);
+  if (const auto* number = std::get_if<std::int64_t>(&f.value)) return std::to_string(*number);
+  return std::get<std::string>(f.value);
+}
 
 std::string PadRight(const std::string& text, std::size_t width) {
   const std::size_t w = DisplayWidth(text);
@@ -92,8 +102,6 @@ std::string PadRight(const std::string& text, std::size_t width) {
 std::string PadLeft(const std::string& text, std::size_t width) {
   return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
 }
-
-namespace {
 
 void AppendLines(std::ostringstream& out, const std::vector<FormLine>& lines, bool withMarks) {
   std::size_t labelWidth = 0;
@@ -158,9 +166,15 @@ std::string ReportJson(const ReturnReport& r) {
   out += "  \"taxpayer_number\": " + ordered_json(r.taxpayerNumber).dump() + ",\n";
   out += "  \"rows\": " + lineList(r.rows, true) + ",\n";
   out += "  \"third_table\": " + lineList(r.thirdTable, false) + ",\n";
-  out += "  \"totals\": " + totals.dump();
-  for (const ScheduleSection& section : r.schedules) out += ",\n  " + ordered_json(section.member).dump() + ": " + section.json;
-  return out + "\n}\n";
+  out += "  \"totals\": " + totals.dump() + ",\n";
+  ordered_json schedules = ordered_json::object();
+  for (const ScheduleReport& schedule : r.schedules) {
+    ordered_json figures = ordered_json::object();
+    for (const ScheduleFigure& f : schedule.figures) figures[f.name] = FigureJson(f);
+    schedules[schedule.name] = figures;
+  }
+  out += "  \"schedules\": " + schedules.dump() + "\n";
+  return out + "}\n";
 }
 
 std::string ReportTable(const ReturnReport& r) {
@@ -188,7 +202,10 @@ std::string ReportTable(const ReturnReport& r) {
   };
   out << "\n";
   for (const auto& [label, amount] : summary) out << PadRight(label, 36) << PadLeft(WithThousands(amount), 15) << "\n";
-  for (const ScheduleSection& section : r.schedules) out << "\n" << section.table;
+  for (const ScheduleReport& schedule : r.schedules) {
+    out << "\nSchedule " << schedule.name << "\n";
+    for (const ScheduleFigure& f : schedule.figures) out << "  " << PadRight(f.name, 34) << PadLeft(FigureText(f), 15) << "\n";
+  }
   return out.str();
 }
 

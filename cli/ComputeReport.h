@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "core/Currency.h"
@@ -29,12 +31,16 @@ struct ReturnTotals {
   Currency refund;                // 還付される税金
 };
 
-// A schedule's own figures, reported after the form: a member of the JSON
-// report and a block of the table.
-struct ScheduleSection {
-  std::string member;  // the JSON member ("housing")
-  std::string json;    // its value, as JSON text
-  std::string table;   // its lines for the table report
+// One of a schedule's own figures: an amount, a whole number or a text.
+struct ScheduleFigure {
+  std::string name;
+  std::variant<Currency, std::int64_t, std::string> value;
+};
+
+// A schedule's own figures, in the order they are printed.
+struct ScheduleReport {
+  std::string name;
+  std::vector<ScheduleFigure> figures;
 };
 
 struct ReturnReport {
@@ -45,7 +51,7 @@ struct ReturnReport {
   std::vector<FormLine> rows;        // the first table of the return's form
   std::vector<FormLine> thirdTable;  // the third table, when the return has it
   ReturnTotals totals;
-  std::vector<ScheduleSection> schedules;  // the described schedules' figures
+  std::vector<ScheduleReport> schedules;
 };
 
 // Reads the current return's form rows (CSK_SinkokusyoT) into a report.
@@ -54,20 +60,16 @@ ReturnReport CollectReport(bool formB, bool thirdTable);
 // The report as JSON:
 //   {"form": "A", "declaration_id": N, "taxpayer_number": "...",
 //    "rows": [{"row", "label", "amount", "hand", "kubun"}...],
-//    "third_table": [{"row", "label", "amount"}...], "totals": {...}},
-//   followed by one member per schedule section ("housing": {...}).
+//    "third_table": [{"row", "label", "amount"}...], "totals": {...},
+//    "schedules": {"<schedule>": {"<figure>": value, ...}, ...}}
 std::string ReportJson(const ReturnReport& report);
 // The report as a readable table with thousands separators and a mark on
-// hand-entered rows, followed by a short summary.
+// hand-entered rows, followed by a short summary and the schedules' figures.
 std::string ReportTable(const ReturnReport& report);
 
 // 1234567 -> "1,234,567"; fractions of a yen keep their decimals.
 std::string WithThousands(Currency amount);
 // Columns a UTF-8 text takes on a terminal (East Asian wide characters count 2).
 std::size_t DisplayWidth(const std::string& text);
-// The text padded with spaces to `width` terminal columns, on the right or
-// on the left.
-std::string PadRight(const std::string& text, std::size_t width);
-std::string PadLeft(const std::string& text, std::size_t width);
 
 }  // namespace rudoru21::cli

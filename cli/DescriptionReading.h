@@ -1,32 +1,35 @@
 #pragma once
-// Reading the members of a return description (JSON): each reader checks one
-// value and raises InputError naming the member's path when it is missing,
-// of the wrong type or out of range. Shared by the sections of the
-// description.
+// Reading the members of a return description (JSON) with the errors the
+// command reports: each names the member's path ("income[1].receipts") and
+// what it must be.
 #include <cstdint>
 #include <initializer_list>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 
-#include "ComputeInput.h"
+#include <nlohmann/json.hpp>
+
 #include "core/Currency.h"
 #include "core/Date.h"
 
-namespace rudoru21::cli {
+namespace rudoru21::cli::reading {
 
-using json = nlohmann::json;
+using nlohmann::json;
 
-// "null", "true/false", "a number", "a text", "a list" or "an object".
+// "null", "true/false", "a number", "a text", "a list", "an object".
 std::string TypeName(const json& v);
+// 1234567 -> "1,234,567".
+std::string Grouped(std::int64_t n);
+
 // Rejects members of `object` that are not in `known`.
 void RequireKnownMembers(const json& object, const std::string& path, std::initializer_list<std::string_view> known);
 const json& RequireObject(const json& v, const std::string& path);
 bool ReadBool(const json& v, const std::string& path);
 std::string ReadText(const json& v, const std::string& path);
-// 1234567 -> "1,234,567".
-std::string Grouped(std::int64_t n);
+// A text of at most `maxBytes` bytes.
+std::string ReadShortText(const json& v, const std::string& path, std::size_t maxBytes = 200);
 // A whole number within [lo, hi]; integral floating-point values (5e6) count.
+// `what` names it in the message ("an amount in whole yen").
 std::int64_t ReadWhole(const json& v, const std::string& path, std::int64_t lo, std::int64_t hi, const char* what);
 // An amount in whole yen up to kMaxInputYen, negative only when allowed.
 Currency ReadAmount(const json& v, const std::string& path, bool allowNegative);
@@ -36,4 +39,4 @@ Currency ReadDecimal(const json& v, const std::string& path, int decimals, std::
 // A date YYYY-MM-DD with its year from minYear to maxYear.
 Date ReadDate(const json& v, const std::string& path, int minYear, int maxYear);
 
-}  // namespace rudoru21::cli
+}  // namespace rudoru21::cli::reading

@@ -269,6 +269,89 @@ CREATE TABLE SK_FuyoKojyoTBL (
 CREATE INDEX SK_FuyoKojyoTBL_DecID ON SK_FuyoKojyoTBL (DecID, GyoNumber);
 
 -- ===========================================================================
+-- Deductions: medical expenses, personal status, casualty loss
+-- ===========================================================================
+
+-- One row per return. The breakdown (IryoUtiwakeTBL) and the certificates
+-- (IryoOmutuTBL) are work-file detail tables.
+CREATE TABLE IryoKojyoTbl (
+  DecID LONG,
+  CyohyoID LONG,
+  Iryohi CURRENCY,
+  Hoten CURRENCY,
+  Sasihiki CURRENCY,
+  GokeiSyotoku CURRENCY,
+  Five CURRENCY,
+  Min CURRENCY,
+  IryohiKojyo CURRENCY
+);
+CREATE INDEX IryoKojyoTbl_DecID ON IryoKojyoTbl (DecID);
+
+-- One row per return: working student and disability.
+CREATE TABLE SK_KinroSyogaiKojyoTbl (
+  DecID LONG,
+  CyohyoID LONG,
+  Kinro LONG,
+  School TEXT,
+  SyotokuKinro LONG,
+  SyotokuOther LONG,
+  KinroKojyo CURRENCY,
+  Syogai LONG,
+  Tokubetsu1 LONG,
+  Tokubetsu2 LONG,
+  Tokubetsu3 LONG,
+  Tokubetsu4 LONG,
+  Name1 TEXT,
+  Name2 TEXT,
+  Name3 TEXT,
+  Name4 TEXT,
+  SyogaiKojyo CURRENCY,
+  KinroSyogaiKojyo CURRENCY,
+  Nencyoigai LONG
+);
+CREATE INDEX SK_KinroSyogaiKojyoTbl_DecID ON SK_KinroSyogaiKojyoTbl (DecID);
+
+-- One row per return: widow and single parent.
+CREATE TABLE SK_RonenKafuKojyoTbl (
+  DecID LONG,
+  CyohyoID LONG,
+  Kafu LONG,
+  KafuUti LONG,
+  SyotokuKafu LONG,
+  SyotokuChild LONG,
+  KafuKojyo CURRENCY,
+  FuyoSinzoku LONG,
+  Hitorioya LONG
+);
+CREATE INDEX SK_RonenKafuKojyoTbl_DecID ON SK_RonenKafuKojyoTbl (DecID);
+
+-- One row per return. The payments of disaster-related expenses
+-- (SK_ZatsusonSaigaiTBL) are a work-file detail table.
+CREATE TABLE SK_ZatsusonKojyoTbl (
+  DecID LONG,
+  CyohyoID LONG,
+  Genin TEXT,
+  SongaiDate DATETIME,
+  Kind TEXT,
+  Kingaku CURRENCY,
+  Hoten CURRENCY,
+  SaigaiKingaku CURRENCY,
+  Sosyotoku CURRENCY,
+  ZatsusonKojyo CURRENCY
+);
+CREATE INDEX SK_ZatsusonKojyoTbl_DecID ON SK_ZatsusonKojyoTbl (DecID);
+
+-- Three certificate slots per return (GyoNumber 1 to 3).
+CREATE TABLE SK_ZatsusonRisaiTBL (
+  DecID LONG,
+  GyoNumber LONG,
+  Date DATETIME,
+  Syomeisyo TEXT,
+  Name TEXT
+);
+CREATE INDEX SK_ZatsusonRisaiTBL_DecID ON SK_ZatsusonRisaiTBL (DecID, GyoNumber);
+
+-- ===========================================================================
 -- Housing credits: housing loan credit, joint debt, re-residence, balance
 -- certificates
 -- ===========================================================================

@@ -78,3 +78,43 @@ CREATE TABLE SK_JigyoSenjusyaTBL (
   MyNumberID TEXT
 );
 CREATE INDEX SK_JigyoSenjusyaTBL_DecID ON SK_JigyoSenjusyaTBL (DecID, GyoNumber);
+
+-- ---------------------------------------------------------------------------
+-- Deductions: medical expense breakdown and certificates, casualty loss
+-- expenses
+-- ---------------------------------------------------------------------------
+
+-- The medical expense breakdown, one row per payment, entered by the front
+-- end (GyoNumber orders the printed list): the patient, the payee, the amount
+-- paid and the part of it reimbursed. The engine totals Siharai and Hoten.
+CREATE TABLE IryoUtiwakeTBL (
+  DecID LONG,
+  GyoNumber LONG,
+  Name TEXT,
+  Siharaisaki TEXT,
+  Siharai CURRENCY,
+  Hoten CURRENCY
+);
+CREATE INDEX IryoUtiwakeTBL_DecID ON IryoUtiwakeTBL (DecID, GyoNumber);
+
+-- The certificates of the medical expenses: 99 slots per return.
+CREATE TABLE IryoOmutuTBL (
+  DecID LONG,
+  GyoNumber LONG,
+  Date DATETIME,
+  Syomeisyo TEXT,
+  Name TEXT
+);
+CREATE INDEX IryoOmutuTBL_DecID ON IryoOmutuTBL (DecID, GyoNumber);
+
+-- The payments of disaster-related expenses of the casualty loss: 99 slots
+-- per return.
+CREATE TABLE SK_ZatsusonSaigaiTBL (
+  DecID LONG,
+  GyoNumber LONG,
+  Date DATETIME,
+  Address TEXT,
+  Name TEXT,
+  Kingaku CURRENCY
+);
+CREATE INDEX SK_ZatsusonSaigaiTBL_DecID ON SK_ZatsusonSaigaiTBL (DecID, GyoNumber);

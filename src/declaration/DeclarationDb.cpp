@@ -14,14 +14,22 @@ bool HasSeparateWorkFile() {
   return !work.empty() && work != cdb.DBFILENAME();
 }
 
-std::shared_ptr<store::Database> OpenWorkDb() {
-  // Opened here rather than through CDB::DBOpen so that a failure reaches the
-  // user once, in the work-file message, with the engine's error number.
+std::shared_ptr<store::Database> OpenWithDataPassword(const std::string& path) {
   // The password is the installation's, in this year's "Registration" key
   // also in administration-tool mode (whose own key holds no password).
   store::Database::OpenOptions options;
   options.password = platform::Registry::ReadText(SysSettingsKey(kTaxYear, false), "DataPassword").value_or("");
-  return store::Database::Open(CDB().LOCALDBFILENAME(), options);
+  return store::Database::Open(path, options);
+}
+
+std::shared_ptr<store::Database> OpenWorkDb() {
+  // Opened here rather than through CDB::DBOpen so that a failure reaches the
+  // user once, in the work-file message, with the engine's error number.
+  return OpenWithDataPassword(CDB().LOCALDBFILENAME());
+}
+
+std::shared_ptr<store::Database> WorkDataFile() {
+  return HasSeparateWorkFile() ? OpenWorkDb() : ProcessDataBase();
 }
 
 }  // namespace rudoru21::mDeclarationT

@@ -1,6 +1,8 @@
 #pragma once
-// How the declaration reaches the data files. Internal to the declaration.
+// How the declaration, and the schedules whose rows live in the work data
+// file, reach the data files.
 #include <memory>
+#include <string>
 
 #include "store/Database.h"
 
@@ -11,5 +13,12 @@ bool HasSeparateWorkFile();
 // Opens the work data file shared, with the data file password. Raises the
 // engine's error when it cannot.
 std::shared_ptr<store::Database> OpenWorkDb();
+// Opens the data file at `path` shared, with the data file password. Raises
+// the engine's error when it cannot.
+std::shared_ptr<store::Database> OpenWithDataPassword(const std::string& path);
+// The file the return's work-file detail rows are edited in: the work data
+// file in the LAN layouts, else the process-wide data file (which is then the
+// same file). Raises when it cannot be opened.
+std::shared_ptr<store::Database> WorkDataFile();
 
 }  // namespace rudoru21::mDeclarationT

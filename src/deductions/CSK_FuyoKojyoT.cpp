@@ -11,6 +11,10 @@ Date CSK_FuyoKojyoT::BirthDay(Long iNo) const { return InRange(iNo) ? mSK_FuyoKo
 void CSK_FuyoKojyoT::SetBirthDay(Long iNo, Date value) {
   if (InRange(iNo)) mSK_FuyoKojyoT::Slot(iNo).BirthDay = value;
 }
+Long CSK_FuyoKojyoT::Haigusya(Long iNo) const { return InRange(iNo) ? mSK_FuyoKojyoT::Slot(iNo).Haigusya : 0; }
+void CSK_FuyoKojyoT::SetHaigusya(Long iNo, Long value) {
+  if (InRange(iNo)) mSK_FuyoKojyoT::Slot(iNo).Haigusya = value;
+}
 Long CSK_FuyoKojyoT::SyogaiKbn(Long iNo) const { return InRange(iNo) ? mSK_FuyoKojyoT::Slot(iNo).SyogaiKbn : 0; }
 void CSK_FuyoKojyoT::SetSyogaiKbn(Long iNo, Long value) {
   if (InRange(iNo)) mSK_FuyoKojyoT::Slot(iNo).SyogaiKbn = value;

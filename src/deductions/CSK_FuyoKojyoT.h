@@ -12,6 +12,9 @@ class CSK_FuyoKojyoT {
  public:
   Date BirthDay(Long iNo) const;
   void SetBirthDay(Long iNo, Date value);
+  // The dependant's category code.
+  Long Haigusya(Long iNo) const;
+  void SetHaigusya(Long iNo, Long value);
   Long SyogaiKbn(Long iNo) const;
   void SetSyogaiKbn(Long iNo, Long value);
   Currency FuyoKojyo(Long iNo) const;

@@ -11,6 +11,9 @@ Currency CSK_HaigusyaKojyoT::HaigusyaSyotoku() const { return mSK_HaigusyaKojyoT
 void CSK_HaigusyaKojyoT::SetHaigusyaSyotoku(Currency value) {
   mSK_HaigusyaKojyoT::Current().HaigusyaSyotoku = value;
 }
+Long CSK_HaigusyaKojyoT::Haigusya() const { return mSK_HaigusyaKojyoT::Current().Haigusya; }
+void CSK_HaigusyaKojyoT::SetHaigusya(Long value) { mSK_HaigusyaKojyoT::Current().Haigusya = value; }
+Boolean CSK_HaigusyaKojyoT::IsKojyoExist() const { return Haigusya() == 1; }
 void CSK_HaigusyaKojyoT::ReMake() { NotBuilt("CSK_HaigusyaKojyoT.ReMake"); }
 
 }  // namespace rudoru21

@@ -12,6 +12,11 @@ class CSK_HaigusyaKojyoT {
   void SetSyogaiKbn(Long value);
   Currency HaigusyaSyotoku() const;
   void SetHaigusyaSyotoku(Currency value);
+  // 1: there is a spouse.
+  Long Haigusya() const;
+  void SetHaigusya(Long value);
+  // True when a spouse is recorded (Haigusya 1).
+  Boolean IsKojyoExist() const;
   // Recomputes the spouse deductions from the total income and writes their
   // form row.
   void ReMake();

@@ -8,7 +8,15 @@
 #include "declaration/CGuidanceT.h"
 #include "declaration/CSK_SinkokusyoT.h"
 #include "declaration/CSyuruiT.h"
+#include "deductions/CIryoKojyoT.h"
+#include "deductions/CIryoOmutuT.h"
+#include "deductions/CIryoUtiwakeT.h"
+#include "deductions/CSK_KafuKojyoT.h"
+#include "deductions/CSK_KinroSyogaiKojyoT.h"
 #include "deductions/CSK_SeitoKifukinKojyoT.h"
+#include "deductions/CSK_ZatsusonKojyoT.h"
+#include "deductions/CSK_ZatsusonRisaiT.h"
+#include "deductions/CSK_ZatsusonSaigaiT.h"
 #include "housing/CJyutakuKojyo1.h"
 #include "housing/CJyutakuKojyo2.h"
 #include "housing/CJyutakuKojyo3.h"
@@ -39,6 +47,15 @@ void RegisterEngineClasses() {
   RegisterClass<CSK_SyotokuT>("CSK_SyotokuT");
   RegisterClass<CSonekiTsusanT>("CSonekiTsusanT");
   RegisterClass<CSK_SeitoKifukinKojyoT>("CSK_SeitoKifukinKojyoT");
+  // Deductions: medical expenses, personal status, casualty loss
+  RegisterClass<CIryoKojyoT>("CIryoKojyoT");
+  RegisterClass<CIryoUtiwakeT>("CIryoUtiwakeT");
+  RegisterClass<CIryoOmutuT>("CIryoOmutuT");
+  RegisterClass<CSK_KinroSyogaiKojyoT>("CSK_KinroSyogaiKojyoT");
+  RegisterClass<CSK_KafuKojyoT>("CSK_KafuKojyoT");
+  RegisterClass<CSK_ZatsusonKojyoT>("CSK_ZatsusonKojyoT");
+  RegisterClass<CSK_ZatsusonRisaiT>("CSK_ZatsusonRisaiT");
+  RegisterClass<CSK_ZatsusonSaigaiT>("CSK_ZatsusonSaigaiT");
   // Housing credits
   RegisterClass<CJyutakuKojyo1>("CJyutakuKojyo1");
   RegisterClass<CJyutakuKojyo2>("CJyutakuKojyo2");

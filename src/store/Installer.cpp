@@ -3,6 +3,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
+#include <set>
+#include <sstream>
 #include <system_error>
 #include <vector>
 
@@ -219,6 +222,83 @@ std::string ExpandedSchema(std::string_view name) {
   return out;
 }
 
+namespace {
+
+// The statements of a schema script, comments removed.
+std::vector<std::string> Statements(const std::string& script) {
+  std::string code;
+  std::istringstream lines(script);
+  for (std::string line; std::getline(lines, line);) {
+    const std::size_t comment = line.find("--");
+    code += line.substr(0, comment) + "\n";
+  }
+  std::vector<std::string> statements;
+  std::size_t start = 0;
+  for (std::size_t end; (end = code.find(';', start)) != std::string::npos; start = end + 1) {
+    statements.push_back(code.substr(start, end - start));
+  }
+  return statements;
+}
+
+std::string Lowered(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// Adds to `db` the tables of `script` it lacks, with their indexes.
+void AddTablesOfScript(Database& db, std::string_view script, std::vector<std::string>& added) {
+  static const std::regex createTable(R"re(^\s*CREATE\s+TABLE\s+(?:IF\s+NOT\s+EXISTS\s+)?"?(\w+)"?)re", std::regex::icase);
+  static const std::regex createIndex(R"re(^\s*CREATE\s+(?:UNIQUE\s+)?INDEX\s+\S+\s+ON\s+"?(\w+)"?)re", std::regex::icase);
+  std::set<std::string> present;
+  for (const std::string& name : db.TableNames()) present.insert(Lowered(name));
+  std::set<std::string> missing;
+  std::vector<std::string> toRun;
+  for (const std::string& statement : Statements(ExpandedSchema(script))) {
+    std::smatch m;
+    if (std::regex_search(statement, m, createTable)) {
+      if (present.contains(Lowered(m[1]))) continue;
+      missing.insert(Lowered(m[1]));
+      added.push_back(m[1]);
+      toRun.push_back(statement);
+    } else if (std::regex_search(statement, m, createIndex) && missing.contains(Lowered(m[1]))) {
+      toRun.push_back(statement);
+    }
+  }
+  if (toRun.empty()) return;
+  Transaction tx(db);
+  for (const std::string& statement : toRun) db.Execute(statement);
+  tx.Commit();
+}
+
+std::string TextOf(const platform::RegistryDocument& doc, const std::string& key, std::string_view name) {
+  const auto* v = doc.Find(key, name);
+  return v != nullptr && v->kind == platform::RegistryDocument::Kind::Text ? v->text : std::string();
+}
+
+}  // namespace
+
+std::vector<std::string> AddMissingTables(const std::string& registryFile, int year) {
+  const RegistrySnapshot reg = ReadRegistry(registryFile);
+  const std::string key = SettingsKey(year);
+  const std::string dataDir = TextOf(reg.doc, key, "DataPath");
+  if (dataDir.empty()) Fail("setup: " + std::to_string(year) + " is not installed under " + registryFile);
+  Database::OpenOptions options;
+  options.password = TextOf(reg.doc, key, "DataPassword");
+  std::vector<std::string> added;
+  auto data = Database::Open(dataDir + DataFileName(year), options);
+  AddTablesOfScript(*data, "data.sql", added);
+  data->Close();
+  const std::string workFolder = TextOf(reg.doc, key, "WorkFolder");
+  const std::string workFile = workFolder + WorkFileName(year);
+  std::error_code ec;
+  if (TextOf(reg.doc, key, "PackageStyle") != "StandAlone" && !workFolder.empty() && fs::exists(workFile, ec)) {
+    auto work = Database::Open(workFile, options);
+    AddTablesOfScript(*work, "work.sql", added);
+    work->Close();
+  }
+  return added;
+}
+
 InstallResult Install(const InstallOptions& options) {
   Validate(options);
   InstallResult r = PlannedPaths(options);
@@ -234,6 +314,7 @@ InstallResult Install(const InstallOptions& options) {
   }
   if (keyPresent && HasText(reg.doc, r.settingsKey, "DataPath") && allFiles) {
     r.alreadyInstalled = true;
+    r.addedTables = AddMissingTables(r.registryFile, options.year);
     return r;
   }
   if (keyPresent || anyFile) {

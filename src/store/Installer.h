@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace rudoru21::store {
 
@@ -20,7 +21,8 @@ struct InstallOptions {
 };
 
 struct InstallResult {
-  bool alreadyInstalled = false;  // the year was installed before; nothing was changed
+  bool alreadyInstalled = false;  // the year was installed before; only missing tables were added
+  std::vector<std::string> addedTables;  // tables a newer engine needs, added to an existing installation
   std::string registryFile;       // <root>/registry.reg: the value for RUDORU21_REGISTRY
   std::string settingsKey;        // Software\Quorvane\QVR<year+1>\Registration
   std::string installDir;         // folders end in "/"
@@ -39,10 +41,19 @@ struct InstallResult {
 //   <root>/<year>/data/          data folder: the data file
 //   <root>/<year>/work/          work folder: the work data file (LAN layouts)
 // Files holding personal data and the registry file are readable by their
-// owner only. Installing a year that is complete already changes nothing and
-// says so in the result. Raises RuntimeError for bad options, for a partial
+// owner only. Installing a year that is complete already says so in the
+// result and changes nothing but adding the tables its files lack (see
+// AddMissingTables). Raises RuntimeError for bad options, for a partial
 // installation of the year, or when a folder or file cannot be written.
 InstallResult Install(const InstallOptions& options);
+
+// Brings the data file and, in the shared layouts, the work data file of the
+// year installed under the registry file up to this engine's schema: every
+// table (with its indexes) of the schema that a file lacks is created, in one
+// transaction per file. Tables that exist are left as they are. Returns the
+// names of the tables added ("" entries never); raises RuntimeError when the
+// year is not installed there or a file cannot be opened or changed.
+std::vector<std::string> AddMissingTables(const std::string& registryFile, int year);
 
 // A schema script of schema/ with its "-- @include name" lines replaced by the
 // included scripts. Raises RuntimeError for an unknown name.

@@ -24,48 +24,44 @@ json Compute(const TestInstallation& inst, const std::vector<std::string>& sourc
 }
 
 std::int64_t Line(const json& doc, int row) { return doc["rows"][row - 1]["amount"]; }
-
-const json* BalanceRow(const json& housing, const char* loan) {
-  for (const json& row : housing["balances"]) {
-    if (row["for"] == loan) return &row;
-  }
-  return nullptr;
-}
+const json& Housing(const json& doc) { return doc["schedules"]["housing"]; }
 
 TEST(ComputeHousingTest, TheExamplesReportTheirCreditWorkedByHand) {
   TestInstallation inst;
   const json fresh = Compute(inst, {ExamplePath("housing_new.json")});
-  ASSERT_TRUE(fresh.contains("housing"));
-  const json& h = fresh["housing"];
+  const json& h = Housing(fresh);
+  EXPECT_EQ(h["credit_kind"], 1);
   EXPECT_EQ(h["band_code"], 63);
   EXPECT_EQ(h["limit"], 40000000);
+  EXPECT_EQ(h["house_and_land.price"], 40000000);
+  EXPECT_EQ(h["house_and_land.residential_balance"], 25000000);
   EXPECT_EQ(h["balance"], 25000000);
   EXPECT_EQ(h["credit"], 250000);
-  const json* joint = BalanceRow(h, "house_and_land");
-  ASSERT_NE(joint, nullptr);
-  EXPECT_EQ((*joint)["price"], 40000000);
-  EXPECT_EQ((*joint)["residential_balance"], 25000000);
+  EXPECT_EQ(h["certificates"], 0);
+  EXPECT_FALSE(h.contains("renovation.price"));  // a row not in use is left out
 
   // Two certificates add up to a balance above the limit.
   const json limited = Compute(inst, {ExamplePath("housing_limit.json")});
-  const json& l = limited["housing"];
+  const json& l = Housing(limited);
   EXPECT_EQ(l["band_code"], 66);
-  EXPECT_EQ((*BalanceRow(l, "house_and_land"))["year_end_balance"], 50000000);
+  EXPECT_EQ(l["house_and_land.year_end_balance"], 50000000);
   EXPECT_EQ(l["balance"], 40000000);
   EXPECT_EQ(l["credit"], 400000);
-  ASSERT_EQ(l["certificates"].size(), 2u);
-  EXPECT_EQ(l["certificates"][1]["lender"], "サンプル信用金庫");
-  EXPECT_EQ(l["certificates"][1]["balance"], 20000000);
+  EXPECT_EQ(l["certificates"], 2);
+  EXPECT_EQ(l["certificate2.for"], "house_and_land");
+  EXPECT_EQ(l["certificate2.lender"], "サンプル信用金庫");
+  EXPECT_EQ(l["certificate2.balance"], 20000000);
   // The tax absorbs only 316,500 of the 400,000.
   EXPECT_EQ(Line(limited, 30), 316500);
   EXPECT_EQ(Line(limited, 35), 0);
 
   const json shared = Compute(inst, {ExamplePath("housing_joint.json")});
-  const json& s = shared["housing"];
-  ASSERT_EQ(s["joint_debt"].size(), 2u);
-  EXPECT_EQ(s["joint_debt"][0]["burden_share"], 50);
-  EXPECT_EQ(s["joint_debt"][0]["balance"], 17000000);
-  EXPECT_EQ((*BalanceRow(s, "house_and_land"))["balance_after_share"], 17000000);
+  const json& s = Housing(shared);
+  EXPECT_EQ(s["debtor1.burden_share"], 50);
+  EXPECT_EQ(s["debtor1.balance"], 17000000);
+  EXPECT_EQ(s["debtor2.name"], "鈴木 彩");
+  EXPECT_FALSE(s.contains("debtor3.name"));
+  EXPECT_EQ(s["house_and_land.balance_after_share"], 17000000);
   EXPECT_EQ(s["credit"], 170000);
 }
 
@@ -80,11 +76,11 @@ TEST(ComputeHousingTest, AGivenBurdenShareSplitsTheJointBalance) {
                      "debtors": [{"name": "本人", "house_share": [3, 5], "burden_share": 60},
                                  {"name": "配偶者", "house_share": [2, 5], "burden_share": 40}]}}
   })");
-  const json& h = doc["housing"];
+  const json& h = Housing(doc);
   // 38,000,000 x 60 % = 22,800,000, within the taxpayer's 24,000,000 of the price.
-  EXPECT_EQ(h["joint_debt"][0]["burden_share_computed"], 60);
-  EXPECT_EQ(h["joint_debt"][0]["balance"], 22800000);
-  EXPECT_EQ(h["joint_debt"][1]["balance"], 15200000);
+  EXPECT_EQ(h["debtor1.burden_share_computed"], 60);
+  EXPECT_EQ(h["debtor1.balance"], 22800000);
+  EXPECT_EQ(h["debtor2.balance"], 15200000);
   EXPECT_EQ(h["balance"], 22800000);
   EXPECT_EQ(h["credit"], 228000);
   EXPECT_EQ(Line(doc, 32), 228000);
@@ -99,11 +95,9 @@ TEST(ComputeHousingTest, ARenovationCreditsTheResidentialPartOfItsLoan) {
                 "renovation": {"moved_in": "2021-05-01", "cost": 6000000, "residence_cost": 4500000},
                 "loans": [{"for": "renovation", "balance": 5000000}]}
   })");
-  const json& h = doc["housing"];
-  const json* row = BalanceRow(h, "renovation");
-  ASSERT_NE(row, nullptr);
-  EXPECT_EQ((*row)["residence_share"], 75);
-  EXPECT_EQ((*row)["residential_balance"], 3750000);
+  const json& h = Housing(doc);
+  EXPECT_EQ(h["renovation.residence_share"], 75);
+  EXPECT_EQ(h["renovation.residential_balance"], 3750000);
   EXPECT_EQ(h["credit"], 37500);
   EXPECT_EQ(Line(doc, 32), 37500);
 }
@@ -120,7 +114,8 @@ TEST(ComputeHousingTest, ALaterRunWithoutTheSectionClearsTheSchedule) {
     "taxpayer": {"number": "1006"}, "form": "A",
     "income": [{"kind": 6, "receipts": 7000000}]
   })");
-  EXPECT_FALSE(second.contains("housing"));
+  EXPECT_EQ(Housing(second)["credit"], 0);
+  EXPECT_EQ(Housing(second)["certificates"], 0);
   EXPECT_EQ(second["declaration_id"], first["declaration_id"]);
   EXPECT_EQ(Line(second, 32), 0);
   EXPECT_EQ(QueryNumber(inst.DataFile(), "SELECT COUNT(*) FROM JyutakuSyomeisyoTBL"), 0);
@@ -141,7 +136,7 @@ TEST(ComputeHousingTest, EntriesByHandOnTheCreditRowsStand) {
                 "loans": [{"for": "house", "balance": 25000000}]}
   })";
   const json doc = Compute(inst, {"-"}, withEntries);
-  EXPECT_EQ(doc["housing"]["credit"], 250000);
+  EXPECT_EQ(Housing(doc)["credit"], 250000);
   EXPECT_EQ(Line(doc, 32), 100000);
   EXPECT_EQ(Line(doc, 34), 20000);
   EXPECT_EQ(Line(doc, 35), 516500 - 100000 - 20000);  // (6,300,000 - 1,100,000 - 480,000) x 20 % - 427,500
@@ -160,8 +155,8 @@ TEST(ComputeHousingTest, TheTableReportShowsTheSection) {
   TestInstallation inst;
   const CliResult r = RunCli({"compute", ExamplePath("housing_joint.json"), "--root", inst.Root()});
   ASSERT_EQ(r.exitCode, 0) << r.err;
-  EXPECT_NE(r.out.find("Housing loan credit (住宅借入金等特別控除)"), std::string::npos) << r.out;
-  EXPECT_NE(r.out.find("band code 66"), std::string::npos);
+  EXPECT_NE(r.out.find("Schedule housing"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("debtor2.name"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("170,000"), std::string::npos);
 }
 

@@ -175,5 +175,83 @@ TEST(ComputeReturnTest, DataFileThatCannotBeOpenedGivesOneAndTheEventLog) {
   EXPECT_NE(FileBytes(log).find("compute:"), std::string::npos) << log;
 }
 
+// The medical, status and casualty sections: their schedules' figures, the
+// breakdown in the data file, and a later run without them emptying them.
+TEST(ComputeReturnTest, DeductionSectionsFillTheirSchedulesAndALaterRunWithoutThemEmptiesThem) {
+  TestInstallation::Options options;
+  options.layout = "LAN";
+  TestInstallation inst(options);
+  const json doc = ComputeJson(inst, R"({
+    "taxpayer": {"number": "2001", "disability": 1},
+    "form": "A",
+    "income": [{"kind": 8, "receipts": 1800000}],
+    "medical": {"items": [{"patient": "本人", "payee": "A病院", "paid": 120000, "reimbursed": 20000},
+                          {"patient": "本人", "payee": "B薬局", "paid": 50000}]},
+    "status": {"single_parent": true},
+    "casualty": {"loss": 1000000, "reimbursed": 200000, "disaster_expenses": 600000}
+  })");
+  ASSERT_FALSE(doc.is_null());
+  const json& medical = doc["schedules"]["medical"];
+  EXPECT_EQ(medical["regime"], 1);
+  EXPECT_EQ(medical["items"], 2);
+  EXPECT_EQ(medical["expenses"], 170000);
+  EXPECT_EQ(medical["reimbursements"], 20000);
+  EXPECT_EQ(medical["threshold"], 90000);
+  EXPECT_EQ(medical["deduction"], 60000);
+  EXPECT_EQ(doc["schedules"]["working_student_disability"]["disability"], 270000);
+  EXPECT_EQ(doc["schedules"]["widow_single_parent"]["kind"], "single parent");
+  const json& casualty = doc["schedules"]["casualty"];
+  EXPECT_EQ(casualty["loss_formula"], 620000);
+  EXPECT_EQ(casualty["disaster_formula"], 550000);
+  EXPECT_EQ(casualty["deduction"], 620000);
+  EXPECT_EQ(Line(doc, 26), 60000);
+  EXPECT_EQ(Line(doc, 25), 620000);
+  EXPECT_EQ(Line(doc, 19), 350000);
+  EXPECT_EQ(Line(doc, 20), 270000);
+  EXPECT_EQ(doc["rows"][18]["kubun"], "1");
+  EXPECT_EQ(Line(doc, 28), 60000 + 620000 + 350000 + 270000 + 480000);
+  EXPECT_EQ(QueryNumber(inst.DataFile(), "SELECT SUM(Siharai) FROM IryoUtiwakeTBL"), 170000);
+
+  const json again = ComputeJson(inst, R"({"taxpayer": {"number": "2001", "disability": 0}, "form": "A",
+                                          "income": [{"kind": 8, "receipts": 1800000}]})");
+  ASSERT_FALSE(again.is_null());
+  for (int line : {19, 20, 25, 26}) EXPECT_EQ(Line(again, line), 0) << line;
+  EXPECT_EQ(again["schedules"]["medical"]["items"], 0);
+  EXPECT_EQ(QueryNumber(inst.DataFile(), "SELECT COUNT(*) FROM IryoUtiwakeTBL"), 0);
+}
+
+TEST(ComputeReturnTest, WorkingStudentAtTheIncomeLimitAndSpecifiedMedicines) {
+  TestInstallation inst;
+  // Salary income is receipts less 550,000 in this band.
+  const auto run = [&](long long salary) {
+    return ComputeJson(inst, R"({"taxpayer": {"number": "2002"}, "form": "A", "income": [{"kind": 6, "receipts": )" +
+                                 std::to_string(salary) + R"(}], "status": {"working_student": true},
+                                 "medical": {"regime": 2, "paid": 150000}})");
+  };
+  const json at = run(1'300'000);
+  ASSERT_FALSE(at.is_null());
+  EXPECT_EQ(Line(at, 14), 750000);
+  EXPECT_EQ(Line(at, 20), 270000);
+  EXPECT_EQ(Line(at, 26), 88000);
+  EXPECT_EQ(at["rows"][25]["kubun"], "1");
+  EXPECT_EQ(at["schedules"]["medical"]["threshold"], 12000);
+  const json above = run(1'300'001);
+  ASSERT_FALSE(above.is_null());
+  EXPECT_EQ(Line(above, 14), 750001);
+  EXPECT_EQ(Line(above, 20), 0);
+  EXPECT_EQ(above["schedules"]["working_student_disability"]["working_student"], 0);
+}
+
+TEST(ComputeReturnTest, TableShowsTheSchedulesFigures) {
+  TestInstallation inst;
+  const CliResult r = RunCli({"compute", "-", "--root", inst.Root()},
+                             R"({"form": "A", "income": [{"kind": 8, "receipts": 1800000}], "medical": {"paid": 150000}})");
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  const std::size_t at = r.out.find("Schedule medical");
+  ASSERT_NE(at, std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("threshold", at), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("60,000", at), std::string::npos) << r.out;
+}
+
 }  // namespace
 }  // namespace rudoru21::test

@@ -187,6 +187,29 @@ TEST(Installer, RerunChangesNothingAndSaysSo) {
   EXPECT_EQ(Registry::ReadText(kKey, "SubSystem"), "Roder");
 }
 
+TEST(Installer, RerunAddsTheTablesAnEarlierVersionDidNotMake) {
+  TestInstallation inst(TestInstallation::Options{"Noren", "LAN", 2021, false});
+  {
+    auto data = OpenFile(inst.DataFile(), "629");
+    data->Execute("DROP TABLE IryoKojyoTbl");
+    data->Execute("DROP TABLE GuidanceTBL");
+    data->Execute("INSERT INTO SyuruiTBL (SyuruiID, Name) VALUES (99, 'kept')");
+    OpenFile(inst.Result().workDataFile, "629")->Execute("DROP TABLE IryoUtiwakeTBL");
+  }
+  InstallOptions again;
+  again.root = inst.Root();
+  const InstallResult r = Install(again);
+  EXPECT_TRUE(r.alreadyInstalled);
+  EXPECT_EQ(std::set<std::string>(r.addedTables.begin(), r.addedTables.end()),
+            (std::set<std::string>{"IryoKojyoTbl", "GuidanceTBL", "IryoUtiwakeTBL"}));
+  auto data = OpenFile(inst.DataFile(), "629");
+  EXPECT_TRUE(data->TableExists("IryoKojyoTbl"));
+  EXPECT_TRUE(data->TableExists("GuidanceTBL"));
+  EXPECT_EQ(data->Lookup("SELECT Name FROM SyuruiTBL WHERE SyuruiID = 99").ToString(), "kept");
+  EXPECT_TRUE(OpenFile(inst.Result().workDataFile, "629")->TableExists("IryoUtiwakeTBL"));
+  EXPECT_TRUE(Install(again).addedTables.empty());
+}
+
 TEST(Installer, RefusesBadOptionsAndPartialInstallations) {
   const std::string root = rudoru21::test::MakeTempFolder();
   InstallOptions o;
