@@ -244,6 +244,8 @@ void EnterFormLines(const ComputeDescription& d) {
 void EnterSchedules(const ComputeDescription& d) {
   try {
     EnterPersonalDeductions(d);
+    EnterInsurance(d);
+    EnterDonations(d);
     EnterHousing(d);
   } catch (const std::runtime_error& e) {
     Fail(e.what());
@@ -322,6 +324,8 @@ ReturnReport ComputeReturn(const ComputeDescription& d) {
 
   ReturnReport report = CollectReport(d.formB, d.thirdTable);
   ReportPersonalDeductions(report);
+  ReportInsurance(report);
+  ReportDonations(report);
   ReportHousing(report);
   report.declarationId = declaration.DeclarationID();
   report.taxpayerNumber = taxpayer.KumiaiNo();

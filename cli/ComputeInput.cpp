@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <initializer_list>
 #include <set>
 #include <string_view>
@@ -207,14 +206,11 @@ RowInput ReadRow(const json& v, const std::string& path, const ComputeDescriptio
 
 // Entries whose figure needs a schedule the engine does not build yet are
 // refused rather than computed into a wrong return: a loss return (the loss
-// carry-forward schedule), an entry on the loss carried forward, and the
-// donation credits left to the engine.
+// carry-forward schedule) and an entry on the loss carried forward.
 void RefuseEntriesOfUnbuiltSchedules(const ComputeDescription& d) {
   if (d.lossReturn) {
     throw InputError("loss_return", "a loss return needs the loss carry-forward schedule, which is not built yet");
   }
-  using layout::RowId::kPoliticalDonationCredit;
-  const auto lineOf = [&](Long id) { return layout::PlaceOfRowId(id, d.formB)->line; };
   for (std::size_t i = 0; i < d.rows.size(); ++i) {
     const RowInput& entry = d.rows[i];
     if (entry.ThirdTableTotal()) continue;
@@ -222,15 +218,22 @@ void RefuseEntriesOfUnbuiltSchedules(const ComputeDescription& d) {
     if (d.formB && entry.row == layout::FormB::kLossCarriedForward) {
       throw InputError(path, "the loss carried forward comes from the loss carry-forward schedule, which is not built yet");
     }
-    if (entry.row == lineOf(kPoliticalDonationCredit) && !entry.hand) {
-      throw InputError(path, "row " + std::to_string(kPoliticalDonationCredit) +
-                                 " (donation credits) is computed by the donation schedules, which are not built yet; "
-                                 "enter the credit with \"hand\": true");
-    }
   }
 }
 
 }  // namespace
+
+void RefuseRowBesideSection(const ComputeDescription& d, Long rowID, const char* deduction, const std::string& section) {
+  const std::optional<layout::RowPlace> place = layout::PlaceOfRowId(rowID, d.formB);
+  if (!place) return;
+  for (std::size_t i = 0; i < d.rows.size(); ++i) {
+    const RowInput& entry = d.rows[i];
+    if (entry.ThirdTableTotal() || entry.row != place->line) continue;
+    const std::string path = "rows[" + std::to_string(i) + "]" + (entry.id != 0 ? ".id" : ".row");
+    throw InputError(path, "row " + std::to_string(rowID) + " (" + deduction + ") is computed from " + section +
+                               "; give either the row or " + section + ", not both");
+  }
+}
 
 Long ComputeDescription::FormTypeBits() const {
   if (!formB) return 0;
@@ -296,7 +299,8 @@ ComputeDescription ParseDescription(const std::string& jsonText) {
   const json& doc = parsed;
   if (!doc.is_object()) throw InputError("", "the description must be a JSON object, not " + TypeName(doc));
   RequireKnownMembers(doc, "", {"taxpayer", "form", "blue", "third_table", "loss_return", "income", "rows", "options",
-                                "medical", "status", "casualty", "housing"});
+                                "medical", "status", "casualty", "insurance", "donations",
+                                "housing"});
 
   ComputeDescription d;
   if (!doc.contains("form")) throw InputError("form", "is required (\"A\" or \"B\")");
@@ -341,6 +345,8 @@ ComputeDescription ParseDescription(const std::string& jsonText) {
   }
   RefuseEntriesOfUnbuiltSchedules(d);
   ReadPersonalDeductions(doc, d);
+  ReadInsurance(doc, d);
+  ReadDonations(doc, d);
   if (doc.contains("housing")) d.housing = ReadHousing(doc["housing"]);
   return d;
 }

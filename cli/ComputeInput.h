@@ -7,6 +7,8 @@
 #include "core/Currency.h"
 #include "core/Date.h"
 #include "core/Types.h"
+#include "ComputeDonations.h"
+#include "ComputeInsurance.h"
 #include "ComputeHousing.h"
 #include "ComputePersonalDeductions.h"
 
@@ -61,6 +63,8 @@ struct ComputeDescription {
   std::vector<RowInput> rows;
   OptionsInput options;
   PersonalDeductionsInput personal;   // "medical", "status", "casualty"
+  std::optional<InsuranceInput> insurance;  // "insurance"; none: empty schedules
+  std::optional<DonationsInput> donations;  // "donations"; none: empty schedules
   std::optional<HousingInput> housing;  // the housing loan credit
 
   // The return's form type bits (B_Type): 0 form A; 1 form B, + 2 blue,
@@ -90,6 +94,11 @@ class InputError : public std::runtime_error {
 // that is missing, of the wrong type, out of range or in conflict with the
 // rest (unknown members included, so that a misspelt name is not ignored).
 ComputeDescription ParseDescription(const std::string& jsonText);
+
+// A form line of a deduction that a section computes may not be entered too:
+// raises InputError naming the entry of `rowID` in d.rows, if any, and the
+// section ("\"medical\"").
+void RefuseRowBesideSection(const ComputeDescription& d, Long rowID, const char* deduction, const std::string& section);
 
 // The largest amount a description may give, in either direction.
 inline constexpr std::int64_t kMaxInputYen = 999'999'999'999;

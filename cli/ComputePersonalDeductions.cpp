@@ -136,19 +136,6 @@ CasualtyInput ReadCasualty(const json& v) {
   return c;
 }
 
-// A form line of a deduction that a section computes may not be entered too.
-void RefuseRowBesideSection(const ComputeDescription& d, Long rowID, const char* deduction, const std::string& section) {
-  const std::optional<layout::RowPlace> place = layout::PlaceOfRowId(rowID, d.formB);
-  if (!place) return;
-  for (std::size_t i = 0; i < d.rows.size(); ++i) {
-    const RowInput& entry = d.rows[i];
-    if (entry.ThirdTableTotal() || entry.row != place->line) continue;
-    const std::string path = "rows[" + std::to_string(i) + "]" + (entry.id != 0 ? ".id" : ".row");
-    throw InputError(path, "row " + std::to_string(rowID) + " (" + deduction + ") is computed from " + section +
-                               "; give either the row or " + section + ", not both");
-  }
-}
-
 void RefuseRowsBesideSections(const ComputeDescription& d) {
   const PersonalDeductionsInput& p = d.personal;
   if (p.medical) RefuseRowBesideSection(d, layout::RowId::kMedical, "medical expense deduction", "\"medical\"");

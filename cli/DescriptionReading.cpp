@@ -96,14 +96,20 @@ Currency ReadDecimal(const json& v, const std::string& path, int decimals, std::
   return value;
 }
 
-Date ReadDate(const json& v, const std::string& path, int minYear, int maxYear) {
+const json& RequireList(const json& v, const std::string& path) {
+  if (!v.is_array()) throw InputError(path, "must be a list, not " + TypeName(v));
+  return v;
+}
+
+Date ReadDate(const json& v, const std::string& path, int firstYear, int lastYear) {
   const std::string text = ReadText(v, path);
   int y = 0, m = 0, d = 0;
   char extra = 0;
   if (text.size() != 10 || std::sscanf(text.c_str(), "%4d-%2d-%2d%c", &y, &m, &d, &extra) != 3 || text[4] != '-' ||
-      text[7] != '-' || !Date::IsValidYmd(y, m, d) || y < minYear || y > maxYear) {
-    throw InputError(path, "must be a date YYYY-MM-DD from " + std::to_string(minYear) + " to " +
-                               std::to_string(maxYear) + " (got \"" + text + "\")");
+      text[7] != '-' || !Date::IsValidYmd(y, m, d) || y < firstYear || y > lastYear) {
+    const std::string years = firstYear == lastYear ? "of " + std::to_string(firstYear)
+                                                    : "from " + std::to_string(firstYear) + " to " + std::to_string(lastYear);
+    throw InputError(path, "must be a date YYYY-MM-DD " + years + " (got \"" + text + "\")");
   }
   return Date::FromYmd(y, m, d);
 }

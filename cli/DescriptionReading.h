@@ -24,6 +24,7 @@ std::string Grouped(std::int64_t n);
 // Rejects members of `object` that are not in `known`.
 void RequireKnownMembers(const json& object, const std::string& path, std::initializer_list<std::string_view> known);
 const json& RequireObject(const json& v, const std::string& path);
+const json& RequireList(const json& v, const std::string& path);
 bool ReadBool(const json& v, const std::string& path);
 std::string ReadText(const json& v, const std::string& path);
 // A text of at most `maxBytes` bytes.
@@ -36,7 +37,7 @@ Currency ReadAmount(const json& v, const std::string& path, bool allowNegative);
 // A number from lo to hi with at most `decimals` decimals (an area, a ratio).
 Currency ReadDecimal(const json& v, const std::string& path, int decimals, std::int64_t lo, std::int64_t hi,
                      const char* what);
-// A date YYYY-MM-DD with its year from minYear to maxYear.
-Date ReadDate(const json& v, const std::string& path, int minYear, int maxYear);
+// A date "YYYY-MM-DD" of a year from firstYear to lastYear.
+Date ReadDate(const json& v, const std::string& path, int firstYear, int lastYear);
 
 }  // namespace rudoru21::cli::reading

@@ -269,6 +269,113 @@ CREATE TABLE SK_FuyoKojyoTBL (
 CREATE INDEX SK_FuyoKojyoTBL_DecID ON SK_FuyoKojyoTBL (DecID, GyoNumber);
 
 -- ===========================================================================
+-- Deductions: insurance premiums
+-- ===========================================================================
+
+-- Three slots per return (GyoNumber 1 to 3).
+CREATE TABLE SK_SyakaiKojyoTBL (
+  DecID LONG,
+  CyohyoID LONG,
+  GyoNumber LONG,
+  Kind TEXT,
+  Kingaku CURRENCY,
+  Gensen LONG,
+  Nencyoigai CURRENCY
+);
+CREATE INDEX SK_SyakaiKojyoTBL_DecID ON SK_SyakaiKojyoTBL (DecID, GyoNumber);
+
+-- Four slots per return (GyoNumber 1 to 4).
+CREATE TABLE SK_SyokiboKojyoTBL (
+  DecID LONG,
+  CyohyoID LONG,
+  GyoNumber LONG,
+  Kind TEXT,
+  Kingaku CURRENCY,
+  Nencyoigai CURRENCY
+);
+CREATE INDEX SK_SyokiboKojyoTBL_DecID ON SK_SyokiboKojyoTBL (DecID, GyoNumber);
+
+CREATE TABLE SK_SeimeiKojyoTbl (
+  DecID LONG,
+  CyohyoID LONG,
+  IppanHoken CURRENCY,
+  NenkinHoken CURRENCY,
+  IppanKojyo CURRENCY,
+  NenkinKojyo CURRENCY,
+  SeimeiKojyo CURRENCY,
+  Gensen LONG,
+  IppanHoken_New CURRENCY,
+  NenkinHoken_New CURRENCY,
+  KaigoiryouHoken CURRENCY,
+  KaigoiryouKojo CURRENCY
+);
+CREATE INDEX SK_SeimeiKojyoTbl_DecID ON SK_SeimeiKojyoTbl (DecID);
+
+CREATE TABLE SK_SongaiKojyoTbl (
+  DecID LONG,
+  CyohyoID LONG,
+  CyokiHoken CURRENCY,
+  TankiHoken CURRENCY,
+  CyokiKojyo CURRENCY,
+  TankiKojyo CURRENCY,
+  SongaiKojyo CURRENCY,
+  JisinHoken CURRENCY,
+  JisinKojyo CURRENCY,
+  Gensen LONG
+);
+CREATE INDEX SK_SongaiKojyoTbl_DecID ON SK_SongaiKojyoTbl (DecID);
+
+-- Premium detail rows; Type selects the group: 3 earthquake (GyoNumber 1 to
+-- 4), 4 long-term damage (1 to 4), 0, 1, 2, 5, 6, 7 life insurance
+-- (GyoNumber 1 to 5 and 11 to 20).
+CREATE TABLE SK_HokenMeisaiTBL (
+  DecID LONG,
+  CyohyoID LONG,
+  GyoNumber LONG,
+  Type LONG,
+  Name TEXT,
+  Hoken CURRENCY,
+  Nencyoigai CURRENCY
+);
+CREATE INDEX SK_HokenMeisaiTBL_DecID ON SK_HokenMeisaiTBL (DecID, Type, GyoNumber);
+
+-- ===========================================================================
+-- Deductions: donations
+-- ===========================================================================
+
+CREATE TABLE SK_KifukinKojyoTbl (
+  DecID LONG,
+  CyohyoID LONG,
+  Address1 TEXT,
+  Address2 TEXT,
+  Name TEXT,
+  Kingaku CURRENCY,
+  UtiKingaku CURRENCY,
+  KifukinKojyo CURRENCY,
+  Sosyotoku CURRENCY,
+  Ippan CURRENCY,
+  Sinsai CURRENCY
+);
+CREATE INDEX SK_KifukinKojyoTbl_DecID ON SK_KifukinKojyoTbl (DecID);
+
+CREATE TABLE SK_SeitoKifukinKojyoTbl (
+  DecID LONG,
+  CyohyoID LONG,
+  Kifukin CURRENCY,
+  Tokutei CURRENCY,
+  Sosyotoku CURRENCY,
+  Syotokuzei CURRENCY,
+  KifukinKojyo CURRENCY,
+  Ippan CURRENCY,
+  Seitou CURRENCY,
+  Sinsai CURRENCY,
+  TokuteiSinsai CURRENCY,
+  Npo CURRENCY,
+  Koueki CURRENCY
+);
+CREATE INDEX SK_SeitoKifukinKojyoTbl_DecID ON SK_SeitoKifukinKojyoTbl (DecID);
+
+-- ===========================================================================
 -- Deductions: medical expenses, personal status, casualty loss
 -- ===========================================================================
 

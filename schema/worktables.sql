@@ -80,6 +80,24 @@ CREATE TABLE SK_JigyoSenjusyaTBL (
 CREATE INDEX SK_JigyoSenjusyaTBL_DecID ON SK_JigyoSenjusyaTBL (DecID, GyoNumber);
 
 -- ---------------------------------------------------------------------------
+-- Deductions: the donation list
+-- ---------------------------------------------------------------------------
+
+-- Type selects the group: 1, 3, 7 to 11 donations under the deduction; 2, 4,
+-- 5, 6, 12 donations for the credits. GyoNumber 1 to 99 within a group.
+CREATE TABLE SK_KifukinMeisaiTBL (
+  DecID LONG,
+  GyoNumber LONG,
+  Type LONG,
+  Date DATETIME,
+  Address TEXT,
+  Name TEXT,
+  Kingaku CURRENCY,
+  Kubun LONG
+);
+CREATE INDEX SK_KifukinMeisaiTBL_DecID ON SK_KifukinMeisaiTBL (DecID, Type, GyoNumber);
+
+-- ---------------------------------------------------------------------------
 -- Deductions: medical expense breakdown and certificates, casualty loss
 -- expenses
 -- ---------------------------------------------------------------------------

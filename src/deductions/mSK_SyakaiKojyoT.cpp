@@ -1,12 +1,10 @@
 #include "deductions/mSK_SyakaiKojyoT.h"
 
-#include "core/ReturnState.h"
-
 namespace rudoru21::mSK_SyakaiKojyoT {
 
-State& Data() {
-  static ReturnStateOf<State> state;
-  return *state;
+Slots& Schedule() {
+  static Slots slots("CSK_SyakaiKojyoT", {"SK_SyakaiKojyoTBL", "GyoNumber"});
+  return slots;
 }
 
 }  // namespace rudoru21::mSK_SyakaiKojyoT

@@ -1,12 +1,10 @@
 #include "deductions/mSK_SyokiboKojyoT.h"
 
-#include "core/ReturnState.h"
-
 namespace rudoru21::mSK_SyokiboKojyoT {
 
-State& Data() {
-  static ReturnStateOf<State> state;
-  return *state;
+Slots& Schedule() {
+  static Slots slots("CSK_SyokiboKojyoT", {"SK_SyokiboKojyoTBL", "GyoNumber"});
+  return slots;
 }
 
 }  // namespace rudoru21::mSK_SyokiboKojyoT

@@ -11,9 +11,16 @@
 #include "deductions/CIryoKojyoT.h"
 #include "deductions/CIryoOmutuT.h"
 #include "deductions/CIryoUtiwakeT.h"
+#include "deductions/CSK_HokenMeisaiT.h"
 #include "deductions/CSK_KafuKojyoT.h"
+#include "deductions/CSK_KifukinKojyoT.h"
+#include "deductions/CSK_KifukinMeisaiT.h"
 #include "deductions/CSK_KinroSyogaiKojyoT.h"
+#include "deductions/CSK_SeimeiKojyoT.h"
 #include "deductions/CSK_SeitoKifukinKojyoT.h"
+#include "deductions/CSK_SongaiKojyoT.h"
+#include "deductions/CSK_SyakaiKojyoT.h"
+#include "deductions/CSK_SyokiboKojyoT.h"
 #include "deductions/CSK_ZatsusonKojyoT.h"
 #include "deductions/CSK_ZatsusonRisaiT.h"
 #include "deductions/CSK_ZatsusonSaigaiT.h"
@@ -46,7 +53,15 @@ void RegisterEngineClasses() {
   // Income
   RegisterClass<CSK_SyotokuT>("CSK_SyotokuT");
   RegisterClass<CSonekiTsusanT>("CSonekiTsusanT");
+  // Deductions: insurance premiums, donations
+  RegisterClass<CSK_SyakaiKojyoT>("CSK_SyakaiKojyoT");
+  RegisterClass<CSK_SyokiboKojyoT>("CSK_SyokiboKojyoT");
+  RegisterClass<CSK_SeimeiKojyoT>("CSK_SeimeiKojyoT");
+  RegisterClass<CSK_SongaiKojyoT>("CSK_SongaiKojyoT");
+  RegisterClass<CSK_HokenMeisaiT>("CSK_HokenMeisaiT");
+  RegisterClass<CSK_KifukinKojyoT>("CSK_KifukinKojyoT");
   RegisterClass<CSK_SeitoKifukinKojyoT>("CSK_SeitoKifukinKojyoT");
+  RegisterClass<CSK_KifukinMeisaiT>("CSK_KifukinMeisaiT");
   // Deductions: medical expenses, personal status, casualty loss
   RegisterClass<CIryoKojyoT>("CIryoKojyoT");
   RegisterClass<CIryoUtiwakeT>("CIryoUtiwakeT");

@@ -10,13 +10,22 @@ namespace {
 
 std::string WhereClause(const ScheduleTable& t) {
   std::string where = " WHERE DecID=?";
-  if (!t.selectColumn.empty()) where += " AND " + std::string(t.selectColumn) + "=?";
-  return where;
+  if (t.selectColumn.empty()) return where;
+  where += " AND " + std::string(t.selectColumn);
+  if (t.selectValues.empty()) return where + "=?";
+  std::string marks;
+  for (std::size_t i = 0; i < t.selectValues.size(); ++i) marks += i == 0 ? "?" : ",?";
+  return where + " IN (" + marks + ")";
 }
 
 std::vector<Variant> Parameters(const ScheduleTable& t, Long decID) {
   std::vector<Variant> params{Variant(decID)};
-  if (!t.selectColumn.empty()) params.emplace_back(t.selectValue);
+  if (t.selectColumn.empty()) return params;
+  if (t.selectValues.empty()) {
+    params.emplace_back(t.selectValue);
+  } else {
+    for (Long v : t.selectValues) params.emplace_back(v);
+  }
   return params;
 }
 

@@ -28,6 +28,9 @@ struct ScheduleTable {
   // table shared with other schedules; empty: every row of the return.
   std::string_view selectColumn = {};
   Long selectValue = 0;
+  // With selectColumn: the values of that column whose rows belong to this
+  // schedule (any of them), in place of selectValue; empty: selectValue alone.
+  std::span<const Long> selectValues = {};
 };
 
 // One record as the walk sees it: the key its row carries and the transfer

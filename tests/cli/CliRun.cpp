@@ -37,6 +37,20 @@ std::string FileBytes(const std::string& path) {
   return s.str();
 }
 
+std::int64_t QueryNumber(const std::string& file, const std::string& sql) {
+  sqlite3* db = nullptr;
+  std::int64_t value = -1;
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
+      value = sqlite3_column_int64(st, 0);
+    }
+    sqlite3_finalize(st);
+  }
+  sqlite3_close(db);
+  return value;
+}
+
 CliResult RunCli(const std::vector<std::string>& args, const std::string& input) {
   const std::string folder = MakeTempFolder();
   const std::string in = folder + "/in", out = folder + "/out", err = folder + "/err";
@@ -62,20 +76,6 @@ CliResult RunCli(const std::vector<std::string>& args, const std::string& input)
 
 std::string ExamplePath(const std::string& name) {
   return std::filesystem::weakly_canonical(TestDataPath("../../examples/" + name)).string();
-}
-
-std::int64_t QueryNumber(const std::string& file, const std::string& sql) {
-  sqlite3* db = nullptr;
-  std::int64_t value = -1;
-  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
-      value = sqlite3_column_int64(st, 0);
-    }
-    sqlite3_finalize(st);
-  }
-  sqlite3_close(db);
-  return value;
 }
 
 }  // namespace rudoru21::test

@@ -19,10 +19,11 @@ CliResult RunCli(const std::vector<std::string>& args, const std::string& input 
 // Path of a file of the repository's examples folder.
 std::string ExamplePath(const std::string& name);
 
-// A whole number a query on a data file gives (-1 when it fails).
-std::int64_t QueryNumber(const std::string& file, const std::string& sql);
-
 // The bytes of a file ("" when it cannot be read).
 std::string FileBytes(const std::string& path);
+
+// The first column of the first row a query on a data file gives, as a whole
+// number (-1 when the query fails or gives no row).
+std::int64_t QueryNumber(const std::string& file, const std::string& sql);
 
 }  // namespace rudoru21::test

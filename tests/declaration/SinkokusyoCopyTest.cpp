@@ -72,7 +72,7 @@ TEST_F(SinkokusyoCopy, FormAToFormBCopiesTheListedItemsOnly) {
 }
 
 TEST_F(SinkokusyoCopy, HandEnteredDeductionsOnFormAResetTheirSchedules) {
-  mSK_SyakaiKojyoT::Data().slots[0].Kingaku = Currency(300'000);
+  mSK_SyakaiKojyoT::Schedule().Slots()[0].Kingaku = Currency(300'000);
   mSK_KafuKojyoT::Current().Kafu = 1;
   mSK_KafuKojyoT::Current().KafuKojyo = Currency(270'000);
   mSK_HaigusyaKojyoT::Current().Haigusya = 1;
@@ -85,9 +85,9 @@ TEST_F(SinkokusyoCopy, HandEnteredDeductionsOnFormAResetTheirSchedules) {
 
   form.CopySinkokuAtoB();
 
-  EXPECT_EQ(mSK_SyakaiKojyoT::Data().slots[0].Kingaku, Currency(0));
-  EXPECT_EQ(mSK_SyakaiKojyoT::Data().slots[0].DecID, 21);
-  EXPECT_EQ(mSK_SyakaiKojyoT::Data().slots[2].GyoNumber, 3);
+  EXPECT_EQ(mSK_SyakaiKojyoT::Schedule().Slots()[0].Kingaku, Currency(0));
+  EXPECT_EQ(mSK_SyakaiKojyoT::Schedule().Slots()[0].DecID, 21);
+  EXPECT_EQ(mSK_SyakaiKojyoT::Schedule().Slots()[2].GyoNumber, 3);
   EXPECT_EQ(RowB(25)->Kingaku, Currency(0));
 
   EXPECT_EQ(mSK_KafuKojyoT::Current().Kafu, 0);
