@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ComputeAmend.h"
+#include "ComputeLosses.h"
 #include "DescriptionReading.h"
 #include "declaration/FormLayout.h"
 #include "declaration/IncomeKind.h"
@@ -205,19 +207,12 @@ RowInput ReadRow(const json& v, const std::string& path, const ComputeDescriptio
 }
 
 // Entries whose figure needs a schedule the engine does not build yet are
-// refused rather than computed into a wrong return: a loss return (the loss
-// carry-forward schedule) and an entry on the loss carried forward.
+// refused rather than computed into a wrong return: a loss return with the
+// third table (the fourth table's separately taxed incomes).
 void RefuseEntriesOfUnbuiltSchedules(const ComputeDescription& d) {
-  if (d.lossReturn) {
-    throw InputError("loss_return", "a loss return needs the loss carry-forward schedule, which is not built yet");
-  }
-  for (std::size_t i = 0; i < d.rows.size(); ++i) {
-    const RowInput& entry = d.rows[i];
-    if (entry.ThirdTableTotal()) continue;
-    const std::string path = "rows[" + std::to_string(i) + "]" + (entry.id != 0 ? ".id" : ".row");
-    if (d.formB && entry.row == layout::FormB::kLossCarriedForward) {
-      throw InputError(path, "the loss carried forward comes from the loss carry-forward schedule, which is not built yet");
-    }
+  if (d.lossReturn && d.thirdTable) {
+    throw InputError("loss_return", "a loss return with the third table needs the separately taxed incomes of the "
+                                    "fourth table, which this format does not take yet");
   }
 }
 
@@ -299,7 +294,7 @@ ComputeDescription ParseDescription(const std::string& jsonText) {
   const json& doc = parsed;
   if (!doc.is_object()) throw InputError("", "the description must be a JSON object, not " + TypeName(doc));
   RequireKnownMembers(doc, "", {"taxpayer", "form", "blue", "third_table", "loss_return", "income", "rows", "options",
-                                "medical", "status", "casualty", "insurance", "donations",
+                                "medical", "status", "casualty", "insurance", "donations", "losses", "amend",
                                 "housing"});
 
   ComputeDescription d;
@@ -347,6 +342,8 @@ ComputeDescription ParseDescription(const std::string& jsonText) {
   ReadPersonalDeductions(doc, d);
   ReadInsurance(doc, d);
   ReadDonations(doc, d);
+  ReadLossesSection(doc, d);
+  ReadAmendSection(doc, d);
   if (doc.contains("housing")) d.housing = ReadHousing(doc["housing"]);
   return d;
 }

@@ -34,6 +34,8 @@
 #include "engine/Wiring.h"
 #include "frame/ClassFactory.h"
 #include "income/CSK_SyotokuT.h"
+#include "losses/CSK_SonsituT.h"
+#include "losses/CSK_SyuseiSinkokuT.h"
 #include "store/CDB.h"
 #include "taxcalc/CSonekiTsusanT.h"
 #include "taxpayers/CGroupT.h"
@@ -77,6 +79,9 @@ void RegisterEngineClasses() {
   RegisterClass<CJyutakuKojyo3>("CJyutakuKojyo3");
   RegisterClass<CJyutakuKojyoSai>("CJyutakuKojyoSai");
   RegisterClass<CJyutakuSyomeisyoT>("CJyutakuSyomeisyoT");
+  // Losses and amended returns
+  RegisterClass<CSK_SonsituT>("CSK_SonsituT");
+  RegisterClass<CSK_SyuseiSinkokuT>("CSK_SyuseiSinkokuT");
   RegisterClass<CUserT>("CUserT");
   RegisterClass<CSysInfoT>("CSysInfoT");
   RegisterClass<CGroupT>("CGroupT");
