@@ -248,6 +248,7 @@ void EnterSchedules(const ComputeDescription& d) {
     EnterPersonalDeductions(d);
     EnterInsurance(d);
     EnterDonations(d);
+    EnterHousing(d);
   } catch (const std::runtime_error& e) {
     Fail(e.what());
   }
@@ -335,6 +336,7 @@ ReturnReport ComputeReturn(const ComputeDescription& d) {
   ReportPersonalDeductions(report);
   ReportInsurance(report);
   ReportDonations(report);
+  ReportHousing(report);
   report.declarationId = declaration.DeclarationID();
   report.breakdown = StoredBreakdown(report.declarationId);
   report.taxpayerNumber = taxpayer.KumiaiNo();

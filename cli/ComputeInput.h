@@ -10,6 +10,7 @@
 #include "ComputeDonations.h"
 #include "ComputeInsurance.h"
 #include "ComputeIncomeDetails.h"
+#include "ComputeHousing.h"
 #include "ComputePersonalDeductions.h"
 
 namespace rudoru21::cli {
@@ -77,6 +78,7 @@ struct ComputeDescription {
   std::optional<DonationsInput> donations;  // "donations"; none: empty schedules
   std::vector<CarriedLossInput> losses;  // "losses": needs loss_return
   bool amend = false;                    // "amend": start an amendment of the stored return
+  std::optional<HousingInput> housing;  // the housing loan credit
 
   // The return's form type bits (B_Type): 0 form A; 1 form B, + 2 blue,
   // + 4 third table, + 8 loss return.

@@ -50,3 +50,10 @@
 #include "income/CSK_SyotokuT.h"
 #include "income/CSyotokuUtiwakeT.h"
 #include "taxcalc/CSonekiTsusanT.h"
+
+// Housing credits
+#include "housing/CJyutakuKojyo1.h"
+#include "housing/CJyutakuKojyo2.h"
+#include "housing/CJyutakuKojyo3.h"
+#include "housing/CJyutakuKojyoSai.h"
+#include "housing/CJyutakuSyomeisyoT.h"
