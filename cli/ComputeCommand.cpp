@@ -47,6 +47,8 @@ const char kComputeUsage[] =
     "                 \"items\": [{\"type\": 2, \"payee\": \"...\", \"address\": \"...\", \"amount\": 20000, \"date\": \"2021-06-01\"}]},\n"
     "   \"losses\": [{\"year\": 2020, \"kind\": \"blue\", \"amount\": 1000000}],   (loss return only)\n"
     "   \"amend\": true,   (an amended return of the stored return, form B)\n"
+    "   \"breakdown\": [{\"kind\": 6, \"payer\": \"...\", \"receipts\": 5500000, \"withheld\": 180300}],\n"
+    "   \"withholding_slips\": [...], \"pensions\": [...], \"beef_cattle\": {...},   (see the README)\n"
     "   \"housing\": {...}}  (the housing loan credit: dwelling, loans, joint debt, certificates; see the README)\n"
     "\n"
     "Exit status: 0 done; 2 bad arguments or description (nothing is written);\n"

@@ -11,6 +11,7 @@
 #include "core/RuntimeError.h"
 #include "declaration/CDeclarationT.h"
 #include "declaration/CSK_SinkokusyoT.h"
+#include "declaration/DeclarationDb.h"
 #include "declaration/FormLayout.h"
 #include "declaration/IncomeKind.h"
 #include "declaration/mDeclarationT.h"
@@ -241,7 +242,9 @@ void EnterFormLines(const ComputeDescription& d) {
 // Enters the description's schedule sections; a section the engine cannot
 // take stops the run.
 void EnterSchedules(const ComputeDescription& d) {
+  const mDeclarationT::WorkFileSession session;  // one connection to the work data file for them all
   try {
+    EnterIncomeDetails(d);
     EnterPersonalDeductions(d);
     EnterInsurance(d);
     EnterDonations(d);
@@ -335,6 +338,7 @@ ReturnReport ComputeReturn(const ComputeDescription& d) {
   ReportDonations(report);
   ReportHousing(report);
   report.declarationId = declaration.DeclarationID();
+  report.breakdown = StoredBreakdown(report.declarationId);
   report.taxpayerNumber = taxpayer.KumiaiNo();
   report.taxpayerName = taxpayer.UserName();
   ReportLosses(report, d);

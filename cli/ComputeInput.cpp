@@ -295,7 +295,7 @@ ComputeDescription ParseDescription(const std::string& jsonText) {
   if (!doc.is_object()) throw InputError("", "the description must be a JSON object, not " + TypeName(doc));
   RequireKnownMembers(doc, "", {"taxpayer", "form", "blue", "third_table", "loss_return", "income", "rows", "options",
                                 "medical", "status", "casualty", "insurance", "donations", "losses", "amend",
-                                "housing"});
+                                "breakdown", "withholding_slips", "pensions", "beef_cattle", "housing"});
 
   ComputeDescription d;
   if (!doc.contains("form")) throw InputError("form", "is required (\"A\" or \"B\")");
@@ -338,6 +338,7 @@ ComputeDescription ParseDescription(const std::string& jsonText) {
       d.rows.push_back(entry);
     }
   }
+  ReadIncomeDetails(doc, d);
   RefuseEntriesOfUnbuiltSchedules(d);
   ReadPersonalDeductions(doc, d);
   ReadInsurance(doc, d);

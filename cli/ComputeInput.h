@@ -9,6 +9,7 @@
 #include "core/Types.h"
 #include "ComputeDonations.h"
 #include "ComputeInsurance.h"
+#include "ComputeIncomeDetails.h"
 #include "ComputeHousing.h"
 #include "ComputePersonalDeductions.h"
 
@@ -71,6 +72,7 @@ struct ComputeDescription {
   std::vector<IncomeInput> income;
   std::vector<RowInput> rows;
   OptionsInput options;
+  IncomeDetails incomeDetails;        // breakdown, withholding slips, pensions, beef cattle
   PersonalDeductionsInput personal;   // "medical", "status", "casualty"
   std::optional<InsuranceInput> insurance;  // "insurance"; none: empty schedules
   std::optional<DonationsInput> donations;  // "donations"; none: empty schedules

@@ -166,6 +166,7 @@ std::string ReportJson(const ReturnReport& r) {
   out += "  \"taxpayer_number\": " + ordered_json(r.taxpayerNumber).dump() + ",\n";
   out += "  \"rows\": " + lineList(r.rows, true) + ",\n";
   out += "  \"third_table\": " + lineList(r.thirdTable, false) + ",\n";
+  out += "  \"breakdown\": " + BreakdownJson(r.breakdown) + ",\n";
   out += "  \"totals\": " + totals.dump() + ",\n";
   ordered_json schedules = ordered_json::object();
   for (const ScheduleReport& schedule : r.schedules) {

@@ -6,6 +6,7 @@
 
 #include "core/Currency.h"
 #include "core/Types.h"
+#include "ComputeIncomeDetails.h"
 
 namespace rudoru21::cli {
 
@@ -50,6 +51,7 @@ struct ReturnReport {
   std::string taxpayerName;
   std::vector<FormLine> rows;        // the first table of the return's form
   std::vector<FormLine> thirdTable;  // the third table, when the return has it
+  std::vector<BreakdownEntry> breakdown;  // the income breakdown as stored
   ReturnTotals totals;
   std::vector<ScheduleReport> schedules;
 };
@@ -60,7 +62,7 @@ ReturnReport CollectReport(bool formB, bool thirdTable);
 // The report as JSON:
 //   {"form": "A", "declaration_id": N, "taxpayer_number": "...",
 //    "rows": [{"row", "label", "amount", "hand", "kubun"}...],
-//    "third_table": [{"row", "label", "amount"}...], "totals": {...},
+//    "third_table": [{"row", "label", "amount"}...], "breakdown": [...], "totals": {...},
 //    "schedules": {"<schedule>": {"<figure>": value, ...}, ...}}
 std::string ReportJson(const ReturnReport& report);
 // The report as a readable table with thousands separators and a mark on

@@ -186,6 +186,43 @@ CREATE TABLE SK_SyotokuTBL (
 );
 CREATE INDEX SK_SyotokuTBL_DecID ON SK_SyotokuTBL (DecID);
 
+-- Three public-pension payers per return (GyoNumber 1 to 3).
+CREATE TABLE NenkinTBL (
+  DecID LONG,
+  GyoNumber LONG,
+  Syurui LONG,
+  Syumoku TEXT,
+  Syunyu CURRENCY,
+  Tax CURRENCY,
+  TaxUti CURRENCY,
+  Name TEXT,
+  Jusyo TEXT,
+  Tel TEXT
+);
+CREATE INDEX NenkinTBL_DecID ON NenkinTBL (DecID, GyoNumber);
+
+-- One beef-cattle record per return. ZeiGaku holds the part of the beef-cattle
+-- receipts; the column "10-5Per" the amount of the percentage line.
+CREATE TABLE NikuTbl (
+  DecID LONG,
+  NogyoSyunyu CURRENCY,
+  NogyoKeihi CURRENCY,
+  NogyoSenjyu CURRENCY,
+  NogyoSyotoku CURRENCY,
+  UsiSyunyu CURRENCY,
+  UsiKeihi CURRENCY,
+  UsiSenjyu CURRENCY,
+  UsiSyotoku CURRENCY,
+  SaSyunyu CURRENCY,
+  SaKeihi CURRENCY,
+  SaSenjyu CURRENCY,
+  SaSyotoku CURRENCY,
+  ZeiGaku CURRENCY,
+  BaikyakuSyunyu CURRENCY,
+  "10-5Per" CURRENCY
+);
+CREATE INDEX NikuTbl_DecID ON NikuTbl (DecID);
+
 -- ===========================================================================
 -- Tax computation: the loss-offset schedule
 -- ===========================================================================

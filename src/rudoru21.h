@@ -44,7 +44,11 @@
 #include "declaration/CSyuruiT.h"
 
 // Income and tax computation
+#include "income/CGensenCyosyuT.h"
+#include "income/CNenkinT.h"
+#include "income/CNikuT.h"
 #include "income/CSK_SyotokuT.h"
+#include "income/CSyotokuUtiwakeT.h"
 #include "taxcalc/CSonekiTsusanT.h"
 
 // Housing credits

@@ -1,6 +1,7 @@
 #include "declaration/DeclarationDb.h"
 
 #include "core/RuntimeError.h"
+#include "frame/ResumeNext.h"
 #include "frame/mSYS.h"
 #include "platform/Registry.h"
 #include "store/CDB.h"
@@ -28,8 +29,34 @@ std::shared_ptr<store::Database> OpenWorkDb() {
   return OpenWithDataPassword(CDB().LOCALDBFILENAME());
 }
 
+namespace {
+
+struct HeldWorkFile {
+  int sessions = 0;
+  std::shared_ptr<store::Database> db;
+};
+HeldWorkFile& Held() {
+  static HeldWorkFile held;
+  return held;
+}
+
+}  // namespace
+
 std::shared_ptr<store::Database> WorkDataFile() {
-  return HasSeparateWorkFile() ? OpenWorkDb() : ProcessDataBase();
+  if (!HasSeparateWorkFile()) return ProcessDataBase();
+  const std::shared_ptr<store::Database>& held = Held().db;
+  return held && held->IsOpen() ? held : OpenWorkDb();
+}
+
+WorkFileSession::WorkFileSession() {
+  if (Held().sessions++ > 0 || !HasSeparateWorkFile()) return;
+  ResumeNext("mDeclarationT::WorkFileSession", [] { Held().db = OpenWorkDb(); });
+}
+
+WorkFileSession::~WorkFileSession() {
+  if (--Held().sessions > 0 || !Held().db) return;
+  ResumeNext("mDeclarationT::WorkFileSession", [] { Held().db->Close(); });
+  Held().db.reset();
 }
 
 }  // namespace rudoru21::mDeclarationT

@@ -21,4 +21,17 @@ std::shared_ptr<store::Database> OpenWithDataPassword(const std::string& path);
 // same file). Raises when it cannot be opened.
 std::shared_ptr<store::Database> WorkDataFile();
 
+// While one lives, WorkDataFile() hands out one connection to the work data
+// file instead of opening the file for every operation: for a caller that runs
+// many operations in a row (entering a whole description). Sessions nest; the
+// file is closed when the outermost ends. A file that cannot be opened is left
+// to the operations, which report it.
+class WorkFileSession {
+ public:
+  WorkFileSession();
+  ~WorkFileSession();
+  WorkFileSession(const WorkFileSession&) = delete;
+  WorkFileSession& operator=(const WorkFileSession&) = delete;
+};
+
 }  // namespace rudoru21::mDeclarationT

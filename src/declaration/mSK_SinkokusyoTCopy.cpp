@@ -1,5 +1,6 @@
 // Copy of the figures between form A and form B when the return changes form.
 #include <exception>
+#include <optional>
 
 #include "declaration/FormLayout.h"
 #include "declaration/mDeclarationT.h"
@@ -121,28 +122,47 @@ void CopyLineRows(const CopyLine& line, CopyDirection direction) {
   }
 }
 
-void CopyWithholdingTotals(CopyDirection direction, const links::WithholdingTotals& breakdown) {
-  if (direction == CopyDirection::AtoB) {
-    RowB(B::kWithholding)->Kingaku = breakdown.allB;
-    RowB(B::kMiscTemporaryWithholding)->Kingaku = breakdown.otherB;
-    RowB(B::kUnpaidWithholding)->Kingaku = breakdown.unpaidB;
-  } else {
-    RowA(A::kWithholding)->Kingaku = breakdown.allA;
-    RowA(A::kMiscTemporaryWithholding)->Kingaku = breakdown.otherA;
-    RowA(A::kUnpaidWithholding)->Kingaku = breakdown.unpaidA;
+// The withholding rows follow the income breakdown's totals. A row entered by
+// hand on the form the return leaves, or any row when the totals cannot be
+// read, is carried across as it stands (amount and hand mark), so that no
+// withholding figure is lost with the change.
+struct WithholdingLine {
+  Long formARow;
+  Long formBRow;
+  Currency links::WithholdingTotals::*totalA;
+  Currency links::WithholdingTotals::*totalB;
+};
+constexpr WithholdingLine kWithholdingLines[] = {
+    {A::kWithholding, B::kWithholding, &links::WithholdingTotals::allA, &links::WithholdingTotals::allB},
+    {A::kMiscTemporaryWithholding, B::kMiscTemporaryWithholding, &links::WithholdingTotals::otherA,
+     &links::WithholdingTotals::otherB},
+    {A::kUnpaidWithholding, B::kUnpaidWithholding, &links::WithholdingTotals::unpaidA,
+     &links::WithholdingTotals::unpaidB},
+};
+
+void CopyWithholdingRows(CopyDirection direction, const std::optional<links::WithholdingTotals>& breakdown) {
+  for (const WithholdingLine& line : kWithholdingLines) {
+    const bool toB = direction == CopyDirection::AtoB;
+    const mSinkokuTBL& from = toB ? *RowA(line.formARow) : *RowB(line.formBRow);
+    mSinkokuTBL& to = toB ? *RowB(line.formBRow) : *RowA(line.formARow);
+    to.AutoCount = from.AutoCount;
+    if (breakdown && from.AutoCount == 0) {
+      to.Kingaku = (*breakdown).*(toB ? line.totalB : line.totalA);
+    } else {
+      to.Kingaku = from.Kingaku;
+    }
   }
 }
 
 }  // namespace
 
 void CopySinkoku(CopyDirection direction) {
-  links::WithholdingTotals withholding;
-  const bool haveTotals =
-      ResumeNext("mSK_SinkokusyoT.CopySinkoku", [&] { withholding = links::BreakdownWithholding().Ask(); });
+  std::optional<links::WithholdingTotals> withholding;
+  ResumeNext("mSK_SinkokusyoT.CopySinkoku", [&] { withholding = links::BreakdownWithholding().Ask(); });
   for (const CopyLine& line : kCopyLines) {
     ResumeNext("mSK_SinkokusyoT.CopySinkoku", [&] { CopyLineRows(line, direction); });
   }
-  if (haveTotals) CopyWithholdingTotals(direction, withholding);
+  ResumeNext("mSK_SinkokusyoT.CopySinkoku", [&] { CopyWithholdingRows(direction, withholding); });
 }
 
 }  // namespace rudoru21::mSK_SinkokusyoT

@@ -33,7 +33,11 @@
 #include "users/CUserT.h"
 #include "engine/Wiring.h"
 #include "frame/ClassFactory.h"
+#include "income/CGensenCyosyuT.h"
+#include "income/CNenkinT.h"
+#include "income/CNikuT.h"
 #include "income/CSK_SyotokuT.h"
+#include "income/CSyotokuUtiwakeT.h"
 #include "losses/CSK_SonsituT.h"
 #include "losses/CSK_SyuseiSinkokuT.h"
 #include "store/CDB.h"
@@ -54,6 +58,10 @@ void RegisterEngineClasses() {
   RegisterClass<CDB>("CDB");
   // Income
   RegisterClass<CSK_SyotokuT>("CSK_SyotokuT");
+  RegisterClass<CSyotokuUtiwakeT>("CSyotokuUtiwakeT");
+  RegisterClass<CGensenCyosyuT>("CGensenCyosyuT");
+  RegisterClass<CNenkinT>("CNenkinT");
+  RegisterClass<CNikuT>("CNikuT");
   RegisterClass<CSonekiTsusanT>("CSonekiTsusanT");
   // Deductions: insurance premiums, donations
   RegisterClass<CSK_SyakaiKojyoT>("CSK_SyakaiKojyoT");

@@ -1,5 +1,6 @@
 #include "income/Wiring.h"
 
+#include "core/RuntimeError.h"
 #include "declaration/ReturnLinks.h"
 #include "income/CSK_SyotokuT.h"
 #include "income/CSyotokuUtiwakeT.h"
@@ -16,9 +17,11 @@ void SummaryFormChange(Long copy, Long offset) {
   if (copy == 2) summary.CopySyotokuBtoA();
 }
 
+// Raises when the entries cannot be read, so that no total of 0 stands in
+// for them.
 links::WithholdingTotals BreakdownWithholding() {
   CSyotokuUtiwakeT breakdown;
-  breakdown.ReFresh();  // a failed refresh keeps the totals it had, and is logged
+  if (breakdown.ReFresh() != 0) throw RuntimeError(err::kDbGeneric, "the income breakdown cannot be read");
   return {breakdown.GensenA(),     breakdown.GensenB(),     breakdown.GensenMinoA(),
           breakdown.GensenMinoB(), breakdown.GensenItijiA(), breakdown.GensenItijiB()};
 }

@@ -98,4 +98,31 @@ void DeleteRows(Database& db, const ScheduleTable& table, Long decID) {
   db.Execute("DELETE FROM " + std::string(table.table) + WhereClause(table), Parameters(table, decID));
 }
 
+Long HighestKey(Database& db, const ScheduleTable& table, Long decID) {
+  const Variant highest = db.Lookup(
+      "SELECT MAX(" + std::string(table.keyColumn) + ") FROM " + std::string(table.table) + WhereClause(table),
+      Parameters(table, decID));
+  return highest.IsNull() ? 0 : highest.ToLong();
+}
+
+bool WriteRow(Database& db, const ScheduleTable& table, Long decID, const BoundRow& row) {
+  std::vector<Variant> params = Parameters(table, decID);
+  params.emplace_back(row.key);
+  Transaction tx(db);
+  auto rs = db.OpenRecordset("SELECT * FROM " + std::string(table.table) + WhereClause(table) + " AND " +
+                                 std::string(table.keyColumn) + "=?",
+                             params, LockMode::Optimistic);
+  const bool added = rs->IsEOF();
+  if (added) {
+    rs->AddNew();
+  } else {
+    rs->Edit();
+  }
+  row.transfer(*rs, TransferDirection::Write);
+  rs->Update();
+  rs->Close();
+  tx.Commit();
+  return added;
+}
+
 }  // namespace rudoru21::store

@@ -63,6 +63,13 @@ Long ForEachStoredRow(Database& db, const ScheduleTable& table, Long decID, cons
 // Deletes the return's rows of the schedule.
 void DeleteRows(Database& db, const ScheduleTable& table, Long decID);
 
+// For schedules written a row at a time: the highest key of the return's
+// rows (0 when there is none), and the write of one row, which rewrites the
+// row of its key or adds it when there is none (true then), in one
+// transaction level of `db`.
+Long HighestKey(Database& db, const ScheduleTable& table, Long decID);
+bool WriteRow(Database& db, const ScheduleTable& table, Long decID, const BoundRow& row);
+
 // A single-record schedule: the first stored row.
 template <class Record>
 Long LoadRecord(Database& db, const ScheduleTable& table, Long decID, Record& record) {

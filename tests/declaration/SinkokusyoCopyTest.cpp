@@ -1,6 +1,7 @@
 // Copy of the return form figures between form A and form B on a form change.
 #include <gtest/gtest.h>
 
+#include "core/RuntimeError.h"
 #include "declaration/CSK_SinkokusyoT.h"
 #include "declaration/mDeclarationT.h"
 #include "declaration/mSK_SinkokusyoT.h"
@@ -8,7 +9,8 @@
 #include "deductions/mSK_KafuKojyoT.h"
 #include "deductions/mSK_SyakaiKojyoT.h"
 #include "frame/ClassFactory.h"
-#include "income/mSyotokuUtiwakeT.h"
+#include "declaration/ReturnLinks.h"
+#include "frame/EngineWiring.h"
 #include "support/CurrencyPrinter.h"
 #include "taxcalc/mZei.h"
 
@@ -118,14 +120,25 @@ TEST_F(SinkokusyoCopy, FormBToFormACopiesBackWithoutResets) {
   EXPECT_EQ(mSK_KafuKojyoT::Current().Kafu, 1);
 }
 
+// The breakdown stands in through its link with fixed totals.
+void StandInBreakdown(const links::WithholdingTotals& totals) {
+  EnsureEngineWired();
+  links::BreakdownWithholding().Connect("CSyotokuUtiwakeT", [totals] { return totals; });
+}
+
+links::WithholdingTotals SomeTotals() {
+  links::WithholdingTotals t;
+  t.allA = Currency(120'000);
+  t.allB = Currency(150'000);
+  t.otherA = Currency(3'000);
+  t.otherB = Currency(4'000);
+  t.unpaidA = Currency(500);
+  t.unpaidB = Currency(600);
+  return t;
+}
+
 TEST_F(SinkokusyoCopy, WithholdingRowsComeFromTheBreakdownTotals) {
-  mSyotokuUtiwakeGensenTBL& g = mSyotokuUtiwakeT::Data().gensen;
-  g.AllA = Currency(120'000);
-  g.AllB = Currency(150'000);
-  g.ItijiA = Currency(3'000);
-  g.ItijiB = Currency(4'000);
-  g.MinoA = Currency(500);
-  g.MinoB = Currency(600);
+  StandInBreakdown(SomeTotals());
   Fill(RowA(41), 1);
   form.CopySinkokuAtoB();
   EXPECT_EQ(RowB(52)->Kingaku, Currency(150'000));
@@ -135,6 +148,33 @@ TEST_F(SinkokusyoCopy, WithholdingRowsComeFromTheBreakdownTotals) {
   EXPECT_EQ(RowA(41)->Kingaku, Currency(120'000));
   EXPECT_EQ(RowA(46)->Kingaku, Currency(3'000));
   EXPECT_EQ(RowA(47)->Kingaku, Currency(500));
+}
+
+TEST_F(SinkokusyoCopy, WithholdingEnteredByHandGoesAcrossWithItsMark) {
+  StandInBreakdown(SomeTotals());
+  Fill(RowA(41), 88'000, 1);
+  Fill(RowA(46), 2'000, 0);
+  RowB(52)->AutoCount = 0;
+  RowB(61)->AutoCount = 1;  // a mark of the form B row's past does not stay
+  form.CopySinkokuAtoB();
+  EXPECT_EQ(RowB(52)->Kingaku, Currency(88'000));
+  EXPECT_EQ(RowB(52)->AutoCount, 1);
+  EXPECT_EQ(RowB(61)->Kingaku, Currency(4'000));
+  EXPECT_EQ(RowB(61)->AutoCount, 0);
+}
+
+TEST_F(SinkokusyoCopy, WithholdingGoesAcrossAsItStandsWhenTheBreakdownCannotBeRead) {
+  EnsureEngineWired();
+  links::BreakdownWithholding().Connect("CSyotokuUtiwakeT", []() -> links::WithholdingTotals {
+    throw RuntimeError(3146, "unreadable");
+  });
+  Fill(RowB(52), 70'000);
+  Fill(RowB(61), 1'000);
+  Fill(RowB(62), 300);
+  form.CopySinkokuBtoA();
+  EXPECT_EQ(RowA(41)->Kingaku, Currency(70'000));
+  EXPECT_EQ(RowA(46)->Kingaku, Currency(1'000));
+  EXPECT_EQ(RowA(47)->Kingaku, Currency(300));
 }
 
 TEST_F(SinkokusyoCopy, CreatableByItsRegisteredNameForTheFormChange) {
