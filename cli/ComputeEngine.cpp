@@ -246,6 +246,7 @@ void EnterSchedules(const ComputeDescription& d) {
     EnterPersonalDeductions(d);
     EnterInsurance(d);
     EnterDonations(d);
+    EnterFamily(d);
   } catch (const std::runtime_error& e) {
     Fail(e.what());
   }
@@ -325,6 +326,7 @@ ReturnReport ComputeReturn(const ComputeDescription& d) {
   ReportPersonalDeductions(report);
   ReportInsurance(report);
   ReportDonations(report);
+  ReportFamily(report);
   report.declarationId = declaration.DeclarationID();
   report.taxpayerNumber = taxpayer.KumiaiNo();
   report.taxpayerName = taxpayer.UserName();

@@ -308,7 +308,8 @@ ComputeDescription ParseDescription(const std::string& jsonText) {
   const json& doc = parsed;
   if (!doc.is_object()) throw InputError("", "the description must be a JSON object, not " + TypeName(doc));
   RequireKnownMembers(doc, "", {"taxpayer", "form", "blue", "third_table", "loss_return", "income", "rows", "options",
-                                "medical", "status", "casualty", "insurance", "donations"});
+                                "medical", "status", "casualty", "insurance", "donations", "spouse",
+                                "dependants"});
 
   ComputeDescription d;
   if (!doc.contains("form")) throw InputError("form", "is required (\"A\" or \"B\")");
@@ -355,6 +356,7 @@ ComputeDescription ParseDescription(const std::string& jsonText) {
   ReadPersonalDeductions(doc, d);
   ReadInsurance(doc, d);
   ReadDonations(doc, d);
+  ReadFamily(doc, d);
   return d;
 }
 

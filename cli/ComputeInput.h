@@ -8,6 +8,7 @@
 #include "core/Date.h"
 #include "core/Types.h"
 #include "ComputeDonations.h"
+#include "ComputeFamily.h"
 #include "ComputeInsurance.h"
 #include "ComputePersonalDeductions.h"
 
@@ -64,6 +65,7 @@ struct ComputeDescription {
   PersonalDeductionsInput personal;   // "medical", "status", "casualty"
   std::optional<InsuranceInput> insurance;  // "insurance"; none: empty schedules
   std::optional<DonationsInput> donations;  // "donations"; none: empty schedules
+  FamilyInput family;                 // "spouse", "dependants"
 
   // The return's form type bits (B_Type): 0 form A; 1 form B, + 2 blue,
   // + 4 third table, + 8 loss return.

@@ -30,7 +30,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char kSpouseNumber[] = "123456789018";
-constexpr char kChildNumber[] = "987654321098";
+constexpr char kChildNumber[] = "987654321093";
 constexpr char kParentNumber[] = "111111111118";
 
 std::string FileBytes(const fs::path& path) {
