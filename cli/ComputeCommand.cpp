@@ -44,7 +44,9 @@ const char kComputeUsage[] =
     "                 \"earthquake\": {\"earthquake\": 30000, \"long_term_old\": 12000},\n"
     "                 \"policies\": [{\"kind\": \"life\", \"company\": \"...\", \"premium\": 80000, \"outside_year_end\": 0}]},\n"
     "   \"donations\": {\"deduction\": 50000, \"political\": 20000, \"npo\": 0, \"public_interest\": 10000,\n"
-    "                 \"items\": [{\"type\": 2, \"payee\": \"...\", \"address\": \"...\", \"amount\": 20000, \"date\": \"2021-06-01\"}]}}\n"
+    "                 \"items\": [{\"type\": 2, \"payee\": \"...\", \"address\": \"...\", \"amount\": 20000, \"date\": \"2021-06-01\"}]},\n"
+    "   \"losses\": [{\"year\": 2020, \"kind\": \"blue\", \"amount\": 1000000}],   (loss return only)\n"
+    "   \"amend\": true}   (an amended return of the stored return, form B)\n"
     "\n"
     "Exit status: 0 done; 2 bad arguments or description (nothing is written);\n"
     "1 the engine failed (the message names the event log).\n";
@@ -132,6 +134,9 @@ int RunCompute(const std::vector<std::string>& args) {
     std::cout << (parsed.json ? ReportJson(report) : ReportTable(report));
     return 0;
   } catch (const NoInstallation& e) {
+    std::cerr << "rudoru21 compute: " << e.what() << "\n";
+    return 2;
+  } catch (const DescriptionRefused& e) {
     std::cerr << "rudoru21 compute: " << e.what() << "\n";
     return 2;
   } catch (const ReturnInUse& e) {

@@ -1,6 +1,9 @@
 // Drives the engine through one return as a front end does.
 #include "ComputeEngine.h"
 
+#include "ComputeAmend.h"
+#include "ComputeLosses.h"
+
 #include <filesystem>
 #include <iostream>
 #include <vector>
@@ -22,13 +25,14 @@
 #include "store/Installer.h"
 #include "taxpayers/CGroupT.h"
 #include "taxpayers/CKumiaiT.h"
+#include "taxpayers/mGroupT.h"
 
 namespace rudoru21::cli {
 
 namespace {
 
 constexpr const char* kRegistryFileName = "registry.reg";
-constexpr Long kDefaultGroupID = 1;
+constexpr Long kDefaultGroupID = mGroupT::kDefaultGroupID;
 constexpr Long kKeptWithBlue = BType::kKeep32;
 
 // The engine's message boxes during a run: printed to standard error and
@@ -52,11 +56,6 @@ class EngineMessages {
  private:
   std::size_t count_ = 0;
 };
-
-[[noreturn]] void Fail(const std::string& what) {
-  SysEvLogWrite(EvLogKind::kError, "compute: " + what);
-  throw EngineFailure(what, SysBlock().EvLogFile);
-}
 
 // Closes the process-wide database when the run ends, however it ends.
 class OpenDataFile {
@@ -262,6 +261,11 @@ void SaveReturn(CDeclarationT& declaration, const EngineMessages& messages) {
 
 }  // namespace
 
+void Fail(const std::string& what) {
+  SysEvLogWrite(EvLogKind::kError, "compute: " + what);
+  throw EngineFailure(what, SysBlock().EvLogFile);
+}
+
 std::string DefaultInstallationRoot() {
   const std::optional<std::string> data = platform::LocalAppDataFolder();
   if (!data) throw EngineFailure("the user's data folder is unknown (set HOME or XDG_DATA_HOME)", "");
@@ -302,6 +306,7 @@ ReturnReport ComputeReturn(const ComputeDescription& d) {
   EngineMessages messages;
   OpenDataFile data;
   StartEngine(data);
+  RefuseAmendmentThatCannotStart(d);
   SelectDefaultGroup();
 
   const Long formType = d.FormTypeBits();
@@ -312,6 +317,7 @@ ReturnReport ComputeReturn(const ComputeDescription& d) {
   Claim claim(declaration);
   const Long storedType = OpenReturn(declaration, claim, taxpayer, formType, messages);
   ChangeForm(declaration, storedType, formType);
+  OpenAmendment(d, storedType);
 
   CSK_SyotokuT summary;
   SetOptions(summary, d.options);
@@ -319,6 +325,7 @@ ReturnReport ComputeReturn(const ComputeDescription& d) {
   EnterIncome(summary, d);
   EnterSchedules(d);
   declaration.CalculateAB();
+  ApplyLosses(d);
   EnterFormLines(d);
   SaveReturn(declaration, messages);
 
@@ -330,6 +337,8 @@ ReturnReport ComputeReturn(const ComputeDescription& d) {
   report.declarationId = declaration.DeclarationID();
   report.taxpayerNumber = taxpayer.KumiaiNo();
   report.taxpayerName = taxpayer.UserName();
+  ReportLosses(report, d);
+  ReportAmendment(report, d);
   if (claim.Release() != 0) Fail("the return " + std::to_string(report.declarationId) + " cannot be released");
   return report;
 }

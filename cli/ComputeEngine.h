@@ -27,6 +27,18 @@ class ReturnInUse : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The description does not fit what the data file holds (an amendment of a
+// return that is not stored, or of one with every amendment used): nothing
+// is written.
+class DescriptionRefused : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Writes `what` to the event log of the run and raises EngineFailure naming
+// that log.
+[[noreturn]] void Fail(const std::string& what);
+
 // A --root folder without an installation.
 class NoInstallation : public std::runtime_error {
  public:

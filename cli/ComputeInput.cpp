@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ComputeAmend.h"
+#include "ComputeLosses.h"
 #include "DescriptionReading.h"
 #include "declaration/FormLayout.h"
 #include "declaration/IncomeKind.h"
@@ -205,13 +207,14 @@ RowInput ReadRow(const json& v, const std::string& path, const ComputeDescriptio
 }
 
 // Entries whose figure needs a schedule the engine does not build yet are
-// refused rather than computed into a wrong return: a loss return (the loss
-// carry-forward schedule), any entry on the housing credits row (composed by
-// the housing credit schedules, which overwrite it) and an entry on the loss
-// carried forward.
+// refused rather than computed into a wrong return: a loss return with the
+// third table (the fourth table's separately taxed incomes) and any entry on
+// the housing credits row (composed by the housing credit schedules, which
+// overwrite it).
 void RefuseEntriesOfUnbuiltSchedules(const ComputeDescription& d) {
-  if (d.lossReturn) {
-    throw InputError("loss_return", "a loss return needs the loss carry-forward schedule, which is not built yet");
+  if (d.lossReturn && d.thirdTable) {
+    throw InputError("loss_return", "a loss return with the third table needs the separately taxed incomes of the "
+                                    "fourth table, which this format does not take yet");
   }
   using layout::RowId::kHousingRetrofitCredit;
   const auto lineOf = [&](Long id) { return layout::PlaceOfRowId(id, d.formB)->line; };
@@ -223,9 +226,6 @@ void RefuseEntriesOfUnbuiltSchedules(const ComputeDescription& d) {
       throw InputError(path, "row " + std::to_string(kHousingRetrofitCredit) +
                                  " (housing credits) is composed by the housing credit schedules, which are not built "
                                  "yet");
-    }
-    if (d.formB && entry.row == layout::FormB::kLossCarriedForward) {
-      throw InputError(path, "the loss carried forward comes from the loss carry-forward schedule, which is not built yet");
     }
   }
 }
@@ -308,8 +308,8 @@ ComputeDescription ParseDescription(const std::string& jsonText) {
   const json& doc = parsed;
   if (!doc.is_object()) throw InputError("", "the description must be a JSON object, not " + TypeName(doc));
   RequireKnownMembers(doc, "", {"taxpayer", "form", "blue", "third_table", "loss_return", "income", "rows", "options",
-                                "medical", "status", "casualty", "insurance", "donations", "spouse",
-                                "dependants"});
+                                "medical", "status", "casualty", "insurance", "donations", "losses", "amend",
+                                "spouse", "dependants"});
 
   ComputeDescription d;
   if (!doc.contains("form")) throw InputError("form", "is required (\"A\" or \"B\")");
@@ -356,6 +356,8 @@ ComputeDescription ParseDescription(const std::string& jsonText) {
   ReadPersonalDeductions(doc, d);
   ReadInsurance(doc, d);
   ReadDonations(doc, d);
+  ReadLossesSection(doc, d);
+  ReadAmendSection(doc, d);
   ReadFamily(doc, d);
   return d;
 }

@@ -53,6 +53,15 @@ struct OptionsInput {
   bool specificExpenditure = false;   // specific-expenditure rule for salary
 };
 
+// A loss carried from an earlier year ("losses"): its year (2018 to 2020), its
+// line in that year's block of the fourth table's carried_loss grid, and the
+// part not yet deducted.
+struct CarriedLossInput {
+  Long year = 0;
+  Long line = 0;
+  Currency amount;
+};
+
 struct ComputeDescription {
   TaxpayerInput taxpayer;
   bool formB = false;
@@ -65,7 +74,9 @@ struct ComputeDescription {
   PersonalDeductionsInput personal;   // "medical", "status", "casualty"
   std::optional<InsuranceInput> insurance;  // "insurance"; none: empty schedules
   std::optional<DonationsInput> donations;  // "donations"; none: empty schedules
-  FamilyInput family;                 // "spouse", "dependants"
+  std::vector<CarriedLossInput> losses;  // "losses": needs loss_return
+  bool amend = false;                    // "amend": start an amendment of the stored return
+  FamilyInput family;                    // "spouse", "dependants"
 
   // The return's form type bits (B_Type): 0 form A; 1 form B, + 2 blue,
   // + 4 third table, + 8 loss return.

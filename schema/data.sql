@@ -459,6 +459,142 @@ CREATE TABLE SK_ZatsusonRisaiTBL (
 CREATE INDEX SK_ZatsusonRisaiTBL_DecID ON SK_ZatsusonRisaiTBL (DecID, GyoNumber);
 
 -- ===========================================================================
+-- Losses and amended returns: the loss schedule (fourth table) and the
+-- amendments of a return
+-- ===========================================================================
+
+-- The four grids of the loss schedule, one row per grid row (GyoNumber 1 to
+-- 12, 9, 3 and 22); CyohyoID is always 0.
+CREATE TABLE SK_SonsitsuSyotokuTBL (
+  DecID LONG,
+  CyohyoID LONG,
+  GyoNumber LONG,
+  Kubun TEXT,
+  Basyo TEXT,
+  Syumoku TEXT,
+  Syunyu CURRENCY,
+  Keihi CURRENCY,
+  Sasihiki CURRENCY,
+  TokubetsuKojyo CURRENCY,
+  Syotoku CURRENCY,
+  Gensen CURRENCY
+);
+CREATE INDEX SK_SonsitsuSyotokuTBL_DecID ON SK_SonsitsuSyotokuTBL (DecID, GyoNumber);
+
+CREATE TABLE SK_SonsitsuSonekiTBL (
+  DecID LONG,
+  CyohyoID LONG,
+  GyoNumber LONG,
+  TusanMae CURRENCY,
+  Tusan1 CURRENCY,
+  Tusan2 CURRENCY,
+  Tusan3 CURRENCY,
+  Syotoku CURRENCY
+);
+CREATE INDEX SK_SonsitsuSonekiTBL_DecID ON SK_SonsitsuSonekiTBL (DecID, GyoNumber);
+
+CREATE TABLE SK_SonsitsuSongaiTBL (
+  DecID LONG,
+  CyohyoID LONG,
+  GyoNumber LONG,
+  Kind TEXT,
+  Genin TEXT,
+  SongaiDate DATETIME,
+  Songai CURRENCY,
+  Hoten CURRENCY,
+  Sasihiki CURRENCY
+);
+CREATE INDEX SK_SonsitsuSongaiTBL_DecID ON SK_SonsitsuSongaiTBL (DecID, GyoNumber);
+
+-- Three blocks of seven rows (the losses of the third, second and first year
+-- back) and row 22, whose Yokunen is the loss return's total income after
+-- the carried losses.
+CREATE TABLE SK_SonsitsuKurikosiTBL (
+  DecID LONG,
+  CyohyoID LONG,
+  GyoNumber LONG,
+  Zennen CURRENCY,
+  Honnen CURRENCY,
+  Yokunen CURRENCY
+);
+CREATE INDEX SK_SonsitsuKurikosiTBL_DecID ON SK_SonsitsuKurikosiTBL (DecID, GyoNumber);
+
+-- One row per return each.
+CREATE TABLE SK_SonsitsuYokunenigoTBL (
+  DecID LONG,
+  CyohyoID LONG,
+  Kind TEXT,
+  Genin TEXT,
+  SongaiDate DATETIME,
+  Songai CURRENCY,
+  Hoten CURRENCY,
+  Sasihiki CURRENCY,
+  Zatsu CURRENCY,
+  Jyoto CURRENCY,
+  Haitou CURRENCY,
+  HaitouUtiZatu CURRENCY
+);
+CREATE INDEX SK_SonsitsuYokunenigoTBL_DecID ON SK_SonsitsuYokunenigoTBL (DecID);
+
+CREATE TABLE SK_SonsitsuTekiyoTBL (
+  DecID LONG,
+  CyohyoID LONG,
+  Kabusiki LONG,
+  Syohin LONG,
+  Jyobun TEXT
+);
+CREATE INDEX SK_SonsitsuTekiyoTBL_DecID ON SK_SonsitsuTekiyoTBL (DecID);
+
+CREATE TABLE SK_SonsitsuKurikosuTBL (
+  DecID LONG,
+  CyohyoID LONG,
+  Aoiro CURRENCY,
+  Tokutei CURRENCY,
+  Hendo CURRENCY,
+  Sanrinigai CURRENCY,
+  Sanrin CURRENCY
+);
+CREATE INDEX SK_SonsitsuKurikosuTBL_DecID ON SK_SonsitsuKurikosuTBL (DecID);
+
+-- The amendment slots: three rows per return (SyuseiNo 1 to 3); a slot with
+-- no CreateDate is free.
+CREATE TABLE SK_SyuseiSinkokuNoTBL (
+  DecID LONG,
+  SyuseiNo LONG,
+  CreateDate DATETIME
+);
+CREATE INDEX SK_SyuseiSinkokuNoTBL_DecID ON SK_SyuseiSinkokuNoTBL (DecID, SyuseiNo);
+
+-- 53 rows per amendment: the figures of the return when the amendment was
+-- started (rows 1 to 51) and the two increases (rows 52 and 53).
+CREATE TABLE SK_SyuseiSinkokuTBL (
+  DecID LONG,
+  SyuseiNo LONG,
+  GyoNumber LONG,
+  RecName TEXT,
+  Kingaku CURRENCY,
+  AutoCount LONG,
+  Text1 TEXT,
+  Text2 TEXT,
+  "Check" TEXT
+);
+CREATE INDEX SK_SyuseiSinkokuTBL_DecID ON SK_SyuseiSinkokuTBL (DecID, SyuseiNo, GyoNumber);
+
+-- The explanatory lines of an amendment, by kind (RType 1 to 7) and line.
+CREATE TABLE SK_SyuseiSinkokuMeisaiTBL (
+  DecID LONG,
+  SyuseiNo LONG,
+  RType LONG,
+  GyoNumber LONG,
+  Meisai1 TEXT,
+  Meisai2 TEXT,
+  Kingaku1 CURRENCY,
+  Kingaku2 CURRENCY,
+  Reason TEXT
+);
+CREATE INDEX SK_SyuseiSinkokuMeisaiTBL_DecID ON SK_SyuseiSinkokuMeisaiTBL (DecID, SyuseiNo);
+
+-- ===========================================================================
 -- Work-file detail tables (shared with work.sql)
 -- ===========================================================================
 

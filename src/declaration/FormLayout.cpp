@@ -270,6 +270,14 @@ static_assert(std::size(kFormALabels) == static_cast<std::size_t>(FormA::kRows))
 static_assert(std::size(kFormBLabels) == static_cast<std::size_t>(FormB::kLabels));
 static_assert(std::size(kThirdTableLabels) == static_cast<std::size_t>(ThirdTable::kRows));
 static_assert(std::size(kAmendedLabels) == static_cast<std::size_t>(AmendedTable::kLabels));
+// The amended table's named lines carry the labels of their form B lines.
+static_assert(kAmendedLabels[AmendedTable::kTotalIncome - 1] == "所得金額合計");
+static_assert(kAmendedLabels[AmendedTable::kTotalDeductions - 1] == "所得控除合計");
+static_assert(kAmendedLabels[AmendedTable::kSpouse - 1] == "配偶者（特別）控除");
+static_assert(kAmendedLabels[AmendedTable::kDeclaredTax - 1] == "申告納税額");
+static_assert(kAmendedLabels[AmendedTable::kAmountToPay - 1] == "納める税金");
+static_assert(kAmendedLabels[AmendedTable::kForeignTaxCredit - 1] == "外国税額控除");
+static_assert(kAmendedLabels[AmendedTable::kGeneralTax - 1] == "税額・２８対応");
 
 }  // namespace
 

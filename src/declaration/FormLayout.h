@@ -264,16 +264,89 @@ inline constexpr Long kRows = 46;
 inline constexpr Long kLastBySinkokuBun = 45;
 }  // namespace ThirdTable
 
-// The amended-return table's rows belong to its schedule; the tax
-// computation reads and writes these.
+// The amended-return table's rows belong to its schedule (CSK_SyuseiSinkokuT):
+// a copy of the return's figures when the amendment was started, and the two
+// increases the tax computation writes.
 namespace AmendedTable {
+inline constexpr Long kFirstIncome = 1;                 // 所得・営業等 (lines 1 to 12: form B lines 13 to 24)
+inline constexpr Long kSalaryIncome = 6;                // 所得・給与
+inline constexpr Long kTotalIncome = 12;                // 所得金額合計
+inline constexpr Long kFirstSeparateIncome = 13;        // the first kind of separately taxed income (no label)
+inline constexpr Long kOtherSeparateIncome = 14;        // the other kinds (no label)
+inline constexpr Long kFirstDeduction = 15;             // 社会保険料控除 (lines 15 to 28: form B lines 25 to 38)
+inline constexpr Long kWidowSingleParent = 19;          // 寡婦、ひとり親控除
+inline constexpr Long kSpouse = 21;                     // 配偶者（特別）控除
+inline constexpr Long kDependants = 22;                 // 扶養控除
+inline constexpr Long kMedical = 26;                    // 医療費控除
+inline constexpr Long kDonation = 27;                   // 寄附金控除
+inline constexpr Long kTotalDeductions = 28;            // 所得控除合計
+inline constexpr Long kGeneralTaxable = 29;             // 課税所得・９対応
+inline constexpr Long kFirstSeparateTaxable = 30;       // 課税所得・１０対応
+inline constexpr Long kOtherSeparateTaxable = 31;       // 課税所得・１１対応
 inline constexpr Long kFirstTax = 32;                   // 税額・２８対応
-inline constexpr Long kLastTax = 34;                    // 税額・３０対応
+inline constexpr Long kGeneralTax = kFirstTax;
+inline constexpr Long kFirstSeparateTax = 33;           // 税額・２９対応
+inline constexpr Long kOtherSeparateTax = 34;           // 税額・３０対応
+inline constexpr Long kLastTax = 34;
 inline constexpr Long kTaxTotal = 35;                   // ３１～３３合計
+inline constexpr Long kDividendCredit = 36;             // 配当控除 (lines 36 to 51: form B lines 41 to 56)
+inline constexpr Long kUnnamedCredit = 37;              // ()
+inline constexpr Long kHousingLoanCredit = 38;          // 住宅借入金等特別控除
+inline constexpr Long kPoliticalDonationCredit = 39;    // 政党等寄附金特別控除
+inline constexpr Long kHousingRetrofitCredit = 40;      // 住宅耐震改修特別控除
+inline constexpr Long kNetTax = 41;                     // 差引所得税額
+inline constexpr Long kForeignTaxCredit = 46;           // 外国税額控除
+inline constexpr Long kDeclaredTax = 48;                // 申告納税額
+inline constexpr Long kAmountToPay = 50;                // 納める税金
 inline constexpr Long kRefund = 51;                     // 還付される税金, the last labelled line
 inline constexpr Long kDeclaredTaxIncrease = 52;        // 申告納税額増加額 (no label)
 inline constexpr Long kThirdPeriodIncrease = 53;        // 第３期分増加額 (no label)
 inline constexpr Long kLabels = 51;
+inline constexpr Long kRows = 53;
+
+// Lines copied from form B when an amendment starts: lines first..last take
+// form B lines firstFormB onwards.
+struct CopiedLines {
+  Long first = 0, last = 0;
+  Long firstFormB = 0;
+};
+inline constexpr std::array<CopiedLines, 3> kCopiedFromFormB = {{
+    {kFirstIncome, kTotalIncome, FormB::kBusinessIncome},
+    {kFirstDeduction, kTotalDeductions, FormB::kSocialInsurance},
+    {kDividendCredit, kRefund, FormB::kDividendCredit},
+}};
+// Lines that take the category mark (Text2) of a form B line, and with
+// withText1 its first text (Text1) too.
+struct CopiedMark {
+  Long line = 0;
+  Long formB = 0;
+  bool withText1 = false;
+};
+inline constexpr std::array<CopiedMark, 10> kMarksFromFormB = {{
+    {kSalaryIncome, FormB::kSalaryIncome, false},
+    {kWidowSingleParent, FormB::kWidowSingleParent, false},
+    {kSpouse, FormB::kSpouse, true},
+    {kDependants, FormB::kDependants, false},
+    {kMedical, FormB::kMedical, false},
+    {kDonation, FormB::kDonation, false},
+    {kHousingLoanCredit, FormB::kHousingLoanCredit, true},
+    {kPoliticalDonationCredit, FormB::kPoliticalDonationCredit, false},
+    {kHousingRetrofitCredit, FormB::kHousingRetrofitCredit, false},
+    {kForeignTaxCredit, FormB::kForeignTaxCredit, false},
+}};
+// The "()" line takes the mark of form B's "()" line, and the text below as
+// its name when that mark is "1".
+inline constexpr std::string_view kUnnamedCreditMarkOne = "1";
+inline constexpr std::string_view kUnnamedCreditName = "投資税額等";
+// The name of the net-tax line is the return's reduction text (GetMen).
+inline constexpr Long kReductionTextLine = kNetTax;
+// The name of each other separately taxed kind gathered on line 14 when
+// there are several.
+inline constexpr std::string_view kSeveralSeparateKinds = "その他";
+// The kinds of separately taxed income the amended table names, 1 to 7.
+inline constexpr std::array<std::string_view, 7> kSeparateKindLabels = {
+    "短期譲渡", "長期譲渡", "株式等の譲渡等", "上場株式等の配当等", "先物取引", "山林", "退職",
+};
 }  // namespace AmendedTable
 
 // ---- Row IDs ----

@@ -31,6 +31,8 @@
 #include "engine/Wiring.h"
 #include "frame/ClassFactory.h"
 #include "income/CSK_SyotokuT.h"
+#include "losses/CSK_SonsituT.h"
+#include "losses/CSK_SyuseiSinkokuT.h"
 #include "store/CDB.h"
 #include "taxcalc/CSonekiTsusanT.h"
 #include "taxpayers/CGroupT.h"
@@ -71,6 +73,9 @@ void RegisterEngineClasses() {
   RegisterClass<CSK_ZatsusonKojyoT>("CSK_ZatsusonKojyoT");
   RegisterClass<CSK_ZatsusonRisaiT>("CSK_ZatsusonRisaiT");
   RegisterClass<CSK_ZatsusonSaigaiT>("CSK_ZatsusonSaigaiT");
+  // Losses and amended returns
+  RegisterClass<CSK_SonsituT>("CSK_SonsituT");
+  RegisterClass<CSK_SyuseiSinkokuT>("CSK_SyuseiSinkokuT");
   RegisterClass<CUserT>("CUserT");
   RegisterClass<CSysInfoT>("CSysInfoT");
   RegisterClass<CGroupT>("CGroupT");

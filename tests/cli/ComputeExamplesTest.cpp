@@ -9,6 +9,10 @@
 #include <vector>
 
 #include "CliRun.h"
+#include "core/Variant.h"
+#include "frame/CSYS.h"
+#include "store/CDB.h"
+#include "store/Database.h"
 #include "support/TestInstallation.h"
 
 namespace rudoru21::test {
@@ -65,6 +69,18 @@ const ExampleCase kExamples[] = {
       {25, 850000}, {33, 480000}, {38, 1330000}, {39, 4980000}, {40, 568500}, {41, 120000}, {46, 448500},
       {48, 448500}, {49, 9418}, {50, 457918}, {52, 393580}, {53, 64300}, {54, 30000}, {55, 34300}, {56, 0}},
      {25, 52, 54}},
+    {"loss.json",
+     "B",
+     {-1000000, 480000, 0, 0, 0, 0, 25600, 0, 25600},
+     {{1, 6000000}, {6, 1550000}, {13, -2000000}, {18, 1000000}, {24, -1000000}, {33, 480000}, {38, 480000},
+      {39, 0}, {40, 0}, {50, 0}, {52, 25600}, {53, -25600}, {55, 0}, {56, 25600}, {63, 0}},
+     {52}},
+    {"carried_loss.json",
+     "B",
+     {2000000, 930000, 1070000, 53500, 1123, 54623, 0, 54600, 0},
+     {{1, 12000000}, {13, 3000000}, {24, 2000000}, {25, 450000}, {33, 480000}, {38, 930000}, {39, 1070000},
+      {40, 53500}, {49, 1123}, {50, 54623}, {53, 54600}, {55, 54600}, {63, 1000000}},
+     {25}},
     {"deductions.json",
      "A",
      {2760000, 1994000, 766000, 38300, 804, 39104, 80000, 0, 40896},
@@ -124,6 +140,115 @@ INSTANTIATE_TEST_SUITE_P(Examples, ComputeExamplesTest, ::testing::ValuesIn(kExa
                            std::string name = info.param.file;
                            return name.substr(0, name.find('.'));
                          });
+
+json RunJson(const std::vector<std::string>& args) {
+  const CliResult r = RunCli(args);
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  return r.exitCode == 0 ? json::parse(r.out) : json::object();
+}
+
+TEST(ComputeLossExamplesTest, TheFourthTableCarriesTheNetLossOfTheYear) {
+  TestInstallation inst;
+  const json loss = RunJson({"compute", ExamplePath("loss.json"), "--root", inst.Root(), "--json"});
+  const json& f = loss["schedules"]["fourth_table"];
+  EXPECT_EQ(f["income_after_offset"], -1000000);
+  EXPECT_EQ(f["loss_of_the_year_carried_forward"], 1000000);
+  EXPECT_EQ(f["carried_to_2022"], 1000000);
+  EXPECT_FALSE(f.contains("2020_blue"));
+  EXPECT_FALSE(loss["schedules"].contains("amendment"));
+}
+
+TEST(ComputeLossExamplesTest, TheFourthTableDeductsTheLossCarriedFrom2020) {
+  TestInstallation inst;
+  const json carried = RunJson({"compute", ExamplePath("carried_loss.json"), "--root", inst.Root(), "--json"});
+  const json expected = json::parse(R"({"income_after_offset": 3000000, "2020_blue": 1000000,
+      "2020_blue_deducted": 1000000, "2020_blue_carried_forward": 0, "carried_loss_deducted": 1000000,
+      "income_after_carried_losses": 2000000, "loss_of_the_year_carried_forward": 0, "carried_to_2022": 0})");
+  EXPECT_EQ(carried["schedules"]["fourth_table"], expected);
+}
+
+// Runs `statements` on the installation's data file in this process, between
+// runs of the command.
+void OnTheDataFile(const std::vector<std::pair<std::string, std::vector<Variant>>>& statements) {
+  CSYS sys;
+  ASSERT_EQ(sys.Initial(), 0);
+  ASSERT_EQ(CDB().Initial(&sys).ToLong(), 0);
+  ASSERT_EQ(CDB().DBOpen(), 0);
+  for (const auto& [sql, params] : statements) CDB().MyDataBase()->Execute(sql, params);
+  CDB().DBClose();
+}
+
+// The amended return of business.json: the return as filed is the
+// amendment's copy.
+TEST(ComputeAmendedExampleTest, ShowsTheIncreaseOverTheReturnAsFiled) {
+  TestInstallation inst;
+  RunJson({"compute", ExamplePath("business.json"), "--root", inst.Root(), "--json"});
+  const json amended = RunJson({"compute", ExamplePath("amended.json"), "--root", inst.Root(), "--json"});
+  EXPECT_EQ(amended["totals"]["refund"], 24440);
+  const json expected = json::parse(R"({"number": 1, "started_now": 1,
+      "previous_declared_tax": -40776, "previous_to_pay": 0, "previous_refund": 40776,
+      "declared_tax": -24440, "to_pay": 0, "refund": 24440,
+      "declared_tax_increase": 16336, "third_period_increase": 16300})");
+  EXPECT_EQ(amended["schedules"]["amendment"], expected);
+}
+
+// A run without "amend" on a taxpayer in amended-return mode changes the
+// latest amendment: its figures come from the data file.
+TEST(ComputeAmendedExampleTest, ALaterRunFollowsTheStoredLatestAmendment) {
+  TestInstallation inst;
+  const json filed = RunJson({"compute", ExamplePath("business.json"), "--root", inst.Root(), "--json"});
+  const Variant id(static_cast<Long>(filed["declaration_id"].get<int>()));
+  const std::string row = "INSERT INTO SK_SyuseiSinkokuTBL (DecID, SyuseiNo, GyoNumber, Kingaku) VALUES (?, 1, ?, ?)";
+  OnTheDataFile({
+      {"UPDATE KumiaiTbl SET SyuseiMode=258 WHERE KumiaiID=(SELECT KumiaiID FROM DeclarationTbl WHERE DeclarationID=?)",
+       {id}},
+      {"UPDATE SK_SyuseiSinkokuNoTBL SET CreateDate='2022-03-01 00:00:00' WHERE DecID=? AND SyuseiNo=1", {id}},
+      {row, {id, Variant(Long{48}), Variant(Currency(-40776))}},
+      {row, {id, Variant(Long{51}), Variant(Currency(40776))}},
+  });
+  json later = json::parse(FileBytes(ExamplePath("amended.json")));
+  later.erase("amend");
+  const CliResult r = RunCli({"compute", "-", "--root", inst.Root(), "--json"}, later.dump());
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  const json a = json::parse(r.out)["schedules"]["amendment"];
+  EXPECT_EQ(a["number"], 1);
+  EXPECT_EQ(a["started_now"], 0);
+  EXPECT_EQ(a["previous_refund"], 40776);
+  EXPECT_EQ(a["declared_tax_increase"], 16336);
+  EXPECT_EQ(a["third_period_increase"], 16300);
+}
+
+TEST(ComputeAmendedExampleTest, ALossReturnIsAmendedFromItsStoredFourthTable) {
+  TestInstallation inst;
+  RunJson({"compute", ExamplePath("carried_loss.json"), "--root", inst.Root(), "--json"});
+  json amend = json::parse(FileBytes(ExamplePath("carried_loss.json")));
+  amend["amend"] = true;
+  amend["income"][0]["income"] = 3500000;
+  const CliResult r = RunCli({"compute", "-", "--root", inst.Root(), "--json"}, amend.dump());
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  const json doc = json::parse(r.out);
+  // 3,500,000 − 1,000,000 carried − 930,000 deductions = 1,570,000: tax
+  // 78,500 + 1,648, declared 80,100 against 54,600 as filed.
+  const json& a = doc["schedules"]["amendment"];
+  EXPECT_EQ(a["previous_declared_tax"], 54600);
+  EXPECT_EQ(a["declared_tax"], 80100);
+  EXPECT_EQ(a["declared_tax_increase"], 25500);
+  EXPECT_EQ(a["third_period_increase"], 25500);
+  EXPECT_EQ(doc["schedules"]["fourth_table"]["carried_loss_deducted"], 1000000);
+}
+
+TEST(ComputeAmendedExampleTest, AFourthAmendmentIsRefusedAndWritesNothing) {
+  TestInstallation inst;
+  const json filed = RunJson({"compute", ExamplePath("business.json"), "--root", inst.Root(), "--json"});
+  const Variant id(static_cast<Long>(filed["declaration_id"].get<int>()));
+  // Every slot of the return (stored with it, free) taken.
+  OnTheDataFile({{"UPDATE SK_SyuseiSinkokuNoTBL SET CreateDate='2022-03-01 00:00:00' WHERE DecID=?", {id}}});
+  const std::string before = FileBytes(inst.DataFile());
+  const CliResult r = RunCli({"compute", ExamplePath("amended.json"), "--root", inst.Root()});
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_NE(r.err.find("3 amendments already"), std::string::npos) << r.err;
+  EXPECT_EQ(FileBytes(inst.DataFile()), before);
+}
 
 }  // namespace
 }  // namespace rudoru21::test
