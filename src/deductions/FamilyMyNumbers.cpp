@@ -58,6 +58,17 @@ void Restore(std::span<const Member> members, const std::vector<Before>& before)
   }
 }
 
+// A number to store, or a stored key that no member with a name keeps: the
+// save has work in the store.
+bool TouchesStore(std::span<const Member> members, const std::vector<std::string>& storedIds) {
+  const auto stores = [](const Member& m) { return m.named && *m.known && (HasKey(*m.id) || !m.number->empty()); };
+  if (std::any_of(members.begin(), members.end(), stores)) return true;
+  return std::any_of(storedIds.begin(), storedIds.end(), [&](const std::string& id) {
+    return HasKey(id) && std::none_of(members.begin(), members.end(),
+                                      [&](const Member& m) { return m.named && *m.id == id; });
+  });
+}
+
 // Stores each known number; the keys of entries made new go to `made`.
 // Raises when the store refuses a number.
 void StoreNumbers(std::span<const Member> members, const std::vector<std::string>& storedIds,
@@ -121,8 +132,7 @@ Long Save(std::string_view member, const store::ScheduleTable& table, Long decID
   std::optional<CMyNumberT> session;
   const bool numbersKept = ResumeNext(member, [&] {
     storedIds = StoredIds(table, decID);
-    const bool anyNumber = std::any_of(members.begin(), members.end(), [](const Member& m) { return !m.number->empty(); });
-    if (anyNumber || AnyKey(members) || std::any_of(storedIds.begin(), storedIds.end(), HasKey)) session.emplace();
+    if (TouchesStore(members, storedIds)) session.emplace();
     StoreNumbers(members, storedIds, made);
   });
   if (!numbersKept || rows() != kDone) {

@@ -247,9 +247,11 @@ TEST_F(FamilyStoreTest, ANumberTheStoreCannotGiveIsLeftAsItIs) {
     EXPECT_EQ(dependants.MyNumber(1), "");
     const std::string childID = dependants.MyNumberID(1);
     dependants.SetZokugara(1, "長男");
+    const std::size_t shown = boxes.Count();
     SaveAll();
     EXPECT_EQ(DependantRowID(1), childID);  // kept, not replaced by an empty number
     EXPECT_EQ(CSK_HaigusyaKojyoT().Save(), 0);
+    EXPECT_EQ(boxes.Count(), shown);  // nothing to store: the store is not opened
 
     // A number that cannot be stored fails the save and changes nothing.
     dependants.SetMyNumber(2, kChildNumber);
