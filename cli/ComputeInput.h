@@ -10,6 +10,7 @@
 #include "ComputeDonations.h"
 #include "ComputeFamily.h"
 #include "ComputeInsurance.h"
+#include "ComputeHousing.h"
 #include "ComputePersonalDeductions.h"
 
 namespace rudoru21::cli {
@@ -76,6 +77,7 @@ struct ComputeDescription {
   std::optional<DonationsInput> donations;  // "donations"; none: empty schedules
   std::vector<CarriedLossInput> losses;  // "losses": needs loss_return
   bool amend = false;                    // "amend": start an amendment of the stored return
+  std::optional<HousingInput> housing;  // the housing loan credit
   FamilyInput family;                    // "spouse", "dependants"
 
   // The return's form type bits (B_Type): 0 form A; 1 form B, + 2 blue,

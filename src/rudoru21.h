@@ -46,3 +46,10 @@
 // Income and tax computation
 #include "income/CSK_SyotokuT.h"
 #include "taxcalc/CSonekiTsusanT.h"
+
+// Housing credits
+#include "housing/CJyutakuKojyo1.h"
+#include "housing/CJyutakuKojyo2.h"
+#include "housing/CJyutakuKojyo3.h"
+#include "housing/CJyutakuKojyoSai.h"
+#include "housing/CJyutakuSyomeisyoT.h"
