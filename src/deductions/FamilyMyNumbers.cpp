@@ -10,6 +10,7 @@
 #include "store/CDB.h"
 #include "taxpayers/CMyNumberT.h"
 #include "taxpayers/MyNumberEntries.h"
+#include "taxpayers/mMyNumberT.h"
 
 namespace rudoru21::family_numbers {
 namespace {
@@ -21,6 +22,11 @@ bool HasKey(const std::string& id) { return !id.empty(); }
 
 bool AnyKey(std::span<const Member> members) {
   return std::any_of(members.begin(), members.end(), [](const Member& m) { return HasKey(*m.id); });
+}
+
+bool StoreIsOpen() {
+  const DatabaseHandle& sub = mMyNumberT::SubDatabase();
+  return sub && sub->IsOpen();
 }
 
 bool Contains(const std::vector<std::string>& ids, const std::string& id) {
@@ -112,11 +118,17 @@ void RemoveUnreferred(std::string_view member, const std::vector<std::string>& i
 Long Create(std::span<const Member> members, const std::function<Long()>& rows) {
   const Long found = rows();
   if (found < 0) return found;
-  // One open of the store for every member; none when no member has a key.
+  // One open of the store for every member; none when no member has a key,
+  // and no second attempt (nor a second message) when it cannot be opened.
   std::optional<CMyNumberT> session;
-  if (AnyKey(members)) session.emplace();
+  bool readable = true;
+  if (AnyKey(members)) {
+    session.emplace();
+    readable = StoreIsOpen();
+  }
   for (const Member& m : members) {
-    const std::optional<std::string> number = my_number_entries::Read(*m.id);
+    const std::optional<std::string> number =
+        readable || !HasKey(*m.id) ? my_number_entries::Read(*m.id) : std::nullopt;
     *m.number = number.value_or("");
     *m.known = number.has_value();
   }

@@ -37,7 +37,7 @@ std::string StoreFile(const TestInstallation& inst) {
   return {};
 }
 
-TEST(ComputeFamilyTest, TheFamilyGivesItsRowsKeepsItsNumbersEncipheredAndALaterRunWithoutItEmptiesIt) {
+TEST(ComputeFamilyTest, TheFamilyGivesItsRowsAndKeepsItsNumbersOnlyEnciphered) {
   TestInstallation inst;
   const CliResult r = RunCli({"compute", ExamplePath("family.json"), "--root", inst.Root(), "--json"});
   ASSERT_EQ(r.exitCode, 0) << r.err;
@@ -59,19 +59,30 @@ TEST(ComputeFamilyTest, TheFamilyGivesItsRowsKeepsItsNumbersEncipheredAndALaterR
   EXPECT_EQ(items[2]["deduction"], 580'000);
   EXPECT_EQ(doc["schedules"]["dependants"]["under_16"], 1);
   EXPECT_EQ(doc["schedules"]["dependants"]["aged_16_and_over"], 2);
+  EXPECT_EQ(QueryNumber(inst.DataFile(), "SELECT COUNT(*) FROM SK_FuyoKojyoTBL WHERE MyNumberID <> ''"), 2);
   for (const char* number : kNumbers) {
     EXPECT_EQ(r.out.find(number), std::string::npos) << number;
     EXPECT_FALSE(AnyFileHolds(inst, number)) << number;
   }
+}
+
+TEST(ComputeFamilyTest, ARunAgainKeepsAsManyStoredNumbers) {
+  TestInstallation inst;
+  ASSERT_EQ(RunCli({"compute", ExamplePath("family.json"), "--root", inst.Root()}).exitCode, 0);
   const std::string store = StoreFile(inst);
   ASSERT_FALSE(store.empty());
   const std::int64_t entries = QueryNumber(store, "SELECT COUNT(*) FROM MyNumInfo");
-  EXPECT_EQ(QueryNumber(inst.DataFile(), "SELECT COUNT(*) FROM SK_FuyoKojyoTBL WHERE MyNumberID <> ''"), 2);
-
-  // The same description again keeps as many entries; without the sections
-  // the rows go back to 0 and the family's entries leave the store.
+  EXPECT_GE(entries, 3);
   ASSERT_EQ(RunCli({"compute", ExamplePath("family.json"), "--root", inst.Root()}).exitCode, 0);
   EXPECT_EQ(QueryNumber(store, "SELECT COUNT(*) FROM MyNumInfo"), entries);
+}
+
+TEST(ComputeFamilyTest, ALaterRunWithoutTheSectionsEmptiesThem) {
+  TestInstallation inst;
+  ASSERT_EQ(RunCli({"compute", ExamplePath("family.json"), "--root", inst.Root()}).exitCode, 0);
+  const std::string store = StoreFile(inst);
+  ASSERT_FALSE(store.empty());
+  const std::int64_t entries = QueryNumber(store, "SELECT COUNT(*) FROM MyNumInfo");
   const CliResult again = RunCli({"compute", "-", "--root", inst.Root(), "--json"},
                                  R"({"taxpayer": {"number": "1007"}, "form": "A",
                                      "income": [{"kind": 6, "receipts": 9000000}]})");

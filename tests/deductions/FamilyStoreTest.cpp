@@ -243,6 +243,7 @@ TEST_F(FamilyStoreTest, ANumberTheStoreCannotGiveIsLeftAsItIs) {
   {
     MessageBoxRecorder boxes;
     Open();
+    EXPECT_EQ(boxes.Count(), 2u);  // one for each schedule, not one for each person
     CSK_FuyoKojyoT dependants;
     EXPECT_EQ(dependants.MyNumber(1), "");
     const std::string childID = dependants.MyNumberID(1);
