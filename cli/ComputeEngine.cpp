@@ -249,6 +249,7 @@ void EnterSchedules(const ComputeDescription& d) {
     EnterInsurance(d);
     EnterDonations(d);
     EnterHousing(d);
+    EnterFamily(d);
   } catch (const std::runtime_error& e) {
     Fail(e.what());
   }
@@ -337,6 +338,7 @@ ReturnReport ComputeReturn(const ComputeDescription& d) {
   ReportInsurance(report);
   ReportDonations(report);
   ReportHousing(report);
+  ReportFamily(report);
   report.declarationId = declaration.DeclarationID();
   report.breakdown = StoredBreakdown(report.declarationId);
   report.taxpayerNumber = taxpayer.KumiaiNo();

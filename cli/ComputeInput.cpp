@@ -295,7 +295,8 @@ ComputeDescription ParseDescription(const std::string& jsonText) {
   if (!doc.is_object()) throw InputError("", "the description must be a JSON object, not " + TypeName(doc));
   RequireKnownMembers(doc, "", {"taxpayer", "form", "blue", "third_table", "loss_return", "income", "rows", "options",
                                 "medical", "status", "casualty", "insurance", "donations", "losses", "amend",
-                                "breakdown", "withholding_slips", "pensions", "beef_cattle", "housing"});
+                                "breakdown", "withholding_slips", "pensions", "beef_cattle", "housing", "spouse",
+                                "dependants"});
 
   ComputeDescription d;
   if (!doc.contains("form")) throw InputError("form", "is required (\"A\" or \"B\")");
@@ -346,6 +347,7 @@ ComputeDescription ParseDescription(const std::string& jsonText) {
   ReadLossesSection(doc, d);
   ReadAmendSection(doc, d);
   if (doc.contains("housing")) d.housing = ReadHousing(doc["housing"]);
+  ReadFamily(doc, d);
   return d;
 }
 

@@ -8,6 +8,7 @@
 #include "core/Date.h"
 #include "core/Types.h"
 #include "ComputeDonations.h"
+#include "ComputeFamily.h"
 #include "ComputeInsurance.h"
 #include "ComputeIncomeDetails.h"
 #include "ComputeHousing.h"
@@ -79,6 +80,7 @@ struct ComputeDescription {
   std::vector<CarriedLossInput> losses;  // "losses": needs loss_return
   bool amend = false;                    // "amend": start an amendment of the stored return
   std::optional<HousingInput> housing;  // the housing loan credit
+  FamilyInput family;                    // "spouse", "dependants"
 
   // The return's form type bits (B_Type): 0 form A; 1 form B, + 2 blue,
   // + 4 third table, + 8 loss return.

@@ -85,12 +85,22 @@ ordered_json AmountJson(Currency c) {
 ordered_json FigureJson(const ScheduleFigure& f) {
   if (const auto* amount = std::get_if<Currency>(&f.value)) return AmountJson(*amount);
   if (const auto* number = std::get_if<std::int64_t>(&f.value)) return ordered_json(*number);
+  if (const auto* entries = std::get_if<ScheduleEntries>(&f.value)) {
+    ordered_json list = ordered_json::array();
+    for (const auto& entry : *entries) {
+      ordered_json figures = ordered_json::object();
+      for (const ScheduleFigure& g : entry) figures[g.name] = FigureJson(g);
+      list.push_back(figures);
+    }
+    return list;
+  }
   return ordered_json(std::get<std::string>(f.value));
 }
 
 std::string FigureText(const ScheduleFigure& f) {
   if (const auto* amount = std::get_if<Currency>(&f.value)) return WithThousands(*amount);
   if (const auto* number = std::get_if<std::int64_t>(&f.value)) return std::to_string(*number);
+  if (const auto* entries = std::get_if<ScheduleEntries>(&f.value)) return std::to_string(entries->size());
   return std::get<std::string>(f.value);
 }
 
@@ -100,7 +110,8 @@ std::string PadRight(const std::string& text, std::size_t width) {
 }
 
 std::string PadLeft(const std::string& text, std::size_t width) {
-  return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
+  const std::size_t w = DisplayWidth(text);
+  return w >= width ? text : std::string(width - w, ' ') + text;
 }
 
 void AppendLines(std::ostringstream& out, const std::vector<FormLine>& lines, bool withMarks) {
@@ -205,7 +216,16 @@ std::string ReportTable(const ReturnReport& r) {
   for (const auto& [label, amount] : summary) out << PadRight(label, 36) << PadLeft(WithThousands(amount), 15) << "\n";
   for (const ScheduleReport& schedule : r.schedules) {
     out << "\nSchedule " << schedule.name << "\n";
-    for (const ScheduleFigure& f : schedule.figures) out << "  " << PadRight(f.name, 34) << PadLeft(FigureText(f), 15) << "\n";
+    for (const ScheduleFigure& f : schedule.figures) {
+      out << "  " << PadRight(f.name, 34) << PadLeft(FigureText(f), 15) << "\n";
+      const auto* entries = std::get_if<ScheduleEntries>(&f.value);
+      for (std::size_t i = 0; entries != nullptr && i < entries->size(); ++i) {
+        for (const ScheduleFigure& g : (*entries)[i]) {
+          const std::string number = &g == &(*entries)[i].front() ? std::to_string(i + 1) : "";
+          out << "    " << PadRight(number, 3) << PadRight(g.name, 29) << PadLeft(FigureText(g), 15) << "\n";
+        }
+      }
+    }
   }
   return out.str();
 }

@@ -32,10 +32,15 @@ struct ReturnTotals {
   Currency refund;                // 還付される税金
 };
 
-// One of a schedule's own figures: an amount, a whole number or a text.
+struct ScheduleFigure;
+// A list of entries of a schedule (the dependants), each with its figures.
+using ScheduleEntries = std::vector<std::vector<ScheduleFigure>>;
+
+// One of a schedule's own figures: an amount, a whole number, a text or a
+// list of entries.
 struct ScheduleFigure {
   std::string name;
-  std::variant<Currency, std::int64_t, std::string> value;
+  std::variant<Currency, std::int64_t, std::string, ScheduleEntries> value;
 };
 
 // A schedule's own figures, in the order they are printed.

@@ -11,6 +11,8 @@
 #include "deductions/CIryoKojyoT.h"
 #include "deductions/CIryoOmutuT.h"
 #include "deductions/CIryoUtiwakeT.h"
+#include "deductions/CSK_FuyoKojyoT.h"
+#include "deductions/CSK_HaigusyaKojyoT.h"
 #include "deductions/CSK_HokenMeisaiT.h"
 #include "deductions/CSK_KafuKojyoT.h"
 #include "deductions/CSK_KifukinKojyoT.h"
@@ -78,6 +80,9 @@ void RegisterEngineClasses() {
   RegisterClass<CIryoOmutuT>("CIryoOmutuT");
   RegisterClass<CSK_KinroSyogaiKojyoT>("CSK_KinroSyogaiKojyoT");
   RegisterClass<CSK_KafuKojyoT>("CSK_KafuKojyoT");
+  // Deductions: spouse, dependants
+  RegisterClass<CSK_HaigusyaKojyoT>("CSK_HaigusyaKojyoT");
+  RegisterClass<CSK_FuyoKojyoT>("CSK_FuyoKojyoT");
   RegisterClass<CSK_ZatsusonKojyoT>("CSK_ZatsusonKojyoT");
   RegisterClass<CSK_ZatsusonRisaiT>("CSK_ZatsusonRisaiT");
   RegisterClass<CSK_ZatsusonSaigaiT>("CSK_ZatsusonSaigaiT");

@@ -13,8 +13,8 @@
 #include "store/TransferField.h"
 #include "taxpayers/CGroupT.h"
 #include "taxpayers/FormTypeBits.h"
-#include "taxpayers/CMyNumberT.h"
 #include "taxpayers/KumiaiNoFormat.h"
+#include "taxpayers/MyNumberEntries.h"
 #include "taxpayers/mGroupT.h"
 #include "taxpayers/mKumiaiT.h"
 #include "frame/ResumeNext.h"
@@ -38,19 +38,9 @@ std::unique_ptr<store::Recordset> OpenByNumber(Long groupID, const std::string& 
 // the store cannot be read, the number is marked unknown so that a later
 // save does not overwrite the stored one with the empty text.
 void LoadMyNumber() {
-  K().MyNumber.clear();
-  Long result = -1;
-  std::string value;
-  try {
-    CMyNumberT store;
-    store.SetMyNumID(K().MyNumberID);
-    result = store.Read();
-    value = store.MyNumVal();
-  } catch (...) {
-    result = -1;
-  }
-  if (result == 0) K().MyNumber = value;
-  mKumiaiT::MyNumberKnown() = result == 0 || K().MyNumberID.empty();
+  const std::optional<std::string> number = my_number_entries::Read(K().MyNumberID);
+  K().MyNumber = number.value_or("");
+  mKumiaiT::MyNumberKnown() = number.has_value();
 }
 
 // Loads the first row of the cursor into the record, then its personal number.
@@ -63,44 +53,10 @@ Long LoadFrom(store::Recordset& rs) {
   return rows;
 }
 
-// Stores `number` in the personal-number store under `id` (a new entry when
-// `id` is empty). The entry's ID, or nullopt when the store refused it.
-std::optional<std::string> StoreMyNumber(const std::string& id, const std::string& number) {
-  CMyNumberT store;
-  store.SetMyNumID(id);
-  store.SetMyNumVal(number);
-  if (store.Save() != 0 || store.MyNumID().empty()) return std::nullopt;
-  return store.MyNumID();
-}
-
-// Removes the entries; false when one of them could not be removed.
-bool RemoveMyNumbers(const std::vector<std::string>& ids) {
-  if (ids.empty()) return true;
-  CMyNumberT store;
-  bool allRemoved = true;
-  for (const std::string& id : ids) {
-    store.SetMyNumID(id);
-    if (store.ReMove() != 0) allRemoved = false;
-  }
-  return allRemoved;
-}
-
 // An entry that cannot be removed is swept by the store's clean-up, since
 // nothing refers to it.
 void RemoveNewMyNumber(const std::string& id) {
-  ResumeNext("CKumiaiT.RemoveNewMyNumber", [&] { RemoveMyNumbers({id}); });
-}
-
-// The non-empty MyNumberID values of the rows a query selects.
-std::vector<std::string> MyNumberIDs(std::string_view sql, const std::vector<Variant>& params) {
-  std::vector<std::string> ids;
-  auto rs = ProcessDataBase()->OpenRecordset(sql, params, LockMode::ReadOnly);
-  for (; !rs->IsEOF(); rs->MoveNext()) {
-    std::string id;
-    store::TransferField(*rs, "MyNumberID", id, TransferDirection::Read);
-    if (!id.empty()) ids.push_back(id);
-  }
-  return ids;
+  ResumeNext("CKumiaiT.RemoveNewMyNumber", [&] { my_number_entries::Remove({id}); });
 }
 
 // A return of the taxpayer: the lowest DeclarationID, 0 when none.
@@ -313,7 +269,7 @@ Long CKumiaiT::Save() {
         if (K().KumiaiID != 0 && foundID != K().KumiaiID) return 3;
       }
       if (mKumiaiT::MyNumberKnown()) {
-        const std::optional<std::string> id = StoreMyNumber(previousID, K().MyNumber);
+        const std::optional<std::string> id = my_number_entries::Store(previousID, K().MyNumber);
         if (!id) return -1;
         if (previousID.empty()) newEntry = *id;
         K().MyNumberID = *id;
@@ -350,7 +306,7 @@ Long CKumiaiT::Insert() {
       store::Transaction tx(*db);
       auto rs = OpenByNumber(K().GroupID, K().KumiaiNo, LockMode::Optimistic);
       if (rs->RecordCount() > 0) return 3;
-      const std::optional<std::string> id = StoreMyNumber("", K().MyNumber);
+      const std::optional<std::string> id = my_number_entries::Store("", K().MyNumber);
       if (!id) return -1;
       newEntry = *id;
       K().MyNumberID = *id;
@@ -375,7 +331,7 @@ Long CKumiaiT::ReMove() {
     const std::shared_ptr<store::Database> db = ProcessDataBase();
     store::Transaction tx(*db);
     const std::vector<Variant> key = {Variant(CurrentGroupID()), Variant(K().KumiaiNo)};
-    entries = MyNumberIDs("SELECT MyNumberID FROM KumiaiTbl WHERE GroupID = ? AND KumiaiNo = ?", key);
+    entries = my_number_entries::IdsOfRows("SELECT MyNumberID FROM KumiaiTbl WHERE GroupID = ? AND KumiaiNo = ?", key);
     db->Execute("DELETE FROM KumiaiTbl WHERE GroupID = ? AND KumiaiNo = ?", key);
     tx.Commit();
   } catch (...) {
@@ -385,7 +341,7 @@ Long CKumiaiT::ReMove() {
   // deletion never leaves a taxpayer without the number it refers to.
   bool removed = false;
   try {
-    removed = RemoveMyNumbers(entries);
+    removed = my_number_entries::Remove(entries);
   } catch (...) {
     removed = false;
   }
@@ -585,17 +541,8 @@ void CKumiaiT::SetIsKanpuType(Variant& iArea, Boolean value) { SetIsNozeiType(iA
 Integer CKumiaiT::ClearMyNumber(std::optional<Long> iKumiaiID, std::optional<Boolean> bClearID) {
   try {
     const Long kumiaiID = iKumiaiID.value_or(0);
-    std::string where;
-    std::vector<Variant> params;
-    if (kumiaiID != 0) {
-      where = " WHERE KumiaiID = ?";
-      params.emplace_back(kumiaiID);
-    }
-    const std::vector<std::string> entries =
-        MyNumberIDs("SELECT MyNumberID FROM KumiaiTbl" + where + " ORDER BY KumiaiID", params);
-    if (!RemoveMyNumbers(entries)) return -1;
+    if (!my_number_entries::ClearOfRows("KumiaiTbl", "KumiaiID", kumiaiID, bClearID.value_or(false))) return -1;
     if (!bClearID.value_or(false)) return 0;
-    ProcessDataBase()->Execute("UPDATE KumiaiTBL SET MyNumberID = '', MyNumber = ''" + where, params);
     // The loaded taxpayer's number is gone as well: a later save must not
     // bring it back.
     if (kumiaiID == 0 || kumiaiID == K().KumiaiID) {
