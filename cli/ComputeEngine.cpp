@@ -246,6 +246,7 @@ void EnterSchedules(const ComputeDescription& d) {
     EnterInsurance(d);
     EnterDonations(d);
     EnterHousing(d);
+    EnterRetrofitCredits(d);
   } catch (const std::runtime_error& e) {
     Fail(e.what());
   }
@@ -334,6 +335,7 @@ ReturnReport ComputeReturn(const ComputeDescription& d) {
   ReportInsurance(report);
   ReportDonations(report);
   ReportHousing(report);
+  ReportRetrofitCredits(report, d);
   report.declarationId = declaration.DeclarationID();
   report.taxpayerNumber = taxpayer.KumiaiNo();
   report.taxpayerName = taxpayer.UserName();

@@ -295,7 +295,7 @@ ComputeDescription ParseDescription(const std::string& jsonText) {
   if (!doc.is_object()) throw InputError("", "the description must be a JSON object, not " + TypeName(doc));
   RequireKnownMembers(doc, "", {"taxpayer", "form", "blue", "third_table", "loss_return", "income", "rows", "options",
                                 "medical", "status", "casualty", "insurance", "donations", "losses", "amend",
-                                "housing"});
+                                "housing", "seismic_retrofit", "specified_renovation", "certified_housing"});
 
   ComputeDescription d;
   if (!doc.contains("form")) throw InputError("form", "is required (\"A\" or \"B\")");
@@ -345,6 +345,7 @@ ComputeDescription ParseDescription(const std::string& jsonText) {
   ReadLossesSection(doc, d);
   ReadAmendSection(doc, d);
   if (doc.contains("housing")) d.housing = ReadHousing(doc["housing"]);
+  ReadRetrofitCredits(doc, d);
   return d;
 }
 

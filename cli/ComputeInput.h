@@ -11,6 +11,7 @@
 #include "ComputeInsurance.h"
 #include "ComputeHousing.h"
 #include "ComputePersonalDeductions.h"
+#include "ComputeRetrofitCredits.h"
 
 namespace rudoru21::cli {
 
@@ -77,6 +78,7 @@ struct ComputeDescription {
   std::vector<CarriedLossInput> losses;  // "losses": needs loss_return
   bool amend = false;                    // "amend": start an amendment of the stored return
   std::optional<HousingInput> housing;  // the housing loan credit
+  RetrofitCreditsInput retrofit;        // the credits of row 403
 
   // The return's form type bits (B_Type): 0 form A; 1 form B, + 2 blue,
   // + 4 third table, + 8 loss return.
