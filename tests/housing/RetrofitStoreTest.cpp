@@ -15,8 +15,8 @@
 #include "housing/CJyutakuTokuteiT.h"
 #include "housing/CJyutakuTokuteiT2.h"
 #include "housing/CNinteiTyoukiT.h"
+#include "HousingDataFile.h"
 #include "support/CurrencyPrinter.h"
-#include "support/DataFileTest.h"
 
 namespace rudoru21 {
 namespace {
@@ -26,20 +26,9 @@ constexpr Long kDecID = 12;
 Currency Yen(std::int64_t yen) { return Currency(yen); }
 Date Ymd(int y, int m, int d) { return Date::FromYmd(y, m, d); }
 
-class RetrofitStore : public test::DataFileTest {
+class RetrofitStore : public test::HousingDataFile {
  protected:
-  void SetUp() override {
-    DataFileTest::SetUp();
-    mDeclarationT::Current().DeclarationID = kDecID;
-  }
-  // Forgets the return's state and makes the return current again.
-  void Forget() {
-    ResetReturnState();
-    mDeclarationT::Current().DeclarationID = kDecID;
-  }
-  Long Rows(const char* table) {
-    return Count(std::string("SELECT COUNT(*) FROM ") + table + " WHERE DecID=?", {Variant(kDecID)});
-  }
+  RetrofitStore() : HousingDataFile(kDecID) {}
 };
 
 TEST_F(RetrofitStore, TheSeismicRecordSurvivesSaveAndReload) {
