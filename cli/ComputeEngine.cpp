@@ -250,6 +250,7 @@ void EnterSchedules(const ComputeDescription& d) {
     EnterDonations(d);
     EnterHousing(d);
     EnterFamily(d);
+    EnterRetrofitCredits(d);
   } catch (const std::runtime_error& e) {
     Fail(e.what());
   }
@@ -339,6 +340,7 @@ ReturnReport ComputeReturn(const ComputeDescription& d) {
   ReportDonations(report);
   ReportHousing(report);
   ReportFamily(report);
+  ReportRetrofitCredits(report, d);
   report.declarationId = declaration.DeclarationID();
   report.breakdown = StoredBreakdown(report.declarationId);
   report.taxpayerNumber = taxpayer.KumiaiNo();

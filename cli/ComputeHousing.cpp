@@ -7,8 +7,6 @@
 #include "ComputeInput.h"
 #include "ComputeReport.h"
 #include "DescriptionReading.h"
-#include "declaration/CSK_SinkokusyoT.h"
-#include "declaration/FormLayout.h"
 #include "housing/CJyutakuKojyo1.h"
 #include "housing/CJyutakuKojyo2.h"
 #include "housing/CJyutakuKojyo3.h"
@@ -46,20 +44,6 @@ Long ReadRow(const json& v, const std::string& path) {
     if (name == RowName(row)) return row;
   }
   throw InputError(path, "must be " + RowNameList() + " (got \"" + name + "\")");
-}
-
-ShareInput ReadShare(const json& v, const std::string& path) {
-  if (!v.is_array() || v.size() != 2)
-    throw InputError(path, "must be a list of two whole numbers [numerator, denominator]");
-  ShareInput share;
-  share.numerator = Currency(ReadWhole(v[0], path + "[0]", 1, kMaxShare, "a numerator"));
-  share.denominator = Currency(ReadWhole(v[1], path + "[1]", 1, kMaxShare, "a denominator"));
-  if (share.numerator > share.denominator) throw InputError(path, "the numerator cannot exceed the denominator");
-  return share;
-}
-
-Currency ReadArea(const json& v, const std::string& path) {
-  return ReadDecimal(v, path, 2, 0, kMaxArea, "an area in square metres");
 }
 
 Currency ReadPercent(const json& v, const std::string& path, int decimals) {
@@ -419,6 +403,20 @@ void AddCertificates(std::vector<ScheduleFigure>& figures) {
 
 }  // namespace
 
+ShareInput ReadShare(const json& v, const std::string& path) {
+  if (!v.is_array() || v.size() != 2)
+    throw InputError(path, "must be a list of two whole numbers [numerator, denominator]");
+  ShareInput share;
+  share.numerator = Currency(ReadWhole(v[0], path + "[0]", 1, kMaxShare, "a numerator"));
+  share.denominator = Currency(ReadWhole(v[1], path + "[1]", 1, kMaxShare, "a denominator"));
+  if (share.numerator > share.denominator) throw InputError(path, "the numerator cannot exceed the denominator");
+  return share;
+}
+
+Currency ReadArea(const json& v, const std::string& path) {
+  return ReadDecimal(v, path, 2, 0, kMaxArea, "an area in square metres");
+}
+
 HousingInput ReadHousing(const json& v) {
   const std::string path = "housing";
   RequireObject(v, path);
@@ -513,11 +511,6 @@ void EnterHousing(const ComputeDescription& d) {
   k.Calculate();
   k.Reflect();
   StoreCertificates(housing ? housing->certificates : std::vector<CertificateInput>{});
-  // Nothing composes the housing credits row yet: it holds only what is entered.
-  const auto creditsRow = layout::PlaceOfRowId(layout::RowId::kHousingRetrofitCredit, d.formB);
-  if (creditsRow && d.EntryForRow(creditsRow->line) == nullptr) {
-    CSK_SinkokusyoT().SetSinkoku(layout::RowId::kHousingRetrofitCredit, Currency(0));
-  }
 }
 
 void ReportHousing(ReturnReport& report) {

@@ -89,14 +89,19 @@ struct HousingInput {
   std::vector<CertificateInput> certificates;
 };
 
+// A share [numerator, denominator] of whole numbers, the numerator at most
+// the denominator; an area in square metres with up to two decimals. Raise
+// InputError naming the member.
+ShareInput ReadShare(const nlohmann::json& v, const std::string& path);
+Currency ReadArea(const nlohmann::json& v, const std::string& path);
+
 // Reads the "housing" member. Raises InputError naming the member at fault.
 HousingInput ReadHousing(const nlohmann::json& v);
 
 // Enters the description's housing loan credit as the entry screens do and
 // writes its row on the form: the section's figures, or an empty schedule
-// without one. Also stores the certificate lines (replacing the stored ones),
-// and clears the housing credits row (403) when the description does not
-// give it. Raises std::runtime_error when the certificates cannot be stored.
+// without one. Also stores the certificate lines (replacing the stored ones).
+// Raises std::runtime_error when the certificates cannot be stored.
 void EnterHousing(const ComputeDescription& d);
 
 // The housing loan credit's own figures, after the return is computed, into

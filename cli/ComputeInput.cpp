@@ -296,7 +296,7 @@ ComputeDescription ParseDescription(const std::string& jsonText) {
   RequireKnownMembers(doc, "", {"taxpayer", "form", "blue", "third_table", "loss_return", "income", "rows", "options",
                                 "medical", "status", "casualty", "insurance", "donations", "losses", "amend",
                                 "breakdown", "withholding_slips", "pensions", "beef_cattle", "housing", "spouse",
-                                "dependants"});
+                                "dependants", "seismic_retrofit", "specified_renovation", "certified_housing"});
 
   ComputeDescription d;
   if (!doc.contains("form")) throw InputError("form", "is required (\"A\" or \"B\")");
@@ -348,6 +348,7 @@ ComputeDescription ParseDescription(const std::string& jsonText) {
   ReadAmendSection(doc, d);
   if (doc.contains("housing")) d.housing = ReadHousing(doc["housing"]);
   ReadFamily(doc, d);
+  ReadRetrofitCredits(doc, d);
   return d;
 }
 

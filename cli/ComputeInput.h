@@ -13,6 +13,7 @@
 #include "ComputeIncomeDetails.h"
 #include "ComputeHousing.h"
 #include "ComputePersonalDeductions.h"
+#include "ComputeRetrofitCredits.h"
 
 namespace rudoru21::cli {
 
@@ -81,6 +82,7 @@ struct ComputeDescription {
   bool amend = false;                    // "amend": start an amendment of the stored return
   std::optional<HousingInput> housing;  // the housing loan credit
   FamilyInput family;                    // "spouse", "dependants"
+  RetrofitCreditsInput retrofit;        // the credits of row 403
 
   // The return's form type bits (B_Type): 0 form A; 1 form B, + 2 blue,
   // + 4 third table, + 8 loss return.

@@ -497,7 +497,7 @@ CREATE INDEX SK_ZatsusonRisaiTBL_DecID ON SK_ZatsusonRisaiTBL (DecID, GyoNumber)
 
 -- ===========================================================================
 -- Housing credits: housing loan credit, joint debt, re-residence, balance
--- certificates
+-- certificates, seismic retrofit, specified renovation, certified housing
 -- ===========================================================================
 
 -- One row per return; the land price is the column TKSyutoku.
@@ -673,6 +673,113 @@ CREATE TABLE JyutakuSyomeisyoTBL (
   Name TEXT
 );
 CREATE INDEX JyutakuSyomeisyoTBL_DecID ON JyutakuSyomeisyoTBL (DecID, GyoNumber);
+
+-- One row per return: the seismic retrofit credit.
+CREATE TABLE JyutakuTaisinTBL (
+  DecID LONG,
+  Hiyo CURRENCY,
+  Kojyo CURRENCY,
+  Hyojun CURRENCY,
+  Hojokin CURRENCY,
+  KeiyakuKubun LONG
+);
+CREATE INDEX JyutakuTaisinTBL_DecID ON JyutakuTaisinTBL (DecID);
+
+-- The specified renovation credits: per return one row of the earlier forms
+-- (YousiType 0 to 3) and one of the current form (YousiType 4); the date of
+-- the work is the column Date.
+CREATE TABLE JyutakuTokuteiTBL (
+  DecID LONG,
+  KName1 TEXT,
+  KFuri1 TEXT,
+  KName2 TEXT,
+  KFuri2 TEXT,
+  Date DATETIME,
+  Bunsi CURRENCY,
+  Bunbo CURRENCY,
+  Taiyoukou LONG,
+  Hiyou1 CURRENCY,
+  Hojokin CURRENCY,
+  Hyojun1 CURRENCY,
+  Calc1 CURRENCY,
+  SubKoujyo1 CURRENCY,
+  Kubun LONG,
+  SName TEXT,
+  SZokugara TEXT,
+  Hiyou2 CURRENCY,
+  Kofukin CURRENCY,
+  Hyojun2 CURRENCY,
+  Calc2 CURRENCY,
+  SubKoujyo2 CURRENCY,
+  Koujo CURRENCY,
+  Hyojun3 CURRENCY,
+  Hjokin3 CURRENCY,
+  Calc3 CURRENCY,
+  Hiyou3 CURRENCY,
+  Koujyo3 CURRENCY,
+  YousiType INTEGER,
+  TaisinHiyou CURRENCY,
+  TaisinHojokin CURRENCY,
+  TaisinGendo CURRENCY,
+  TaisinKoujyo CURRENCY,
+  Taiyoukou2 LONG,
+  TaisinIppanHiyou CURRENCY,
+  TaisinIppanHojokin CURRENCY,
+  TaikyuHiyou2 CURRENCY,
+  TaikyuHojo2 CURRENCY,
+  TaikyuCalc2 CURRENCY,
+  TaikyuGend2 CURRENCY,
+  TaikyuKoujyo2 CURRENCY,
+  TaisinHiyou3 CURRENCY,
+  TaisinHojokin3 CURRENCY,
+  Taiyoukou3 LONG,
+  IppanHiyou3 CURRENCY,
+  IppanHojokin3 CURRENCY,
+  TaikyuHiyou3 CURRENCY,
+  TaikyuHojo3 CURRENCY,
+  TaikyuCalc3 CURRENCY,
+  TaikyuGend3 CURRENCY,
+  TaikyuKoujyo3 CURRENCY,
+  TaisinFudosanNo1 TEXT,
+  TaisinFudosanNo2 TEXT,
+  TaisinFudosanNo3 TEXT,
+  TokuteiFudosanNo1 TEXT,
+  TokuteiFudosanNo2 TEXT,
+  TokuteiFudosanNo3 TEXT
+);
+CREATE INDEX JyutakuTokuteiTBL_DecID ON JyutakuTokuteiTBL (DecID, YousiType);
+
+-- One row per return: the certified long-life housing credit, with the part
+-- carried to the next year (Kurikosi); the key date is the column Date.
+CREATE TABLE NinteiTyoukiTBL (
+  DecID LONG,
+  KName1 TEXT,
+  KFuri1 TEXT,
+  KName2 TEXT,
+  KFuri2 TEXT,
+  Date DATETIME,
+  Men CURRENCY,
+  UtiMen CURRENCY,
+  Kouzou LONG,
+  M2Hyoujun CURRENCY,
+  Bunsi CURRENCY,
+  Bunbo CURRENCY,
+  Hyoujun CURRENCY,
+  Motibun CURRENCY,
+  KyojyuWariai CURRENCY,
+  Hiyou CURRENCY,
+  Gendo CURRENCY,
+  MisumiKojyo CURRENCY,
+  Kojyo CURRENCY,
+  Kurikosi CURRENCY,
+  Men2 CURRENCY,
+  KojyoMoto CURRENCY,
+  KojyoMotoInput LONG,
+  FudosanNo1 TEXT,
+  FudosanNo2 TEXT,
+  FudosanNo3 TEXT
+);
+CREATE INDEX NinteiTyoukiTBL_DecID ON NinteiTyoukiTBL (DecID);
 
 -- ===========================================================================
 -- Losses and amended returns: the loss schedule (fourth table) and the

@@ -57,3 +57,7 @@
 #include "housing/CJyutakuKojyo3.h"
 #include "housing/CJyutakuKojyoSai.h"
 #include "housing/CJyutakuSyomeisyoT.h"
+#include "housing/CJyutakuTaisin.h"
+#include "housing/CJyutakuTokuteiT.h"
+#include "housing/CJyutakuTokuteiT2.h"
+#include "housing/CNinteiTyoukiT.h"

@@ -31,6 +31,10 @@
 #include "housing/CJyutakuKojyo3.h"
 #include "housing/CJyutakuKojyoSai.h"
 #include "housing/CJyutakuSyomeisyoT.h"
+#include "housing/CJyutakuTaisin.h"
+#include "housing/CJyutakuTokuteiT.h"
+#include "housing/CJyutakuTokuteiT2.h"
+#include "housing/CNinteiTyoukiT.h"
 #include "users/CSysInfoT.h"
 #include "users/CUserT.h"
 #include "engine/Wiring.h"
@@ -92,6 +96,10 @@ void RegisterEngineClasses() {
   RegisterClass<CJyutakuKojyo3>("CJyutakuKojyo3");
   RegisterClass<CJyutakuKojyoSai>("CJyutakuKojyoSai");
   RegisterClass<CJyutakuSyomeisyoT>("CJyutakuSyomeisyoT");
+  RegisterClass<CJyutakuTaisin>("CJyutakuTaisin");
+  RegisterClass<CJyutakuTokuteiT>("CJyutakuTokuteiT");
+  RegisterClass<CJyutakuTokuteiT2>("CJyutakuTokuteiT2");
+  RegisterClass<CNinteiTyoukiT>("CNinteiTyoukiT");
   // Losses and amended returns
   RegisterClass<CSK_SonsituT>("CSK_SonsituT");
   RegisterClass<CSK_SyuseiSinkokuT>("CSK_SyuseiSinkokuT");

@@ -1,6 +1,7 @@
 #include "housing/CJyutakuKojyo1.h"
 
 #include "frame/ResumeNext.h"
+#include "housing/HousingRounding.h"
 #include "housing/mJyutakuKojyoT.h"
 
 namespace rudoru21 {
@@ -21,12 +22,8 @@ void Recalculate() { mJyutakuKojyoT::Calculate(); }
 
 // True when the date lies from `from` to `to` (yyyymmdd, both included).
 bool Within(const Date& d, int from, int to) {
-  bool inside = false;
-  ResumeNext("CJyutakuKojyo1.DateBand", [&] {
-    const int key = d.Year() * 10000 + d.Month() * 100 + d.Day();
-    inside = key >= from && key <= to;
-  });
-  return inside;
+  const int key = housing::DateKey(d);
+  return key >= from && key <= to;
 }
 
 }  // namespace

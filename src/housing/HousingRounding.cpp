@@ -63,6 +63,13 @@ Currency RoundByNextDigit(Currency value, int decimals) {
   return Currency::FromRaw(kept * unit);
 }
 
+int DateKey(Date d) {
+  int key = 0;
+  if (d.IsZero()) return 0;
+  ResumeNext("housing.DateKey", [&] { key = d.Year() * 10000 + d.Month() * 100 + d.Day(); });
+  return key;
+}
+
 Currency BurdenRatio(Currency amount, Currency total) {
   if (amount == 0 || total == 0) return Currency(0);
   return OrOnError("housing.BurdenRatio", Currency(0),

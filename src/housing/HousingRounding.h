@@ -4,6 +4,7 @@
 // are kept. Each returns the fallback the schedules document when its
 // arithmetic overflows, after logging the error.
 #include "core/Currency.h"
+#include "core/Date.h"
 
 namespace rudoru21::housing {
 
@@ -25,6 +26,10 @@ Currency WholeUseRatio(Currency ratioPercent);
 // it is 5 or more (12.345 -> 12.35, 12.3449 -> 12.34 for two decimals). A
 // value of 10,000,000,000 or more becomes 0.
 Currency RoundByNextDigit(Currency value, int decimals);
+
+// A date as yyyymmdd, for the date bands of the housing credits; 0 for no
+// date or one that cannot be read.
+int DateKey(Date d);
 
 // A burden ratio in per cent, amount x 100 / total kept to two decimals by the
 // third; 0 when either is 0 or the ratio overflows.

@@ -51,13 +51,7 @@ constexpr const char* kCalculate = "CJyutakuKojyo1.Calculate";
 
 bool IsCreditKind(Long opt4) { return opt4 >= 1 && opt4 <= 8; }
 
-// A date as yyyymmdd for the band tables; 0 for no date or one that cannot be read.
-int DateKey(Date d) {
-  int key = 0;
-  if (d.IsZero()) return 0;
-  ResumeNext(kCalculate, [&] { key = d.Year() * 10000 + d.Month() * 100 + d.Day(); });
-  return key;
-}
+using housing::DateKey;
 
 // 31 December of the report year as yyyymmdd; 0 when the year is unknown, so
 // that no year-end test passes.

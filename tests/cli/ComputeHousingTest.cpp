@@ -123,23 +123,21 @@ TEST(ComputeHousingTest, ALaterRunWithoutTheSectionClearsTheSchedule) {
   EXPECT_EQ(QueryNumber(inst.DataFile(), "SELECT SUM(Zandaka1) FROM JyutakuKojyo2TBL"), 0);
 }
 
-// Entries by hand on the credit rows stand: the housing loan credit's row
-// keeps a hand entry, and the housing credits row (403), which nothing
-// composes yet, keeps what is entered and goes back to 0 when it is not.
-TEST(ComputeHousingTest, EntriesByHandOnTheCreditRowsStand) {
+// An entry by hand on the housing loan credit's row stands, and goes back to
+// the credit when a later description no longer gives it.
+TEST(ComputeHousingTest, AnEntryByHandOnTheLoanCreditRowStands) {
   TestInstallation inst;
-  const std::string withEntries = R"({
+  const std::string withEntry = R"({
     "taxpayer": {"number": "2003"}, "form": "A",
     "income": [{"kind": 6, "receipts": 7000000}],
-    "rows": [{"id": 402, "amount": 100000, "hand": true}, {"id": 403, "amount": 20000}],
+    "rows": [{"id": 402, "amount": 100000, "hand": true}],
     "housing": {"house": {"moved_in": "2019-06-15", "price": 30000000, "floor_area": 80, "residence_floor_area": 80},
                 "loans": [{"for": "house", "balance": 25000000}]}
   })";
-  const json doc = Compute(inst, {"-"}, withEntries);
+  const json doc = Compute(inst, {"-"}, withEntry);
   EXPECT_EQ(Housing(doc)["credit"], 250000);
   EXPECT_EQ(Line(doc, 32), 100000);
-  EXPECT_EQ(Line(doc, 34), 20000);
-  EXPECT_EQ(Line(doc, 35), 516500 - 100000 - 20000);  // (6,300,000 - 1,100,000 - 480,000) x 20 % - 427,500
+  EXPECT_EQ(Line(doc, 35), 516500 - 100000);  // (6,300,000 - 1,100,000 - 480,000) x 20 % - 427,500
 
   const json again = Compute(inst, {"-"}, R"({
     "taxpayer": {"number": "2003"}, "form": "A",

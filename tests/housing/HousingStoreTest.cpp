@@ -13,8 +13,8 @@
 #include "housing/CJyutakuKojyo3.h"
 #include "housing/CJyutakuKojyoSai.h"
 #include "housing/CJyutakuSyomeisyoT.h"
+#include "HousingDataFile.h"
 #include "support/CurrencyPrinter.h"
-#include "support/DataFileTest.h"
 
 namespace rudoru21 {
 namespace {
@@ -23,20 +23,9 @@ constexpr Long kDecID = 9;
 
 Currency Decimal(const char* text) { return Currency::Parse(text); }
 
-class HousingStore : public test::DataFileTest {
+class HousingStore : public test::HousingDataFile {
  protected:
-  void SetUp() override {
-    DataFileTest::SetUp();
-    mDeclarationT::Current().DeclarationID = kDecID;
-  }
-  // Forgets the return's state and makes the return current again.
-  void Forget() {
-    ResetReturnState();
-    mDeclarationT::Current().DeclarationID = kDecID;
-  }
-  Long Rows(const char* table) {
-    return Count(std::string("SELECT COUNT(*) FROM ") + table + " WHERE DecID=?", {Variant(kDecID)});
-  }
+  HousingStore() : HousingDataFile(kDecID) {}
   // Certificate line `n` with a name and a balance, saved.
   void SaveLine(Long n, const std::string& name, std::int64_t balance) {
     CJyutakuSyomeisyoT c;

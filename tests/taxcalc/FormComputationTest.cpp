@@ -114,14 +114,17 @@ TEST_F(FormA, DividendCreditAndCreditsReduceTheTax) {
   EXPECT_EQ(A(38), Currency(9'397));       // 447,499 x 2.1 % = 9,397.479
 }
 
-TEST_F(FormA, HousingCreditsRowKeepsItsEntryWhileNoCreditComposesIt) {
+// The housing credits row is the sum of the credits that compose it: an
+// amount entered on it, even by hand, gives way to them (here none).
+TEST_F(FormA, HousingCreditsRowIsTheSumOfItsCreditsOverAnEntry) {
   SetTotalIncome(6'000'000);
   Row(14, 6'000'000);
+  form.SetSinkokuAAutoCount(34, 1);
   Row(34, 26'000);     // 住宅耐震改修特別控除, entered
   Row(36, 3'000);      // any change reruns the computation
 
-  EXPECT_EQ(A(34), Currency(26'000));
-  EXPECT_EQ(A(35), Currency(676'500 - 26'000));
+  EXPECT_EQ(A(34), Currency(0));
+  EXPECT_EQ(A(35), Currency(676'500));
 }
 
 TEST_F(FormA, PoliticalDonationCreditRowWrittenInsideTheRun) {
