@@ -46,3 +46,9 @@
 // Income and tax computation
 #include "income/CSK_SyotokuT.h"
 #include "taxcalc/CSonekiTsusanT.h"
+
+// Business statements: the statement figures and the depreciation schedule
+#include "statements/CKS_FSyusiT.h"
+#include "statements/CKS_GenkaCalcT.h"
+#include "statements/CKS_NSyusiT.h"
+#include "statements/GenkaRows.h"
