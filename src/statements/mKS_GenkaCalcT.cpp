@@ -259,7 +259,7 @@ void NotesDisposed(mKS_GenkaCalcTBL& r, bool asking, const Settings& s) {
 }
 
 void Notes(mKS_GenkaCalcTBL& r, bool asking, const Settings& s) {
-  if (r.GJyokyakuComb == kInUse) {
+  if (r.GJyokyakuComb == kAssetInUse) {
     NotesInUse(r, asking);
   } else if (Disposed(r)) {
     NotesDisposed(r, asking, s);

@@ -116,7 +116,7 @@ inline constexpr Long kOneThird = 4;       // a third a year over three years
 }  // namespace Method
 
 // Disposal (GJyokyakuComb).
-inline constexpr Long kInUse = 0;
+inline constexpr Long kAssetInUse = 0;
 inline constexpr Long kRetired = 1;
 inline constexpr Long kSold = 2;
 
