@@ -308,7 +308,8 @@ ComputeDescription ParseDescription(const std::string& jsonText) {
   const json& doc = parsed;
   if (!doc.is_object()) throw InputError("", "the description must be a JSON object, not " + TypeName(doc));
   RequireKnownMembers(doc, "", {"taxpayer", "form", "blue", "third_table", "loss_return", "income", "rows", "options",
-                                "medical", "status", "casualty", "insurance", "donations", "losses", "amend"});
+                                "medical", "status", "casualty", "insurance", "donations", "losses", "amend",
+                                "statements", "depreciation"});
 
   ComputeDescription d;
   if (!doc.contains("form")) throw InputError("form", "is required (\"A\" or \"B\")");
@@ -357,6 +358,7 @@ ComputeDescription ParseDescription(const std::string& jsonText) {
   ReadDonations(doc, d);
   ReadLossesSection(doc, d);
   ReadAmendSection(doc, d);
+  ReadStatementsSection(doc, d);
   return d;
 }
 

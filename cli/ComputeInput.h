@@ -10,6 +10,7 @@
 #include "ComputeDonations.h"
 #include "ComputeInsurance.h"
 #include "ComputePersonalDeductions.h"
+#include "ComputeStatements.h"
 
 namespace rudoru21::cli {
 
@@ -75,6 +76,7 @@ struct ComputeDescription {
   std::optional<DonationsInput> donations;  // "donations"; none: empty schedules
   std::vector<CarriedLossInput> losses;  // "losses": needs loss_return
   bool amend = false;                    // "amend": start an amendment of the stored return
+  StatementsInput statements;            // "statements" and "depreciation"
 
   // The return's form type bits (B_Type): 0 form A; 1 form B, + 2 blue,
   // + 4 third table, + 8 loss return.
