@@ -79,10 +79,10 @@ const char* NameOfMethod(Long method) {
 
 // ---- Reading ----
 
-FamilyEmployeeInput ReadEmployee(const json& v, const std::string& path) {
+mKS_SyusiT::FamilyEmployeeLine ReadEmployee(const json& v, const std::string& path) {
   RequireObject(v, path);
   RequireKnownMembers(v, path, {"name", "relationship", "age", "months"});
-  FamilyEmployeeInput e;
+  mKS_SyusiT::FamilyEmployeeLine e;
   if (!v.contains("name")) throw InputError(path + ".name", "is required");
   e.name = ReadShortText(v["name"], path + ".name", 60);
   if (e.name.empty()) throw InputError(path + ".name", "must not be empty");
@@ -313,9 +313,7 @@ mKS_SyusiT::StatementEntry EntryOf(const StatementInput& s, Currency depreciatio
   e.revenue = s.revenue;
   e.familyEmployeeDeduction = s.familyEmployeeDeduction;
   e.income = s.revenue - s.expenses - depreciation - s.familyEmployeeDeduction;
-  for (const FamilyEmployeeInput& employee : s.employees) {
-    e.employees.push_back({employee.name, employee.relationship, employee.age, employee.months});
-  }
+  e.employees = s.employees;
   return e;
 }
 

@@ -23,25 +23,19 @@
 #include "core/Currency.h"
 #include "core/Date.h"
 #include "core/Types.h"
+#include "statements/mKS_SyusiT.h"
 
 namespace rudoru21::cli {
 
 struct ComputeDescription;
 struct ReturnReport;
 
-struct FamilyEmployeeInput {
-  std::string name;
-  std::string relationship;
-  Long age = 0;
-  Long months = 0;
-};
-
 // One statement's settled figures.
 struct StatementInput {
   Currency revenue;                  // 収入金額 (total)
   Currency expenses;                 // the expenses other than depreciation
   Currency familyEmployeeDeduction;  // 専従者控除
-  std::vector<FamilyEmployeeInput> employees;
+  std::vector<mKS_SyusiT::FamilyEmployeeLine> employees;
 };
 
 // One asset of a statement's depreciation schedule (GenkaTBL row).

@@ -186,15 +186,11 @@ void StepYearEnd(mKS_GenkaCalcTBL& r, const Settings& s) {
 
 // ---- Notes ----
 
+// Quiet mode answers every question with Yes.
 bool Ask(const char* question, bool asking, platform::MsgDefault defaultButton) {
   if (!asking) return true;
-  platform::MessageBoxRequest request;
-  request.text = question;
-  request.caption = kTitle;
-  request.buttons = platform::MsgButtons::YesNo;
-  request.icon = platform::MsgIcon::Question;
-  request.defaultButton = defaultButton;
-  return platform::ShowMessageBox(request) != platform::MsgAnswer::No;
+  return ShowBox(question, kTitle, platform::MsgButtons::YesNo, platform::MsgIcon::Question, defaultButton) !=
+         platform::MsgAnswer::No;
 }
 
 bool Contains(const std::string& text, const char* word) { return text.find(word) != std::string::npos; }
@@ -295,6 +291,17 @@ bool EqualsTrue(const Variant& v) {
 }
 
 }  // namespace
+
+platform::MsgAnswer ShowBox(const std::string& text, const char* caption, platform::MsgButtons buttons,
+                            platform::MsgIcon icon, platform::MsgDefault defaultButton) {
+  platform::MessageBoxRequest request;
+  request.text = text;
+  request.caption = caption;
+  request.buttons = buttons;
+  request.icon = icon;
+  request.defaultButton = defaultButton;
+  return platform::ShowMessageBox(request);
+}
 
 void TakeSettings() { MutableSettings() = ReadSettings(); }
 

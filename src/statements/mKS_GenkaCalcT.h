@@ -12,6 +12,7 @@
 #include "core/Date.h"
 #include "core/Types.h"
 #include "core/Variant.h"
+#include "platform/MessageBox.h"
 #include "store/RecordMapping.h"
 
 namespace rudoru21 {
@@ -166,6 +167,11 @@ void GenkaCalc(mKS_GenkaCalcTBL& r, const Settings& settings, const std::optiona
 void RunStep(mKS_GenkaCalcTBL& r, const Settings& settings, Integer step);
 // Carries the record into the next year and recalculates it (notes quiet).
 void KurikosiCalc(mKS_GenkaCalcTBL& r, const Settings& settings);
+
+// Shows a message box of the calculator or of its data check through the
+// front end's handler, and returns the answer.
+platform::MsgAnswer ShowBox(const std::string& text, const char* caption, platform::MsgButtons buttons,
+                            platform::MsgIcon icon, platform::MsgDefault defaultButton = platform::MsgDefault::First);
 
 // The data check of last year's data file (CKS_GenkaCalcT.ResidualValueCheck):
 // 0 nothing flagged, -1 report written, 1 not written.

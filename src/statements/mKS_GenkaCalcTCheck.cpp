@@ -136,13 +136,7 @@ std::string Report(const std::vector<Flagged>& flagged) {
 
 platform::MsgAnswer Show(const std::string& text, platform::MsgButtons buttons, platform::MsgIcon icon,
                          platform::MsgDefault defaultButton = platform::MsgDefault::First) {
-  platform::MessageBoxRequest request;
-  request.text = text;
-  request.caption = kCaption;
-  request.buttons = buttons;
-  request.icon = icon;
-  request.defaultButton = defaultButton;
-  return platform::ShowMessageBox(request);
+  return ShowBox(text, kCaption, buttons, icon, defaultButton);
 }
 
 bool OverwriteAgreed(const std::string& outPath) {
