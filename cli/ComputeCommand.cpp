@@ -46,7 +46,8 @@ const char kComputeUsage[] =
     "   \"donations\": {\"deduction\": 50000, \"political\": 20000, \"npo\": 0, \"public_interest\": 10000,\n"
     "                 \"items\": [{\"type\": 2, \"payee\": \"...\", \"address\": \"...\", \"amount\": 20000, \"date\": \"2021-06-01\"}]},\n"
     "   \"losses\": [{\"year\": 2020, \"kind\": \"blue\", \"amount\": 1000000}],   (loss return only)\n"
-    "   \"amend\": true}   (an amended return of the stored return, form B)\n"
+    "   \"amend\": true,   (an amended return of the stored return, form B)\n"
+    "   \"housing\": {...}}  (the housing loan credit: dwelling, loans, joint debt, certificates; see the README)\n"
     "\n"
     "Exit status: 0 done; 2 bad arguments or description (nothing is written);\n"
     "1 the engine failed (the message names the event log).\n";

@@ -245,6 +245,7 @@ void EnterSchedules(const ComputeDescription& d) {
     EnterPersonalDeductions(d);
     EnterInsurance(d);
     EnterDonations(d);
+    EnterHousing(d);
     EnterStatements(d);
   } catch (const std::runtime_error& e) {
     Fail(e.what());
@@ -333,6 +334,7 @@ ReturnReport ComputeReturn(const ComputeDescription& d) {
   ReportPersonalDeductions(report);
   ReportInsurance(report);
   ReportDonations(report);
+  ReportHousing(report);
   report.declarationId = declaration.DeclarationID();
   report.taxpayerNumber = taxpayer.KumiaiNo();
   report.taxpayerName = taxpayer.UserName();

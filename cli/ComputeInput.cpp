@@ -208,25 +208,11 @@ RowInput ReadRow(const json& v, const std::string& path, const ComputeDescriptio
 
 // Entries whose figure needs a schedule the engine does not build yet are
 // refused rather than computed into a wrong return: a loss return with the
-// third table (the fourth table's separately taxed incomes) and any entry on
-// the housing credits row (composed by the housing credit schedules, which
-// overwrite it).
+// third table (the fourth table's separately taxed incomes).
 void RefuseEntriesOfUnbuiltSchedules(const ComputeDescription& d) {
   if (d.lossReturn && d.thirdTable) {
     throw InputError("loss_return", "a loss return with the third table needs the separately taxed incomes of the "
                                     "fourth table, which this format does not take yet");
-  }
-  using layout::RowId::kHousingRetrofitCredit;
-  const auto lineOf = [&](Long id) { return layout::PlaceOfRowId(id, d.formB)->line; };
-  for (std::size_t i = 0; i < d.rows.size(); ++i) {
-    const RowInput& entry = d.rows[i];
-    if (entry.ThirdTableTotal()) continue;
-    const std::string path = "rows[" + std::to_string(i) + "]" + (entry.id != 0 ? ".id" : ".row");
-    if (entry.row == lineOf(kHousingRetrofitCredit)) {
-      throw InputError(path, "row " + std::to_string(kHousingRetrofitCredit) +
-                                 " (housing credits) is composed by the housing credit schedules, which are not built "
-                                 "yet");
-    }
   }
 }
 
@@ -309,7 +295,7 @@ ComputeDescription ParseDescription(const std::string& jsonText) {
   if (!doc.is_object()) throw InputError("", "the description must be a JSON object, not " + TypeName(doc));
   RequireKnownMembers(doc, "", {"taxpayer", "form", "blue", "third_table", "loss_return", "income", "rows", "options",
                                 "medical", "status", "casualty", "insurance", "donations", "losses", "amend",
-                                "statements", "depreciation"});
+                                "housing", "statements", "depreciation"});
 
   ComputeDescription d;
   if (!doc.contains("form")) throw InputError("form", "is required (\"A\" or \"B\")");
@@ -358,6 +344,7 @@ ComputeDescription ParseDescription(const std::string& jsonText) {
   ReadDonations(doc, d);
   ReadLossesSection(doc, d);
   ReadAmendSection(doc, d);
+  if (doc.contains("housing")) d.housing = ReadHousing(doc["housing"]);
   ReadStatementsSection(doc, d);
   return d;
 }

@@ -9,6 +9,7 @@
 #include "core/Types.h"
 #include "ComputeDonations.h"
 #include "ComputeInsurance.h"
+#include "ComputeHousing.h"
 #include "ComputePersonalDeductions.h"
 #include "ComputeStatements.h"
 
@@ -76,6 +77,7 @@ struct ComputeDescription {
   std::optional<DonationsInput> donations;  // "donations"; none: empty schedules
   std::vector<CarriedLossInput> losses;  // "losses": needs loss_return
   bool amend = false;                    // "amend": start an amendment of the stored return
+  std::optional<HousingInput> housing;  // the housing loan credit
   StatementsInput statements;            // "statements" and "depreciation"
 
   // The return's form type bits (B_Type): 0 form A; 1 form B, + 2 blue,

@@ -80,6 +80,22 @@ Currency ReadAmount(const json& v, const std::string& path, bool allowNegative) 
   return Currency(ReadWhole(v, path, lo, kMaxInputYen, "an amount in whole yen"));
 }
 
+Currency ReadDecimal(const json& v, const std::string& path, int decimals, std::int64_t lo, std::int64_t hi,
+                     const char* what) {
+  const std::string expected = std::string("must be ") + what + " from " + Grouped(lo) + " to " + Grouped(hi) +
+                               " with at most " + std::to_string(decimals) + " decimals";
+  if (!v.is_number()) throw InputError(path, expected + ", not " + TypeName(v));
+  const std::string text = v.dump();
+  const std::size_t point = text.find('.');
+  const bool plain = text.find_first_of("eE") == std::string::npos;
+  if (!plain || (point != std::string::npos && text.size() - point - 1 > static_cast<std::size_t>(decimals))) {
+    throw InputError(path, expected + " (got " + text + ")");
+  }
+  const Currency value = Currency::Parse(text);
+  if (value < Currency(lo) || value > Currency(hi)) throw InputError(path, expected + " (got " + text + ")");
+  return value;
+}
+
 const json& RequireList(const json& v, const std::string& path) {
   if (!v.is_array()) throw InputError(path, "must be a list, not " + TypeName(v));
   return v;

@@ -34,6 +34,9 @@ std::string ReadShortText(const json& v, const std::string& path, std::size_t ma
 std::int64_t ReadWhole(const json& v, const std::string& path, std::int64_t lo, std::int64_t hi, const char* what);
 // An amount in whole yen up to kMaxInputYen, negative only when allowed.
 Currency ReadAmount(const json& v, const std::string& path, bool allowNegative);
+// A number from lo to hi with at most `decimals` decimals (an area, a ratio).
+Currency ReadDecimal(const json& v, const std::string& path, int decimals, std::int64_t lo, std::int64_t hi,
+                     const char* what);
 // A date "YYYY-MM-DD" of a year from firstYear to lastYear.
 Date ReadDate(const json& v, const std::string& path, int firstYear, int lastYear);
 

@@ -459,6 +459,185 @@ CREATE TABLE SK_ZatsusonRisaiTBL (
 CREATE INDEX SK_ZatsusonRisaiTBL_DecID ON SK_ZatsusonRisaiTBL (DecID, GyoNumber);
 
 -- ===========================================================================
+-- Housing credits: housing loan credit, joint debt, re-residence, balance
+-- certificates
+-- ===========================================================================
+
+-- One row per return; the land price is the column TKSyutoku.
+CREATE TABLE JyutakuKojyo1TBL (
+  DecID LONG,
+  Opt1 LONG,
+  Opt2 LONG,
+  KFuri1 TEXT,
+  KName1 TEXT,
+  KFuri2 TEXT,
+  KName2 TEXT,
+  KDate DATETIME,
+  KSyutoku CURRENCY,
+  KMen CURRENCY,
+  KUtiMen CURRENCY,
+  TDate DATETIME,
+  TKSyutoku CURRENCY,
+  TMen CURRENCY,
+  TUtiMen CURRENCY,
+  ZDate DATETIME,
+  ZHiyo CURRENCY,
+  ZUtiHiyo CURRENCY,
+  SyomeiFlg LONG,
+  Zandaka CURRENCY,
+  Kojyo CURRENCY,
+  KojyoNo LONG,
+  Opt3 LONG,
+  SName TEXT,
+  SZokugara TEXT,
+  KHiyo CURRENCY,
+  Kofukin CURRENCY,
+  THiyo CURRENCY,
+  Opt4 LONG,
+  Dannetu CURRENCY,
+  TokuteiDannetu CURRENCY,
+  TZandaka CURRENCY,
+  KSyutokuMae CURRENCY,
+  KSyutokuHojyo CURRENCY,
+  TSyutokuMae CURRENCY,
+  TSyutokuHojyo CURRENCY,
+  ZSyutokuMae CURRENCY,
+  ZSyutokuHojyo CURRENCY,
+  DannetuMae CURRENCY,
+  DannetuHojyo CURRENCY,
+  TokuteiDannetuMae CURRENCY,
+  TokuteiDannetuHojyo CURRENCY,
+  HojyoName1 TEXT,
+  HojyoName2 TEXT,
+  HojyoName3 TEXT,
+  HojyoName4 TEXT,
+  HojyoDate1 DATETIME,
+  HojyoDate2 DATETIME,
+  HojyoDate3 DATETIME,
+  HojyoDate4 DATETIME,
+  Hojyokin1 CURRENCY,
+  Hojyokin2 CURRENCY,
+  Hojyokin3 CURRENCY,
+  Hojyokin4 CURRENCY,
+  HojyoTaishou1 LONG,
+  HojyoTaishou2 LONG,
+  HojyoTaishou3 LONG,
+  HojyoTaishou4 LONG,
+  TokureiType LONG,
+  TyofukuTotalKin CURRENCY,
+  TokuteiSyutoku LONG,
+  TasetaiMae CURRENCY,
+  TasetaiHojo CURRENCY,
+  Tasetai CURRENCY,
+  TaikyuMae CURRENCY,
+  TaikyuHojo CURRENCY,
+  Taikyu CURRENCY,
+  TokubetuTokutei LONG,
+  KojyoMaeSZei10 CURRENCY,
+  DouituNen LONG,
+  KojyoMaeKZSZei10 CURRENCY,
+  MotibunSZei10 CURRENCY,
+  eTaxKoufu LONG,
+  DouituNenKbn LONG,
+  KKeiyakuDate DATETIME,
+  KKeiyakuKbn LONG,
+  ZKeiyakuDate DATETIME,
+  ZMen CURRENCY,
+  KFudosanNo TEXT,
+  TFudosanNo TEXT,
+  FudosanNo1 TEXT,
+  FudosanNo2 TEXT,
+  FudosanNo3 TEXT,
+  FudosanNo4 TEXT,
+  NyukyoTien LONG
+);
+CREATE INDEX JyutakuKojyo1TBL_DecID ON JyutakuKojyo1TBL (DecID);
+
+-- Four rows per return (GyoNumber 1 house, 2 land, 3 house and land, 4
+-- extension or renovation).
+CREATE TABLE JyutakuKojyo2TBL (
+  DecID LONG,
+  GyoNumber LONG,
+  Taika1 CURRENCY,
+  Bunsi CURRENCY,
+  Bunbo CURRENCY,
+  Taika2 CURRENCY,
+  Zandaka1 CURRENCY,
+  FutanWariai CURRENCY,
+  Zandaka2 CURRENCY,
+  Sukunai CURRENCY,
+  KyojyuWariai CURRENCY,
+  Zandaka3 CURRENCY,
+  Total CURRENCY
+);
+CREATE INDEX JyutakuKojyo2TBL_DecID ON JyutakuKojyo2TBL (DecID, GyoNumber);
+
+-- Four rows per return (GyoNumber 1 to 3 the debtors, 4 the joint debt).
+CREATE TABLE JyutakuKojyo3TBL (
+  DecID LONG,
+  GyoNumber LONG,
+  Name TEXT,
+  KTaika1 CURRENCY,
+  KBunsi CURRENCY,
+  KBunbo CURRENCY,
+  KTaika2 CURRENCY,
+  TTaika1 CURRENCY,
+  TBunsi CURRENCY,
+  TBunbo CURRENCY,
+  TTaika2 CURRENCY,
+  STaika CURRENCY,
+  Futan CURRENCY,
+  TandokuSaimu CURRENCY,
+  TandokuZandaka CURRENCY,
+  RentaiSaimu CURRENCY,
+  RentaiZandaka CURRENCY,
+  Kariire CURRENCY,
+  FutanWariaiCalc CURRENCY,
+  FutanWariai CURRENCY,
+  RentaiKyoyuZandaka CURRENCY,
+  KariireZandaka CURRENCY
+);
+CREATE INDEX JyutakuKojyo3TBL_DecID ON JyutakuKojyo3TBL (DecID, GyoNumber);
+
+CREATE TABLE JyutakuKojyoSaiTBL (
+  DecID LONG,
+  TenKyoDate DATETIME,
+  SaiKyojyuDate DATETIME,
+  SaiKyojyuJyusyo1 TEXT,
+  SaiKyojyuJyusyo2 TEXT,
+  TenkyoYoto LONG,
+  TintaiStart DATETIME,
+  TintaiEnd DATETIME,
+  Sonota TEXT,
+  TekiyoKbn LONG
+);
+CREATE INDEX JyutakuKojyoSaiTBL_DecID ON JyutakuKojyoSaiTBL (DecID);
+
+-- One row per certificate line (GyoNumber 1 and up).
+CREATE TABLE JyutakuSyomeisyoTBL (
+  DecID LONG,
+  GyoNumber LONG,
+  Kubun1 TEXT,
+  Kubun2 TEXT,
+  Kubun3 TEXT,
+  Kubun4 TEXT,
+  Kubun5 TEXT,
+  Kubun6 TEXT,
+  Utiwake LONG,
+  Zandaka CURRENCY,
+  TosyoDate DATETIME,
+  TosyoKingaku CURRENCY,
+  StartDate DATETIME,
+  EndDate DATETIME,
+  Year LONG,
+  Month LONG,
+  SyomeiDate DATETIME,
+  Address TEXT,
+  Name TEXT
+);
+CREATE INDEX JyutakuSyomeisyoTBL_DecID ON JyutakuSyomeisyoTBL (DecID, GyoNumber);
+
+-- ===========================================================================
 -- Losses and amended returns: the loss schedule (fourth table) and the
 -- amendments of a return
 -- ===========================================================================

@@ -47,6 +47,13 @@
 #include "income/CSK_SyotokuT.h"
 #include "taxcalc/CSonekiTsusanT.h"
 
+// Housing credits
+#include "housing/CJyutakuKojyo1.h"
+#include "housing/CJyutakuKojyo2.h"
+#include "housing/CJyutakuKojyo3.h"
+#include "housing/CJyutakuKojyoSai.h"
+#include "housing/CJyutakuSyomeisyoT.h"
+
 // Business statements: the statement figures and the depreciation schedule
 #include "statements/CKS_FSyusiT.h"
 #include "statements/CKS_GenkaCalcT.h"

@@ -24,6 +24,11 @@
 #include "deductions/CSK_ZatsusonKojyoT.h"
 #include "deductions/CSK_ZatsusonRisaiT.h"
 #include "deductions/CSK_ZatsusonSaigaiT.h"
+#include "housing/CJyutakuKojyo1.h"
+#include "housing/CJyutakuKojyo2.h"
+#include "housing/CJyutakuKojyo3.h"
+#include "housing/CJyutakuKojyoSai.h"
+#include "housing/CJyutakuSyomeisyoT.h"
 #include "users/CSysInfoT.h"
 #include "users/CUserT.h"
 #include "engine/Wiring.h"
@@ -71,6 +76,12 @@ void RegisterEngineClasses() {
   RegisterClass<CSK_ZatsusonKojyoT>("CSK_ZatsusonKojyoT");
   RegisterClass<CSK_ZatsusonRisaiT>("CSK_ZatsusonRisaiT");
   RegisterClass<CSK_ZatsusonSaigaiT>("CSK_ZatsusonSaigaiT");
+  // Housing credits
+  RegisterClass<CJyutakuKojyo1>("CJyutakuKojyo1");
+  RegisterClass<CJyutakuKojyo2>("CJyutakuKojyo2");
+  RegisterClass<CJyutakuKojyo3>("CJyutakuKojyo3");
+  RegisterClass<CJyutakuKojyoSai>("CJyutakuKojyoSai");
+  RegisterClass<CJyutakuSyomeisyoT>("CJyutakuSyomeisyoT");
   // Losses and amended returns
   RegisterClass<CSK_SonsituT>("CSK_SonsituT");
   RegisterClass<CSK_SyuseiSinkokuT>("CSK_SyuseiSinkokuT");

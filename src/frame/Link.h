@@ -81,6 +81,12 @@ class Link<R(Args...)> {
     return handlers_.front().second(args...);
   }
 
+  // True when some handler is connected.
+  bool HasHandlers() const {
+    EnsureEngineWired();
+    return !handlers_.empty();
+  }
+
   const std::string& Name() const { return name_; }
 
  private:

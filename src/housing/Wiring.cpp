@@ -1,26 +1,13 @@
 #include "housing/Wiring.h"
 
-#include "housing/CJyutakuTaisin.h"
-#include "housing/CJyutakuTokuteiT.h"
-#include "housing/CJyutakuTokuteiT2.h"
-#include "housing/CNinteiTyoukiT.h"
-#include "taxcalc/CalculationLinks.h"
-
 namespace rudoru21::housing {
 
-void ConnectLinks() {
-  auto& credits = links::HousingCredits();
-  credits.Connect("CNinteiTyoukiT", [] {
-    CNinteiTyoukiT certified;
-    certified.Calc();
-    return certified.Kojyo();
-  });
-  credits.Connect("CJyutakuTaisin", [] { return CJyutakuTaisin().Kojyo(); });
-  credits.Connect("CJyutakuTokuteiT", [] { return CJyutakuTokuteiT().Koujo(); });
-  credits.Connect("CJyutakuTokuteiT2", [] {
-    CJyutakuTokuteiT2 renovation;
-    return renovation.TaisinKoujyo() + renovation.Koujo();
-  });
-}
+// The housing loan credit writes its own row (CJyutakuKojyo1.Reflect) and
+// answers no link. The credits that compose the housing credits row
+// (certified long-life housing, seismic retrofit, specified renovation)
+// connect to links::HousingCredits() here once their schedules are built;
+// until then none is connected and the tax computation leaves that row as it
+// is entered.
+void ConnectLinks() {}
 
 }  // namespace rudoru21::housing

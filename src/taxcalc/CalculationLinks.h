@@ -17,6 +17,7 @@ Link<void(Currency incomeTax)>& IncomeTaxForCredits();
 
 // The credits that share the housing credits row (certified long-life
 // housing, seismic retrofit, specified renovation); their sum is the row.
+// While no handler is connected the row keeps what is entered on it.
 Link<Currency()>& HousingCredits();
 
 // On form B in amended-return mode the amendment follows the return's new

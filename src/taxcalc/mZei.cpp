@@ -302,8 +302,12 @@ void ComputeDividendCredit(FormRows& rows, const FormRowMap& m, Currency taxable
 }
 
 // Certified housing, seismic retrofit and specified renovation credits share
-// one row; a credit that cannot be read adds nothing.
-Currency HousingCreditsTotal() { return links::HousingCredits().Sum(); }
+// one row, which their sum overwrites; a credit that cannot be read adds
+// nothing. While none of them is connected the row keeps what it holds.
+void ComposeHousingCredits(FormRows& rows, const FormRowMap& m) {
+  const auto& credits = links::HousingCredits();
+  if (credits.HasHandlers()) rows.Put(m.housingRetrofitCredit, credits.Sum());
+}
 
 void RecordRefundOrPayment(const Settlement& s) {
   CKumiaiT taxpayer;
@@ -317,7 +321,7 @@ void RecordRefundOrPayment(const Settlement& s) {
 // From the housing credits to the amount to pay or the refund, the deferral
 // and, on form B in amended-return mode, the amended-return increases.
 void ComputeFromHousingCredits(FormRows& rows, const FormRowMap& m, bool formB) {
-  rows.Put(m.housingRetrofitCredit, HousingCreditsTotal());
+  ComposeHousingCredits(rows, m);
   const Currency credits = rows.Sum(m.dividendCredit, m.housingRetrofitCredit);
   rows.PutUnlessFixed(m.netTax, Max(rows.Get(m.taxOnTaxable) - credits, 0));
   rows.PutUnlessFixed(m.baseTax, Max(rows.Get(m.netTax) - rows.Get(m.disasterReduction), 0));

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
 
 #include "store/Database.h"
 #include "store/DbError.h"
@@ -62,8 +63,9 @@ TEST(DatabaseOpen, PasswordIsKeptAsASaltedHashThatOlderFilesShare) {
   {
     auto db = scratch.Open(false, "629");
     const std::string stored = db->Property(Database::kPasswordHash);
-    EXPECT_EQ(stored.rfind("pbkdf2-sha256$20000$", 0), 0u) << stored;
-    EXPECT_EQ(stored.find("629"), std::string::npos);
+    // The scheme, the work factor, a random salt and the derived key: never
+    // the password itself (which may well occur by chance inside the hex).
+    EXPECT_TRUE(std::regex_match(stored, std::regex(R"(pbkdf2-sha256\$20000\$[0-9a-f]{32}\$[0-9a-f]{64})"))) << stored;
     // A stored form written by an earlier release (salt f0 .. ff).
     db->SetProperty(Database::kPasswordHash,
                     "pbkdf2-sha256$20000$f0f1f2f3f4f5f6f7f8f9fafbfcfdfeff$"

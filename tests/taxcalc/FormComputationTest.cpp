@@ -10,9 +10,6 @@
 #include "declaration/FormLayout.h"
 #include "frame/EngineWiring.h"
 #include "taxcalc/CalculationLinks.h"
-#include "housing/mJyutakuTaisinT.h"
-#include "housing/mJyutakuTokuteiT2.h"
-#include "housing/mNinteiTyoukiT.h"
 #include "income/mSK_SyotokuT.h"
 #include "losses/mSK_SyuseiSinkokuT.h"
 #include "taxcalc/mZei.h"
@@ -100,9 +97,11 @@ TEST_F(FormA, DividendCreditAndCreditsReduceTheTax) {
   Row(12, 1'000'001);  // 所得・配当
   Row(14, 6'000'000);
   Row(32, 100'000);    // 住宅借入金等特別控除
-  mNinteiTyoukiT::Data().record.Kojyo = Currency(20'000);
-  mJyutakuTaisinT::Data().record.Kojyo = Currency(5'000);
-  mJyutakuTokuteiT2::Data().record.TaisinKoujyo = Currency(1'000);
+  // The credits of row 403, as the housing credit schedules answer them.
+  EnsureEngineWired();
+  links::HousingCredits().Connect("CNinteiTyoukiT", [] { return Currency(20'000); });
+  links::HousingCredits().Connect("CJyutakuTaisin", [] { return Currency(5'000); });
+  links::HousingCredits().Connect("CJyutakuTokuteiT2", [] { return Currency(1'000); });
   Row(36, 3'000);      // 災害減免額 (any change reruns with the credits above)
 
   // 6,000,000 - 480,000 = 5,520,000; 5,520,000 x 20 % - 427,500 = 676,500
@@ -113,6 +112,16 @@ TEST_F(FormA, DividendCreditAndCreditsReduceTheTax) {
   EXPECT_EQ(A(35), Currency(676'500 - 100'001 - 100'000 - 26'000));
   EXPECT_EQ(A(37), Currency(450'499 - 3'000));
   EXPECT_EQ(A(38), Currency(9'397));       // 447,499 x 2.1 % = 9,397.479
+}
+
+TEST_F(FormA, HousingCreditsRowKeepsItsEntryWhileNoCreditComposesIt) {
+  SetTotalIncome(6'000'000);
+  Row(14, 6'000'000);
+  Row(34, 26'000);     // 住宅耐震改修特別控除, entered
+  Row(36, 3'000);      // any change reruns the computation
+
+  EXPECT_EQ(A(34), Currency(26'000));
+  EXPECT_EQ(A(35), Currency(676'500 - 26'000));
 }
 
 TEST_F(FormA, PoliticalDonationCreditRowWrittenInsideTheRun) {
@@ -165,6 +174,9 @@ TEST_F(FormA, KeptAndAlwaysOverwrittenRows) {
       {23, false}, {24, true},  {28, true},  {29, true},  {30, true},  {31, true},  {33, true},
       {34, false}, {35, true},  {37, true},  {38, true},  {39, true},  {42, false}, {43, false},
   };
+  // With a credit composing the housing credits row, that row is always overwritten.
+  EnsureEngineWired();
+  links::HousingCredits().Connect("CNinteiTyoukiT", [] { return Currency(0); });
   const Currency mark(123'457);
   for (const Case& c : cases) {
     Open(0);
@@ -271,6 +283,9 @@ TEST_F(FormB, KeptAndAlwaysOverwrittenRows) {
       {45, false}, {46, true}, {48, true}, {49, true},  {50, true},  {53, false}, {55, false},
       {56, false},
   };
+  // With a credit composing the housing credits row, that row is always overwritten.
+  EnsureEngineWired();
+  links::HousingCredits().Connect("CNinteiTyoukiT", [] { return Currency(0); });
   const Currency mark(123'457);
   for (const Case& c : cases) {
     Open(BType::kFormB);
