@@ -251,6 +251,7 @@ void EnterSchedules(const ComputeDescription& d) {
     EnterHousing(d);
     EnterFamily(d);
     EnterRetrofitCredits(d);
+    EnterStatements(d);
   } catch (const std::runtime_error& e) {
     Fail(e.what());
   }
@@ -347,6 +348,7 @@ ReturnReport ComputeReturn(const ComputeDescription& d) {
   report.taxpayerName = taxpayer.UserName();
   ReportLosses(report, d);
   ReportAmendment(report, d);
+  ReportStatements(report, d);
   if (claim.Release() != 0) Fail("the return " + std::to_string(report.declarationId) + " cannot be released");
   return report;
 }

@@ -296,7 +296,8 @@ ComputeDescription ParseDescription(const std::string& jsonText) {
   RequireKnownMembers(doc, "", {"taxpayer", "form", "blue", "third_table", "loss_return", "income", "rows", "options",
                                 "medical", "status", "casualty", "insurance", "donations", "losses", "amend",
                                 "breakdown", "withholding_slips", "pensions", "beef_cattle", "housing", "spouse",
-                                "dependants", "seismic_retrofit", "specified_renovation", "certified_housing"});
+                                "dependants", "seismic_retrofit", "specified_renovation", "certified_housing",
+                                "statements", "depreciation"});
 
   ComputeDescription d;
   if (!doc.contains("form")) throw InputError("form", "is required (\"A\" or \"B\")");
@@ -349,6 +350,7 @@ ComputeDescription ParseDescription(const std::string& jsonText) {
   if (doc.contains("housing")) d.housing = ReadHousing(doc["housing"]);
   ReadFamily(doc, d);
   ReadRetrofitCredits(doc, d);
+  ReadStatementsSection(doc, d);
   return d;
 }
 

@@ -14,6 +14,7 @@
 #include "ComputeHousing.h"
 #include "ComputePersonalDeductions.h"
 #include "ComputeRetrofitCredits.h"
+#include "ComputeStatements.h"
 
 namespace rudoru21::cli {
 
@@ -83,6 +84,7 @@ struct ComputeDescription {
   std::optional<HousingInput> housing;  // the housing loan credit
   FamilyInput family;                    // "spouse", "dependants"
   RetrofitCreditsInput retrofit;        // the credits of row 403
+  StatementsInput statements;            // "statements" and "depreciation"
 
   // The return's form type bits (B_Type): 0 form A; 1 form B, + 2 blue,
   // + 4 third table, + 8 loss return.

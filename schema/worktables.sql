@@ -286,3 +286,98 @@ CREATE TABLE SK_ZatsusonSaigaiTBL (
   Kingaku CURRENCY
 );
 CREATE INDEX SK_ZatsusonSaigaiTBL_DecID ON SK_ZatsusonSaigaiTBL (DecID, GyoNumber);
+
+-- ---------------------------------------------------------------------------
+-- Business statements: the agriculture (CyohyoID 501) and real-estate (502)
+-- statements of the bookkeeping data
+-- ---------------------------------------------------------------------------
+
+-- The statement header, one row per statement. 減価償却印刷形式 3: the
+-- depreciation is entered as a detailed print, not from GenkaTBL.
+CREATE TABLE KessanTBL (
+  DecID LONG,
+  CyohyoID LONG,
+  提出日 DATETIME,
+  期首日 DATETIME,
+  期末日 DATETIME,
+  減価償却印刷形式 LONG
+);
+CREATE INDEX KessanTBL_DecID ON KessanTBL (DecID, CyohyoID);
+
+-- The statement lines by line number (出力ID) with their settled amount.
+CREATE TABLE PLTBL (
+  DecID LONG,
+  CyohyoID LONG,
+  出力ID LONG,
+  決算額 CURRENCY
+);
+CREATE INDEX PLTBL_DecID ON PLTBL (DecID, CyohyoID, 出力ID);
+
+-- The statements' other lists, told apart by SerialNO (4: the family
+-- employees, No 1, 2, ... with Text1 name, Text2 relationship, Number1 age,
+-- Number2 months of work, and No 99 whose Number2 is the list's months).
+CREATE TABLE OtherKeihiTBL (
+  DecID LONG,
+  CyohyoID LONG,
+  SerialNO LONG,
+  No LONG,
+  Text1 TEXT,
+  Text2 TEXT,
+  Number1 LONG,
+  Number2 LONG,
+  Currency1 CURRENCY,
+  Currency2 CURRENCY,
+  Currency3 CURRENCY,
+  Currency4 CURRENCY,
+  Currency5 CURRENCY,
+  Currency6 CURRENCY,
+  Currency7 CURRENCY,
+  Currency8 CURRENCY,
+  Currency9 CURRENCY,
+  Currency10 CURRENCY
+);
+CREATE INDEX OtherKeihiTBL_DecID ON OtherKeihiTBL (DecID, CyohyoID, SerialNO, No);
+
+-- The depreciation schedules, one row per asset (償却ID within the return):
+-- the asset's name, the depreciation calculator's record (CKS_GenkaCalcT) in
+-- its order, and the statement screens' own columns.
+CREATE TABLE GenkaTBL (
+  DecID LONG,
+  償却ID LONG,
+  償却名1 TEXT,
+  償却名2 TEXT,
+  CyohyoID LONG,
+  資産ID LONG,
+  取得日 DATETIME,
+  取得価額 CURRENCY,
+  期首残高 CURRENCY,
+  耐用年数 LONG,
+  償却方法 LONG,
+  償却率 CURRENCY,
+  摘要１ TEXT,
+  摘要２ TEXT,
+  残存割合 CURRENCY,
+  残存価額 CURRENCY,
+  残存限度割合 CURRENCY,
+  償却限度額 CURRENCY,
+  経過月数 LONG,
+  除却日 DATETIME,
+  除却売却区分 LONG,
+  償却基礎額 CURRENCY,
+  当期償却費 CURRENCY,
+  割増償却費 CURRENCY,
+  償却費合計 CURRENCY,
+  貸付割合 CURRENCY,
+  経費算入額 CURRENCY,
+  期末残高 CURRENCY,
+  改定償却処理中 BOOLEAN,
+  改定取得価額 CURRENCY,
+  改定償却率 CURRENCY,
+  調整前償却額 CURRENCY,
+  保証率 DOUBLE,
+  償却保証額 CURRENCY,
+  期中増加 CURRENCY,
+  期中減少 CURRENCY,
+  償却額手入力 LONG
+);
+CREATE INDEX GenkaTBL_DecID ON GenkaTBL (DecID, CyohyoID, 償却ID);

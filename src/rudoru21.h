@@ -61,3 +61,9 @@
 #include "housing/CJyutakuTokuteiT.h"
 #include "housing/CJyutakuTokuteiT2.h"
 #include "housing/CNinteiTyoukiT.h"
+
+// Business statements: the statement figures and the depreciation schedule
+#include "statements/CKS_FSyusiT.h"
+#include "statements/CKS_GenkaCalcT.h"
+#include "statements/CKS_NSyusiT.h"
+#include "statements/GenkaRows.h"

@@ -46,6 +46,9 @@
 #include "income/CSyotokuUtiwakeT.h"
 #include "losses/CSK_SonsituT.h"
 #include "losses/CSK_SyuseiSinkokuT.h"
+#include "statements/CKS_FSyusiT.h"
+#include "statements/CKS_GenkaCalcT.h"
+#include "statements/CKS_NSyusiT.h"
 #include "store/CDB.h"
 #include "taxcalc/CSonekiTsusanT.h"
 #include "taxpayers/CGroupT.h"
@@ -103,6 +106,10 @@ void RegisterEngineClasses() {
   // Losses and amended returns
   RegisterClass<CSK_SonsituT>("CSK_SonsituT");
   RegisterClass<CSK_SyuseiSinkokuT>("CSK_SyuseiSinkokuT");
+  // Business statements
+  RegisterClass<CKS_NSyusiT>("CKS_NSyusiT");
+  RegisterClass<CKS_FSyusiT>("CKS_FSyusiT");
+  RegisterClass<CKS_GenkaCalcT>("CKS_GenkaCalcT");
   RegisterClass<CUserT>("CUserT");
   RegisterClass<CSysInfoT>("CSysInfoT");
   RegisterClass<CGroupT>("CGroupT");

@@ -133,6 +133,13 @@ const ExampleCase kExamples[] = {
      {{7, 3960000}, {28, 1280000}, {29, 2680000}, {30, 170500}, {34, 170500}, {35, 0}, {37, 0}, {38, 0}, {39, 0},
       {43, 174000}},
      {15, 41}},
+    {"farm.json",
+     "B",
+     {2393348, 880000, 1513000, 75650, 1588, 77238, 0, 77200, 0},
+     {{2, 6500000}, {3, 1800000}, {14, 1730700}, {15, 662648}, {24, 2393348}, {25, 400000}, {33, 480000},
+      {38, 880000}, {39, 1513000}, {40, 75650}, {46, 75650}, {48, 75650}, {49, 1588}, {50, 77238}, {53, 77200},
+      {55, 77200}, {59, 860000}},
+     {25}},
 };
 
 void PrintTo(const ExampleCase& c, std::ostream* os) { *os << c.file; }
@@ -286,6 +293,40 @@ TEST(ComputeAmendedExampleTest, AFourthAmendmentIsRefusedAndWritesNothing) {
   EXPECT_EQ(r.exitCode, 2);
   EXPECT_NE(r.err.find("3 amendments already"), std::string::npos) << r.err;
   EXPECT_EQ(FileBytes(inst.DataFile()), before);
+}
+
+TEST(ComputeFarmExampleTest, EachAssetAndStatementAgreesWithTheHandComputation) {
+  TestInstallation inst;
+  const json doc = RunJson({"compute", ExamplePath("farm.json"), "--root", inst.Root(), "--json"});
+  const json& s = doc["schedules"];
+  struct Asset {
+    const char* schedule;
+    int months;
+    std::int64_t residual, base, ordinary, expenses, closing;
+  };
+  const Asset assets[] = {
+      {"depreciation_1", 9, 0, 3000000, 643500, 643500, 2356500},     // 3,000,000 x 0.286 x 9 / 12
+      {"depreciation_2", 12, 0, 2400000, 160800, 160800, 1341400},    // 2,400,000 x 0.067
+      {"depreciation_3", 12, 100000, 900000, 5000, 5000, 50000},      // down to the limit of 50,000
+      {"depreciation_4", 4, 0, 12000000, 184000, 184000, 11816000},   // 12,000,000 x 0.046 x 4 / 12
+      {"depreciation_5", 12, 0, 200268, 66689, 53352, 133579},        // 200,268 x 0.333; 80 % rounded up
+  };
+  for (const Asset& a : assets) {
+    const json& row = s[a.schedule];
+    EXPECT_EQ(row["months"], a.months) << a.schedule;
+    EXPECT_EQ(row["residual_value"], a.residual) << a.schedule;
+    EXPECT_EQ(row["base"], a.base) << a.schedule;
+    EXPECT_EQ(row["ordinary"], a.ordinary) << a.schedule;
+    EXPECT_EQ(row["expenses"], a.expenses) << a.schedule;
+    EXPECT_EQ(row["closing_book_value"], a.closing) << a.schedule;
+  }
+  EXPECT_EQ(s["depreciation_1"]["guarantee_amount"], 260400);  // 3,000,000 x 0.08680
+  EXPECT_EQ(s["depreciation_3"]["limit"], 50000);
+  EXPECT_EQ(s["statement_agriculture"]["depreciation"], 809300);
+  EXPECT_EQ(s["statement_agriculture"]["income"], 1730700);
+  EXPECT_EQ(s["statement_agriculture"]["family_employees"], 1);
+  EXPECT_EQ(s["statement_real_estate"]["depreciation"], 237352);
+  EXPECT_EQ(s["statement_real_estate"]["income"], 662648);
 }
 
 }  // namespace
