@@ -174,6 +174,7 @@ double RadixNumber(std::string_view digits, int radix) {
 }
 
 Variant Val(const Args& a) {
+  if (a[0].IsNull()) return Variant::Null();
   std::string s;
   for (char c : a[0].ToString()) {
     if (c != ' ' && c != '\t' && c != '\n' && c != '\r') s += c;
@@ -223,16 +224,16 @@ Variant Str(const Args& a) {
   return Variant(std::move(text));
 }
 
-Variant CStr(const Args& a) { return Variant(a[0].ToString()); }
-Variant CInt(const Args& a) { return Variant(a[0].ToInteger()); }
-Variant CLng(const Args& a) { return Variant(a[0].ToLong()); }
-Variant CDbl(const Args& a) { return Variant(a[0].ToDouble()); }
-Variant CCur(const Args& a) { return Variant(a[0].ToCurrency()); }
+// A conversion of Null gives Null: a query should not fail as a whole for one
+// row's missing value.
+template <auto Convert>
+Variant Conversion(const Args& a) {
+  if (a[0].IsNull()) return Variant::Null();
+  return Variant((a[0].*Convert)());
+}
 
 // ---------------------------------------------------------------------------
 // Dates.
-
-Variant CDate(const Args& a) { return Variant(a[0].ToDate()); }
 
 template <int (Date::*Part)() const>
 Variant DatePart(const Args& a) {
@@ -375,12 +376,12 @@ constexpr Entry kFunctions[] = {
     {"RTrim", 1, 1, TextFunction<text::RTrim>},
     {"Val", 1, 1, Val},
     {"Str", 1, 1, Str},
-    {"CStr", 1, 1, CStr},
-    {"CInt", 1, 1, CInt},
-    {"CLng", 1, 1, CLng},
-    {"CDbl", 1, 1, CDbl},
-    {"CCur", 1, 1, CCur},
-    {"CDate", 1, 1, CDate},
+    {"CStr", 1, 1, Conversion<&Variant::ToString>},
+    {"CInt", 1, 1, Conversion<&Variant::ToInteger>},
+    {"CLng", 1, 1, Conversion<&Variant::ToLong>},
+    {"CDbl", 1, 1, Conversion<&Variant::ToDouble>},
+    {"CCur", 1, 1, Conversion<&Variant::ToCurrency>},
+    {"CDate", 1, 1, Conversion<&Variant::ToDate>},
     {"Year", 1, 1, DatePart<&Date::Year>},
     {"Month", 1, 1, DatePart<&Date::Month>},
     {"Day", 1, 1, DatePart<&Date::Day>},

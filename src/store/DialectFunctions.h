@@ -13,14 +13,15 @@ namespace rudoru21::store::detail {
 //   Nz(v[, ifNull]) ifNull for Null (the empty text when it is missing)
 //   IsNull(v)       -1 for Null, else 0
 //   Len, Left, Right, Mid(s, start[, n]), InStr([start, ]s, find[, compare])
-//                   Null text gives Null; InStr compares without regard to
-//                   case unless compare is 0
-//   UCase, LCase, Trim, LTrim, RTrim   Null gives Null
+//                   InStr compares without regard to case unless compare is 0
+//   UCase, LCase, Trim, LTrim, RTrim
 //   Val(s)          the number at the start of s, blanks ignored (&H, &O too)
 //   Str(n)          the number's text, a space before it when not negative
-//   CStr, CInt, CLng, CDbl, CCur, CDate   the platform's conversions (Null
-//                   raises "Invalid use of Null"); CCur is exact on text and
-//                   rounds half to even to 4 decimals; CDate gives a date
+//   CStr, CInt, CLng, CDbl, CCur, CDate   the platform's conversions; CCur
+//                   is exact on text and rounds half to even to 4 decimals;
+//                   CDate gives a date
+// Null gives Null in all but Nz and IsNull, conversions and Val included (the
+// desktop database showed an error for that row; here the query still runs).
 //   Year, Month, Day, Hour, Minute, Second, Weekday   Null gives Null
 //   DateSerial(y, m, d), DateAdd(interval, n, date),
 //   DateDiff(interval, d1, d2[, firstDayOfWeek])   intervals yyyy q m y d w

@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"SELECT * FROM DeclarationTbl WHERE UsedFlg=True ;", "SELECT * FROM DeclarationTbl WHERE UsedFlg=-1 ;"},
         Case{"UPDATE DeclarationTbl SET UsedFlg=False ;", "UPDATE DeclarationTbl SET UsedFlg=0 ;"},
         Case{"SELECT T.True FROM T", "SELECT T.True FROM T"},
-        Case{"SELECT A-True, A - True FROM T", "SELECT A -1, A - -1 FROM T"},  // never "--"
+        Case{"SELECT A-True, A - True FROM T", "SELECT A- -1, A - -1 FROM T"},  // never "--"
         // DISTINCTROW: nothing over one table, DISTINCT over a join.
         Case{"SELECT DISTINCTROW TOP 2 * FROM T ORDER BY A", "SELECT * FROM T ORDER BY A LIMIT 2"},
         Case{"SELECT DISTINCTROW T.* FROM T INNER JOIN U ON T.A = U.A",
