@@ -12,6 +12,7 @@
 #include "core/RuntimeError.h"
 #include "core/Text.h"
 #include "core/Variant.h"
+#include "platform/Environment.h"
 #include "store/DialectFormat.h"
 #include "store/LikePattern.h"
 #include "store/SqlLexer.h"
@@ -322,6 +323,9 @@ Variant DateDiff(const Args& a) {
   return Variant(static_cast<Long>(result));
 }
 
+Variant Now(const Args&) { return Variant(platform::Now()); }
+Variant Today(const Args&) { return Variant(platform::Now().DateOnly()); }
+
 Variant Format(const Args& a) { return FormatValue(a[0], a.size() > 1 && !a[1].IsNull() ? a[1].ToString() : ""); }
 
 // ---------------------------------------------------------------------------
@@ -395,6 +399,13 @@ constexpr Entry kFunctions[] = {
     {"Format", 1, 2, Format},
 };
 
+// The clock: Now() and Date() (in place of SQLite's date(), whose text is
+// not the store's) change from call to call.
+constexpr Entry kClockFunctions[] = {
+    {"Now", 0, 0, Now},
+    {"Date", 0, 0, Today},
+};
+
 }  // namespace
 
 void RegisterDialectFunctions(sqlite3* db) {
@@ -404,6 +415,10 @@ void RegisterDialectFunctions(sqlite3* db) {
       sqlite3_create_function_v2(db, e.name, n, kFlags, reinterpret_cast<void*>(e.fn), CallFunction, nullptr, nullptr,
                                  nullptr);
     }
+  }
+  for (const Entry& e : kClockFunctions) {
+    sqlite3_create_function_v2(db, e.name, 0, SQLITE_UTF8, reinterpret_cast<void*>(e.fn), CallFunction, nullptr,
+                               nullptr, nullptr);
   }
   sqlite3_create_function_v2(db, "like", 2, kFlags, nullptr, LikeFunction, nullptr, nullptr, nullptr);
 }

@@ -27,6 +27,8 @@ namespace rudoru21::store::detail {
 //   DateDiff(interval, d1, d2[, firstDayOfWeek])   intervals yyyy q m y d w
 //                   ww h n s
 //   Format(v[, format])   store/DialectFormat.h
+//   Now(), Date()   the date and time, and today's date (Date() in place of
+//                   SQLite's date() without arguments)
 // Left, Right and IsNull are words of SQLite's own grammar: SQL calls them by
 // a quoted name ("Left"(...)), which the dialect rewrite writes.
 // Money comes out as SQLite stores Currency: whole yen as integers, other

@@ -221,6 +221,8 @@ TEST_F(FrontEndSqlTest, FunctionsGiveTheDesktopDatabasesValues) {
       {1, "Format(Note, '0')", "Null"},
       {1, "Format(Name, '0')", "山田太郎"},
       {1, "Iif(Flag, 'yes', 'no')", "yes"},
+      {1, "Date() = Format(Now(), 'yyyy-mm-dd') & ' 00:00:00'", "1"},
+      {1, "Now() > Born", "1"},
   };
   for (const ValueCase& c : cases) EXPECT_EQ(ValueOn(c.id, c.expression), c.value) << c.expression;
 }
