@@ -1,11 +1,13 @@
 #include "store/DialectFormat.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/RuntimeError.h"
 #include "store/SqlLexer.h"
 
 namespace rudoru21::store {
@@ -72,7 +74,11 @@ Decimal DecimalOf(const Variant& v) {
     case VarType::Long:
     case VarType::Currency:
     case VarType::Boolean: return DecimalFromPlain(v.ToCurrency().ToString());
-    default: return DecimalFromDouble(v.ToDouble());
+    default: {
+      const double d = v.ToDouble();
+      if (!std::isfinite(d)) throw RuntimeError(err::kOverflow, "Overflow");
+      return DecimalFromDouble(d);
+    }
   }
 }
 
@@ -409,7 +415,7 @@ std::optional<Date> AsDate(const Variant& value) {
     case VarType::String:
       if (auto d = Date::Parse(*value.IfString())) return d;
       if (!value.IsNumeric()) return std::nullopt;
-      return value.ToDate();
+      return Date(value.ToDouble());
     default: return value.ToDate();
   }
 }

@@ -84,10 +84,10 @@ void CallFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     args.reserve(static_cast<std::size_t>(argc));
     for (int i = 0; i < argc; ++i) args.push_back(FromSqlite(argv[i]));
     SetResult(ctx, fn(args));
-  } catch (const RuntimeError& e) {
-    sqlite3_result_error(ctx, e.what(), -1);
   } catch (const std::bad_alloc&) {
     sqlite3_result_error_nomem(ctx);
+  } catch (const std::exception& e) {
+    sqlite3_result_error(ctx, e.what(), -1);
   }
 }
 

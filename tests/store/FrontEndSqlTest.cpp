@@ -220,6 +220,8 @@ TEST_F(FrontEndSqlTest, FunctionsGiveTheDesktopDatabasesValues) {
       {1, "Format(0.125, '0.00') & ' ' & Format(0.5, '0%') & ' ' & Format(0, '0;-0;\"ゼロ\"')", "0.13 50% ゼロ"},
       {1, "Format(Note, '0')", "Null"},
       {1, "Format(Name, '0')", "山田太郎"},
+      {1, "Format('44260', 'yyyy/m/d')", "2021/3/5"},
+      {1, "Format(1e999, '0')", "failed"},
       {1, "Iif(Flag, 'yes', 'no')", "yes"},
       {1, "Date() = Format(Now(), 'yyyy-mm-dd') & ' 00:00:00'", "1"},
       {1, "Now() > Born", "1"},
