@@ -8,6 +8,7 @@
 #include "platform/FileLock.h"
 #include "platform/PasswordHash.h"
 #include "store/DbError.h"
+#include "store/DialectFunctions.h"
 #include "store/Recordset.h"
 #include "store/SqliteSupport.h"
 #include "frame/ResumeNext.h"
@@ -140,7 +141,11 @@ std::shared_ptr<Database> Database::Open(const std::string& path, const OpenOpti
   if (stored && !stored->empty()) {
     if (!options.password || !platform::VerifyPassword(*options.password, *stored)) throw DbError(dberr::kNotValidPassword);
   }
-  return std::shared_ptr<Database>(new Database(std::move(impl)));
+  auto db = std::shared_ptr<Database>(new Database(std::move(impl)));
+  // Reads take 1 as true as well, so a file another writer keeps busy now is
+  // brought over at a later open.
+  ResumeNext("Database.Open", [&db] { db->KeepTrueAsMinusOne(); });
+  return db;
 }
 
 std::shared_ptr<Database> Database::Create(const std::string& path, const FileProperties& properties) {
@@ -171,6 +176,7 @@ std::shared_ptr<Database> Database::Create(const std::string& path, const FilePr
   db->SetProperty(kSubject, properties.subject);
   db->SetProperty(kSchemaVersion, properties.schemaVersion);
   db->SetPassword(properties.password);
+  db->SetProperty(kBooleanTrue, "-1");
   db->CommitTrans(level);
   return db;
 }
@@ -289,11 +295,30 @@ void Database::SetPassword(const std::optional<std::string>& password) {
   SetProperty(kPasswordHash, password ? platform::HashPassword(*password, kPasswordHashIterations) : std::string());
 }
 
+void Database::KeepTrueAsMinusOne() {
+  if (Property(kBooleanTrue) == "-1") return;
+  const TransactionLevel level = BeginTrans();
+  try {
+    for (const std::string& table : TableNames()) {
+      for (const ColumnInfo& column : TableColumns(table)) {
+        if (column.type != FieldType::Boolean) continue;
+        const std::string name = detail::QuoteName(column.name);
+        Execute("UPDATE " + detail::QuoteName(table) + " SET " + name + " = -1 WHERE " + name + " = 1");
+      }
+    }
+    SetProperty(kBooleanTrue, "-1");
+    CommitTrans(level);
+  } catch (...) {
+    Rollback(level);
+    throw;
+  }
+}
+
 std::vector<std::string> Database::TableNames() const {
   Impl& impl = Live();
   Statement st(impl.db,
-               "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' "
-               "AND name NOT LIKE 'MSys%' ORDER BY rowid");
+               "SELECT name FROM sqlite_schema WHERE type = 'table' AND lower(substr(name, 1, 7)) <> 'sqlite_' "
+               "AND lower(substr(name, 1, 4)) <> 'msys' ORDER BY rowid");
   std::vector<std::string> names;
   while (st.Step()) names.push_back(st.Column(0, FieldType::Text).ToString());
   return names;
