@@ -299,7 +299,7 @@ std::string AddressFillReport(const AddressFill& fill, const std::string& dataDi
                            std::to_string(fill.addresses) + " postal rows, " + std::to_string(fill.municipalities) +
                            " municipalities";
       if (fill.unmatched > 0) {
-        report += " (" + std::to_string(fill.unmatched) + " postal rows without a municipality code)";
+        report += " (postal rows without a municipality code: " + std::to_string(fill.unmatched) + ")";
       }
       return report;
     }
