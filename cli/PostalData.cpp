@@ -155,7 +155,7 @@ bool HasPostalData(const std::string& dir) {
 }
 
 std::string FullWidthKatakana(std::string_view text) {
-  const std::u16string in = ToUtf16(text);
+  const std::u16string in = text::ToUtf16(text);
   std::u16string out;
   out.reserve(in.size());
   for (char16_t c : in) {
@@ -175,13 +175,13 @@ std::string FullWidthKatakana(std::string_view text) {
       out.push_back(c);
     }
   }
-  return FromUtf16(out);
+  return text::FromUtf16(out);
 }
 
 std::string PickerIndex(std::string_view katakana) {
-  const std::u16string text = ToUtf16(katakana);
-  if (text.empty()) return {};
-  const char16_t first = text.front() == u'ヴ' ? u'ウ' : text.front();
+  const std::u16string letters = text::ToUtf16(katakana);
+  if (letters.empty()) return {};
+  const char16_t first = letters.front() == u'ヴ' ? u'ウ' : letters.front();
   if (first < u'ァ' || first > u'ン') return {};
   for (const KanaRow& row : kKanaRows) {
     if (first <= row.last) return row.head;

@@ -2,6 +2,7 @@
 // excerpt of the converted postal data (tests/data/address).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -34,9 +35,9 @@ std::vector<std::string> Split(const std::string& line) {
 }
 
 // Adds the rows of a tab-separated excerpt (first line: the column names) to
-// `table`, last row first, so that only the queries' own order can put them
-// back in order.
-void Load(store::Database& db, const std::string& table, const std::string& excerpt) {
+// `table`; with `reversed`, last row first, so that only the queries' own
+// order can put them back in order.
+void Load(store::Database& db, const std::string& table, const std::string& excerpt, bool reversed) {
   std::ifstream in(TestDataPath("address/" + excerpt));
   ASSERT_TRUE(in) << excerpt;
   std::string line;
@@ -51,11 +52,14 @@ void Load(store::Database& db, const std::string& table, const std::string& exce
   while (std::getline(in, line)) {
     if (!line.empty()) rows.push_back(Split(line));
   }
-  for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
-    std::vector<Variant> values(row->begin(), row->end());
+  if (reversed) std::reverse(rows.begin(), rows.end());
+  const auto level = db.BeginTrans();
+  for (const std::vector<std::string>& row : rows) {
+    std::vector<Variant> values(row.begin(), row.end());
     values.resize(columns.size(), Variant(std::string()));
     db.Execute("INSERT INTO " + table + " (" + names + ") VALUES (" + marks + ")", values);
   }
+  db.CommitTrans(level);
 }
 
 // A started installation whose work folder's address database holds the excerpt.
@@ -72,8 +76,9 @@ class AddressLookupTest : public ::testing::Test {
     store::Database::OpenOptions exclusive;
     exclusive.exclusive = true;
     auto db = store::Database::Open(file_, exclusive);
-    Load(*db, "AddressTable", "AddressTable.tsv");
-    if (municipalities) Load(*db, "MunicipalTable", "MunicipalTable.tsv");
+    // The postal list's order of towns is the table's row order.
+    Load(*db, "AddressTable", "AddressTable.tsv", /*reversed=*/false);
+    if (municipalities) Load(*db, "MunicipalTable", "MunicipalTable.tsv", /*reversed=*/true);
     db->Close();
   }
 
@@ -120,7 +125,7 @@ TEST_F(AddressLookupTest, KnownCodesGiveTheirAddressAndTheFirstTownWhereSeveralS
       {"4520961", "愛知県", "清須市", "春日明河原", "23", "23233"},
       // Two municipalities in two prefectures share the code.
       {"4980000", "愛知県", "弥富市", "", "23", "23235"},
-      {"9071801", "沖縄県", "八重山郡与那国町", "", "47", "47382"},
+      {"9071801", "沖縄県", "八重山郡与那国町", "与那国", "47", "47382"},
   };
   CAddressT address;
   for (const Address& c : cases) {
