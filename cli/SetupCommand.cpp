@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Command.h"
+#include "PostalData.h"
 #include "core/RuntimeError.h"
 #include "store/Installer.h"
 
@@ -15,6 +16,7 @@ const char kSetupUsage[] =
     "usage: rudoru21 setup --root DIR [--edition Roder|Noren|Umiko|Pitavo|Lindar]\n"
     "                      [--layout StandAlone|LAN|ALL] [--year 2021|2020]\n"
     "                      [--pass-phrase TEXT] [--previous-data DIR]\n"
+    "                      [--postal-data DIR]\n"
     "\n"
     "Makes a working installation in DIR: the registry file DIR/registry.reg with\n"
     "the year's settings, the install, data and work folders, and the data, work,\n"
@@ -22,11 +24,16 @@ const char kSetupUsage[] =
     "the carry-over); installing 2020 and 2021 into one DIR links them.\n"
     "--pass-phrase sets the 9-character personal-number pass phrase (random when\n"
     "left out); --previous-data names last year's data folder of another\n"
-    "installation. Running it again on a complete installation changes nothing.\n"
+    "installation. The address database is filled from the postal data that\n"
+    "scripts/install-deps.sh fetched (--postal-data DIR, else $RUDORU21_POSTAL_DATA,\n"
+    "else /usr/local/share/rudoru21/postal); without them it stays empty.\n"
+    "Running it again on a complete installation changes nothing but filling an\n"
+    "address database that is still empty.\n"
     "Prints the RUDORU21_REGISTRY=... line to use.\n";
 
 struct ParsedArgs {
   store::InstallOptions options;
+  std::string postalData = PostalDataDir();
   bool help = false;
   std::string error;
 };
@@ -60,6 +67,8 @@ ParsedArgs Parse(const std::vector<std::string>& args) {
       p.options.passPhrase = value;
     } else if (a == "--previous-data") {
       p.options.previousDataDir = value;
+    } else if (a == "--postal-data") {
+      p.postalData = value;
     } else {
       p.error = "unknown option " + a;
       return p;
@@ -82,8 +91,10 @@ int RunSetup(const std::vector<std::string>& args) {
   const store::InstallOptions& o = parsed.options;
   try {
     const store::InstallResult r = store::Install(o);
+    const AddressFill fill = FillInstallationAddresses(r.installDir, r.workDir, parsed.postalData);
     if (r.alreadyInstalled) {
-      std::cout << "The " << o.year << " installation in " << o.root << " is complete already; nothing was changed.\n";
+      std::cout << "The " << o.year << " installation in " << o.root << " is complete already"
+                << (fill.outcome == AddressFill::Outcome::Filled ? "." : "; nothing was changed.") << "\n";
     } else {
       std::cout << "Installed RUDORU21 for " << o.year << " (edition " << o.edition << ", layout " << o.layout
                 << ") in " << o.root << "\n"
@@ -91,6 +102,8 @@ int RunSetup(const std::vector<std::string>& args) {
                 << "  data file:      " << r.dataFile << "\n";
       if (!r.workDataFile.empty()) std::cout << "  work data file: " << r.workDataFile << "\n";
     }
+    const std::string report = AddressFillReport(fill, parsed.postalData);
+    if (!report.empty()) std::cout << report << "\n";
     std::cout << "RUDORU21_REGISTRY=" << r.registryFile << "\n";
     return 0;
   } catch (const RuntimeError& e) {

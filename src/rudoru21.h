@@ -33,8 +33,10 @@
 #include "store/CDB.h"
 
 // Taxpayers
+#include "taxpayers/CAddressT.h"
 #include "taxpayers/CGroupT.h"
 #include "taxpayers/CKumiaiT.h"
+#include "taxpayers/CMunicipalT.h"
 #include "taxpayers/CMyNumberT.h"
 
 // Declaration

@@ -51,8 +51,10 @@
 #include "statements/CKS_NSyusiT.h"
 #include "store/CDB.h"
 #include "taxcalc/CSonekiTsusanT.h"
+#include "taxpayers/CAddressT.h"
 #include "taxpayers/CGroupT.h"
 #include "taxpayers/CKumiaiT.h"
+#include "taxpayers/CMunicipalT.h"
 #include "taxpayers/CMyNumberT.h"
 
 namespace rudoru21::engine {
@@ -115,6 +117,8 @@ void RegisterEngineClasses() {
   RegisterClass<CGroupT>("CGroupT");
   RegisterClass<CKumiaiT>("CKumiaiT");
   RegisterClass<CMyNumberT>("CMyNumberT");
+  RegisterClass<CAddressT>("CAddressT");
+  RegisterClass<CMunicipalT>("CMunicipalT");
 }
 
 }  // namespace rudoru21::engine

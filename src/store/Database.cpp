@@ -133,7 +133,7 @@ std::shared_ptr<Database> Database::Open(const std::string& path, const OpenOpti
   const auto mode = options.exclusive ? platform::FileLock::Mode::Exclusive : platform::FileLock::Mode::Shared;
   if (!impl->lock.Lock(path + ".lock", mode, /*wait=*/false)) throw DbError(dberr::kFileInUse, path);
 
-  impl->db = OpenConnection(path, SQLITE_OPEN_READWRITE);
+  impl->db = OpenConnection(path, options.readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
   sqlite3_busy_timeout(impl->db, options.busyTimeoutMs);
   detail::RegisterDialectFunctions(impl->db);
 

@@ -57,12 +57,14 @@ class Database : public std::enable_shared_from_this<Database> {
     bool exclusive = false;
     std::optional<std::string> password;  // nullopt: none given
     int busyTimeoutMs = 5000;              // how long a statement waits for another writer
+    bool readOnly = false;                 // no statement of this connection may change the file
   };
 
   // Opens an existing data file of ours. Raises 3024 when there is no such
   // file, 3045 when another opener holds it exclusively (or it is held at all,
   // for an exclusive open), 3343 when it is not a data file of ours, 3031 when
   // the password is wrong or missing, 3051 when it cannot be opened at all.
+  // A read-only connection refuses every write (dberr::kReadOnly).
   static std::shared_ptr<Database> Open(const std::string& path, const OpenOptions& options);
   // Creates a new, empty data file (mode 0600) with its metadata and opens it
   // exclusively, for its creator to fill (without flushes to disk until it is
