@@ -132,7 +132,12 @@ Long CSK_JigyoSenjusyaT::ReMove() {
 Variant CSK_JigyoSenjusyaT::ExecuteProc() {
   auto& slots = St().slots;
   const Long decID = slots[0].DecID;
-  if (decID == 0 || IsManyPerson()) return Variant(Long{0});
+  if (decID == 0) return Variant(Long{0});
+  if (IsManyPerson()) {
+    // The list is edited apart; row 502 still follows it.
+    Reflect();
+    return Variant(Long{0});
+  }
   const std::string member = Member("ExecuteProc");
   Long status = -1;
   ResumeNext(member, [&] {

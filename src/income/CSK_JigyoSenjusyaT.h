@@ -68,8 +68,8 @@ class CSK_JigyoSenjusyaT {
   Long ReMove();
   // Writes the slots as the return's rows of the work data file (each slot
   // with a name; its number stored first), then Reflect. Nothing when slot 1
-  // carries DecID 0 or the employees do not fit the slots. The write's status
-  // (0, or -1 with the rows and the numbers as before).
+  // carries DecID 0; only Reflect when the employees do not fit the slots.
+  // The write's status (0, or -1 with the rows and the numbers as before).
   Variant ExecuteProc();
   // ReFresh; unless row 502 is entered by hand it becomes the salary total (0
   // for a total outside the row's range, returning true then). False otherwise.
