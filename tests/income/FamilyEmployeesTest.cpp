@@ -32,11 +32,6 @@ constexpr char kWifeNumber[] = "123456789018";
 constexpr char kSonNumber[] = "987654321093";
 constexpr Long kFamilyEmployeeLine = 59;  // form B: 専従者給与(控除)額の合計額
 
-std::string FileBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 class FamilyEmployeesTest : public DeclarationFixture {
  protected:
   void SetUp() override {
@@ -44,25 +39,9 @@ class FamilyEmployeesTest : public DeclarationFixture {
     decID_ = AddReturnRow(5, 2021);
     Open();
   }
-  void Open() {
-    ResetReturnState();
-    CDeclarationT d;
-    d.SetKumiaiID(5);
-    d.SetDecYear(2021);
-    ASSERT_EQ(d.Create(), 1);
-    ASSERT_NE(d.CreateAllData(), -1);
-  }
+  void Open() { OpenWholeReturn(5); }
   static void SaveAll() { ASSERT_NE(CDeclarationT().SaveAllData(), -1); }
-
-  static std::set<std::string> StoreIDs() {
-    store::Database::OpenOptions options;
-    options.password = MyNumPassPhrase();
-    auto sub = store::Database::Open(CSYS().MyNumDir() + kSubDataFileName, options);
-    std::set<std::string> ids;
-    auto rs = sub->OpenRecordset("SELECT MyNumID FROM MyNumInfo", {}, store::LockMode::ReadOnly);
-    for (; !rs->IsEOF(); rs->MoveNext()) ids.insert(rs->Value(0).ToString());
-    return ids;
-  }
+  static std::set<std::string> StoreIDs() { return MyNumberStoreIDs(); }
   Long WorkRows() {
     return mDeclarationT::WorkDataFile()
         ->Lookup("SELECT COUNT(*) FROM SK_JigyoSenjusyaTBL WHERE DecID=?", {Variant(decID_)})

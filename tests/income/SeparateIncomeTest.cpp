@@ -30,14 +30,7 @@ class SeparateIncomeTest : public DeclarationFixture {
     decID_ = AddReturnRow(5, 2021, false, kFormBWithThirdTable);
     Open();
   }
-  void Open() {
-    ResetReturnState();
-    CDeclarationT d;
-    d.SetKumiaiID(5);
-    d.SetDecYear(2021);
-    ASSERT_EQ(d.Create(), 1);
-    ASSERT_NE(d.CreateAllData(), -1);
-  }
+  void Open() { OpenWholeReturn(5); }
   Long Stored(const std::string& table) {
     return Count("SELECT COUNT(*) FROM " + table + " WHERE DecID=?", {Variant(decID_)});
   }
