@@ -18,7 +18,10 @@
 #include "declaration/StandInSchedules.h"
 #include "frame/CSYS.h"
 #include "frame/mSYS.h"
+#include "frame/mSysCipher.h"
 #include "income/CSK_JigyoSenjusyaT.h"
+#include "platform/Registry.h"
+#include "support/MessageBoxRecorder.h"
 #include "support/CurrencyPrinter.h"
 #include "taxpayers/CKumiaiT.h"
 #include "taxpayers/MyNumberEntries.h"
@@ -177,6 +180,28 @@ TEST_F(FamilyEmployeesTest, OnlyNamedSlotsAreWrittenAndEmptyingOneReleasesItsNum
   ASSERT_EQ(e.ExecuteProc().ToLong(), 0);
   EXPECT_EQ(e.MyNumberID(1), wifeID);
   EXPECT_EQ(my_number_entries::Read(wifeID), std::optional<std::string>(kSonNumber));
+}
+
+TEST_F(FamilyEmployeesTest, ANumberTheStoreRefusesLeavesTheRowsAndTheKeysAsTheyWere) {
+  EnterTwo();
+  CSK_JigyoSenjusyaT e;
+  ASSERT_EQ(e.ExecuteProc().ToLong(), 0);
+  const std::string wifeID = e.MyNumberID(1);
+  const std::string passPhrase = MyNumPassPhrase();
+  ASSERT_TRUE(platform::Registry::WriteText(SysSettingsKey(kTaxYear, false), kMyNumPassPhraseValue, "wrongpass"));
+  {
+    MessageBoxRecorder boxes;
+    e.SetJigyoSenjusya_Kingaku(1, Currency(1));
+    e.SetMyNumber(2, kWifeNumber);
+    EXPECT_EQ(e.ExecuteProc().ToLong(), -1);
+    EXPECT_EQ(e.MyNumberID(1), wifeID);
+  }
+  ASSERT_TRUE(platform::Registry::WriteText(SysSettingsKey(kTaxYear, false), kMyNumPassPhraseValue, passPhrase));
+  ASSERT_EQ(e.ReFresh(), 2);
+  EXPECT_EQ(e.JigyoSenjusya_Kingaku(1), Currency(900'000));
+  EXPECT_EQ(e.MyNumber(1), kWifeNumber);
+  EXPECT_EQ(e.MyNumber(2), kSonNumber);
+  EXPECT_EQ(StoreIDs().size(), 2u);
 }
 
 TEST_F(FamilyEmployeesTest, Row502FollowsTheTotalUnlessEnteredByHand) {
