@@ -244,6 +244,7 @@ void EnterFormLines(const ComputeDescription& d) {
 void EnterSchedules(const ComputeDescription& d) {
   const mDeclarationT::WorkFileSession session;  // one connection to the work data file for them all
   try {
+    EnterSeparateIncome(d);  // before the breakdown, whose withholding total counts the separate dividends
     EnterIncomeDetails(d);
     EnterPersonalDeductions(d);
     EnterInsurance(d);
@@ -251,6 +252,7 @@ void EnterSchedules(const ComputeDescription& d) {
     EnterHousing(d);
     EnterFamily(d);
     EnterRetrofitCredits(d);
+    EnterFamilyEmployees(d);  // before the statements: a white return's row 502 is theirs
     EnterStatements(d);
   } catch (const std::runtime_error& e) {
     Fail(e.what());
@@ -333,6 +335,7 @@ ReturnReport ComputeReturn(const ComputeDescription& d) {
   declaration.CalculateAB();
   ApplyLosses(d);
   EnterFormLines(d);
+  EnterScreenThirdTableTaxes(d);
   SaveReturn(declaration, messages);
 
   ReturnReport report = CollectReport(d.formB, d.thirdTable);
@@ -349,6 +352,8 @@ ReturnReport ComputeReturn(const ComputeDescription& d) {
   ReportLosses(report, d);
   ReportAmendment(report, d);
   ReportStatements(report, d);
+  ReportSeparateIncome(report, d);
+  ReportFamilyEmployees(report, d);
   if (claim.Release() != 0) Fail("the return " + std::to_string(report.declarationId) + " cannot be released");
   return report;
 }
