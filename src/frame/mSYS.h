@@ -91,6 +91,11 @@ Long SysStartUp(bool unyoMode);
 // in the event log when the work folder was known.
 const std::string& StartUpFailureReason();
 
+// The name of an installation's folder of personal-number stores in the
+// shared layouts: the tail of its data folder in plain characters and a tag
+// of the whole path, so that two installations never share a store.
+std::string InstallationFolderName(const std::string& dataDir);
+
 // The layouts that keep the data file itself as the work data file.
 inline bool IsStandAloneLayout(Long sysType) { return sysType == myStandAlone || sysType == myStandNoGyo; }
 

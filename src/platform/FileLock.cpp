@@ -2,19 +2,31 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+
+#include "platform/FileModes.h"
 
 namespace rudoru21::platform {
 
 namespace {
 
-// Read-only access is enough for flock, so a side file another user created
-// without write permission for us still serves.
+// A new side file gets the mode of the process's sharing, so that no user
+// outside it can open the file and hold the lock. A symbolic link at the name
+// is never followed. Read-only access is enough for flock, so a side file
+// another user created without write permission for us still serves.
 int OpenSideFile(const std::string& path) {
-  int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-  if (fd < 0 && (errno == EACCES || errno == EROFS)) fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  int fd = open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd >= 0) {
+    if (fchmod(fd, static_cast<mode_t>(FileMode(CurrentSharing()))) == 0) return fd;
+    close(fd);
+    return -1;
+  }
+  if (errno != EEXIST) return -1;
+  fd = open(path.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0 && (errno == EACCES || errno == EROFS)) fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
   return fd;
 }
 
