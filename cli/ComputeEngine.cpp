@@ -20,11 +20,14 @@
 #include "frame/CSYS.h"
 #include "frame/R_QVRLOG.h"
 #include "frame/mSYS.h"
+#include "frame/mSysCipher.h"
 #include "income/CSK_SyotokuT.h"
 #include "platform/Environment.h"
 #include "platform/MessageBox.h"
 #include "platform/Registry.h"
 #include "store/CDB.h"
+#include "store/Database.h"
+#include "store/DbError.h"
 #include "store/Installer.h"
 #include "taxpayers/CGroupT.h"
 #include "taxpayers/CKumiaiT.h"
@@ -106,6 +109,25 @@ void StartEngine(OpenDataFile& data) {
   const Long opened = data.Db().DBOpen();
   if (opened == kInUse) Fail("another user holds the data file " + sys.DataFile() + " exclusively");
   if (opened != 0) Fail("the data file " + sys.DataFile() + " cannot be opened");
+}
+
+// The personal-number store must open with the installation's pass phrase,
+// or the numbers of the run could be neither stored nor read.
+void CheckPersonalNumberStore() {
+  const std::string file = CSYS().MyNumDir() + kSubDataFileName;
+  store::Database::OpenOptions options;
+  const std::string passPhrase = MyNumPassPhrase();
+  if (!passPhrase.empty()) options.password = passPhrase;
+  try {
+    store::Database::Open(file, options)->Close();
+  } catch (const RuntimeError& e) {
+    if (e.Number() == store::dberr::kNotValidPassword) {
+      Fail("the personal-number store " + file + " does not open with this installation's pass phrase (" +
+           kMyNumPassPhraseValue + " in " + platform::Registry::FilePath() +
+           "): it belongs to another installation, or the pass phrase was changed");
+    }
+    Fail("the personal-number store " + file + " cannot be opened: " + e.what());
+  }
 }
 
 void SelectDefaultGroup() {
@@ -374,6 +396,7 @@ ReturnReport ComputeReturn(const ComputeDescription& d) {
   EngineMessages messages;
   OpenDataFile data;
   StartEngine(data);
+  CheckPersonalNumberStore();
   RefuseAmendmentThatCannotStart(d);
   SelectDefaultGroup();
 

@@ -181,12 +181,38 @@ std::string PersonalNumberFolder(const SysSettings& s) {
   return folder;
 }
 
+// The report year must be the engine's own tax year, written in digits.
 bool ParseReportYear(const std::string& text, Long& year) {
-  if (text::Trim(text).empty()) return false;
-  const Variant value(text);
-  if (!value.IsNumeric()) return false;
-  year = value.ToLong();
-  return year != 0;
+  const std::string digits = text::Trim(text);
+  if (digits.empty() || digits.size() > 4) return false;
+  for (char c : digits) {
+    if (c < '0' || c > '9') return false;
+  }
+  year = static_cast<Long>(std::stol(digits));
+  return year == kTaxYear;
+}
+
+// A schema version of this engine's family no later than its own revision.
+bool IsSupportedSchemaVersion(const std::string& text) {
+  const std::string_view family = kSchemaFamily;
+  if (!text.starts_with(family)) return false;
+  const std::string revision = text.substr(family.size());
+  if (revision.empty() || revision.size() > 4) return false;
+  for (char c : revision) {
+    if (c < '0' || c > '9') return false;
+  }
+  const long n = std::stol(revision);
+  return n >= 1 && n <= kSchemaRevision;
+}
+
+Long DecodeKnownSubSystem(const std::string& text, bool& known) {
+  known = text == "Umiko" || text == "Roder" || text == "Lindar" || text == "Pitavo" || text == "Noren";
+  return DecodeSubSystem(text);
+}
+
+bool IsFolder(const std::string& path) {
+  std::error_code ec;
+  return fs::is_directory(path, ec);
 }
 
 // Fixes the settings record file and the event log file of this process
@@ -288,8 +314,11 @@ std::string& FailureReason() {
 Long FailStartUp(SysSettings& s, const std::string& reason) {
   FailureReason() = reason;
   if (!s.WorkDir.empty()) {
-    if (s.EvLogFile.empty()) PrepareLogFiles(s);
-    SysEvLogWrite(EvLogKind::kError, "起動に失敗しました: " + reason);
+    // A log that cannot be made leaves the reason as it is.
+    ResumeNext("CSYS.Initial", [&] {
+      if (s.EvLogFile.empty()) PrepareLogFiles(s);
+      SysEvLogWrite(EvLogKind::kError, "起動に失敗しました: " + reason);
+    });
   }
   return -1;
 }
@@ -327,6 +356,9 @@ Long RunStartUp(SysSettings& s, bool unyoMode) {
 
   s.InstallDir = AsFolder(ReadSetting(s.ThisRegKey, regname::kInstallFolder));
   if (s.InstallDir.empty()) return FailStartUp(s, SettingReason(s.ThisRegKey, regname::kInstallFolder, "がありません"));
+  if (!IsFolder(s.InstallDir)) {
+    return FailStartUp(s, SettingReason(s.ThisRegKey, regname::kInstallFolder, "のフォルダがありません: ") + s.InstallDir);
+  }
   s.WorkDir = s.InstallDir;
   const std::string workFolder = AsFolder(ReadSetting(s.ThisRegKey, regname::kWorkFolder));
   if (!workFolder.empty()) s.WorkDir = workFolder;
@@ -347,10 +379,31 @@ Long RunStartUp(SysSettings& s, bool unyoMode) {
 
   const std::string subSystem = ReadSetting(s.ThisRegKey, regname::kSubSystem);
   if (subSystem.empty()) return FailStartUp(s, SettingReason(s.ThisRegKey, regname::kSubSystem, "がありません"));
-  s.EditionCode = DecodeSubSystem(subSystem);
+  bool knownEdition = false;
+  s.EditionCode = DecodeKnownSubSystem(subSystem, knownEdition);
+  if (!knownEdition) {
+    return FailStartUp(s, SettingReason(s.ThisRegKey, regname::kSubSystem,
+                                        "が正しくありません (Roder, Noren, Umiko, Pitavo, Lindar のいずれか): ") +
+                              subSystem);
+  }
+
+  if (!ParseReportYear(ReadSetting(s.ThisRegKey, regname::kReportYear), s.ReportYear)) {
+    s.ReportYear = 0;
+    return FailStartUp(s, SettingReason(s.ThisRegKey, regname::kReportYear, "がないか正しくありません (2021 のみ)"));
+  }
+  s.SchemaVersion = ReadSetting(s.ThisRegKey, regname::kSchemaVersion);
+  if (!IsSupportedSchemaVersion(s.SchemaVersion)) {
+    const std::string found = s.SchemaVersion;
+    s.SchemaVersion.clear();
+    return FailStartUp(s, SettingReason(s.ThisRegKey, regname::kSchemaVersion, "はこのエンジンの扱えない版です (") +
+                              kEngineSchemaVersion + " まで): \"" + found + "\"");
+  }
 
   s.DataDir = AsFolder(ReadSetting(s.ThisRegKey, regname::kDataPath));
   if (s.DataDir.empty()) return FailStartUp(s, SettingReason(s.ThisRegKey, regname::kDataPath, "がありません"));
+  if (!IsFolder(s.DataDir)) {
+    return FailStartUp(s, SettingReason(s.ThisRegKey, regname::kDataPath, "のフォルダがありません: ") + s.DataDir);
+  }
   s.DataFile = s.DataDir + kDataFileName;
   if (IsStandAloneLayout(s.SysType)) {
     s.WorkdataFile = s.DataFile;
@@ -363,10 +416,6 @@ Long RunStartUp(SysSettings& s, bool unyoMode) {
   CopyPersonalNumberStoreWhenMissing(s.InstallDir + kSubDataFileName, s.MyNumDir + kSubDataFileName);
   CopyWhenMissing(s.InstallDir + kAddressFileName, s.WorkDir + kAddressFileName);
 
-  if (!ParseReportYear(ReadSetting(s.ThisRegKey, regname::kReportYear), s.ReportYear)) {
-    return FailStartUp(s, SettingReason(s.ThisRegKey, regname::kReportYear, "がないか正しくありません"));
-  }
-
   s.ProgVersion = ReadSetting(s.ThisRegKey, regname::kVersion);
   // Without a known program folder there is no "support.inf" to consult
   // (never one in the current folder).
@@ -376,8 +425,6 @@ Long RunStartUp(SysSettings& s, bool unyoMode) {
       s.ProgVersion = *version;
     }
   }
-  s.SchemaVersion = ReadSetting(s.ThisRegKey, regname::kSchemaVersion);
-
   PrepareLogFiles(s);
 
   if (s.SysType == myStandAlone && !s.PrevDataFile.empty()) {

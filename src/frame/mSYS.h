@@ -34,6 +34,14 @@ inline constexpr const char* kPrevDataFileName = "viveraz2020.mdb";
 inline constexpr const char* kSettingsRecordFileName = "QVRLOG";
 inline constexpr Long kTaxYear = 2021;
 
+// The schema of the data files this engine makes ("SchemaVersion" in the
+// settings key and in the files): "2021." and a revision. Start-up accepts
+// this revision and the earlier ones, whose files the engine brings up to
+// date; a later revision is a newer engine's.
+inline constexpr const char* kSchemaFamily = "2021.";
+inline constexpr Long kSchemaRevision = 1;
+inline constexpr const char* kEngineSchemaVersion = "2021.1";
+
 // Registry value names read at start-up.
 namespace regname {
 inline constexpr const char* kDataPath = "DataPath";
