@@ -298,7 +298,7 @@ TEST_F(StartUpTest, TerminalSessionGetsAPrivateWorkFileCopiedOnlyOnce) {
   EXPECT_EQ(sys.WorkDir(), userFolder);
   EXPECT_EQ(sys.WorkdataFile(), userFolder + "VIVEraz2021wk.mdb");
   EXPECT_EQ(FrameInstallation::ReadFile(sys.WorkdataFile()), "shared work file");
-  EXPECT_EQ(sys.MyNumDir(), inst.Documents() + "Quorvane/QVR2022/");
+  EXPECT_EQ(sys.MyNumDir(), inst.Documents() + "Quorvane/QVR2022/" + InstallationFolderName(sys.DataDir()) + "/");
   EXPECT_TRUE(FrameInstallation::Exists(userFolder + "adrdata.mdb"));
   EXPECT_EQ(SysBlock().LogFile, userFolder + "QVRLOG");
 
