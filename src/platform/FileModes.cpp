@@ -20,7 +20,9 @@ std::atomic<Sharing>& ProcessSharing() {
   return sharing;
 }
 
-bool WriteAll(int fd, std::string_view bytes) {
+}  // namespace
+
+bool WriteFully(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t n = write(fd, bytes.data(), bytes.size());
     if (n < 0) {
@@ -31,8 +33,6 @@ bool WriteAll(int fd, std::string_view bytes) {
   }
   return true;
 }
-
-}  // namespace
 
 void SetSharing(Sharing sharing) { ProcessSharing() = sharing; }
 Sharing CurrentSharing() { return ProcessSharing(); }
@@ -91,7 +91,7 @@ int OpenForAppend(const std::string& path) {
 bool AppendToFile(const std::string& path, std::string_view bytes) {
   const int fd = OpenForAppend(path);
   if (fd < 0) return false;
-  const bool written = WriteAll(fd, bytes);
+  const bool written = WriteFully(fd, bytes);
   return close(fd) == 0 && written;
 }
 

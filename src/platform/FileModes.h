@@ -31,6 +31,10 @@ bool MakeFolders(const std::string& folder, Sharing sharing);
 // The descriptor (close-on-exec), or -1 with errno set.
 int OpenForAppend(const std::string& path);
 
+// Writes all of `bytes` to `fd`, resuming after interruptions. False (errno
+// set) when a write fails.
+bool WriteFully(int fd, std::string_view bytes);
+
 // Appends `bytes` to the file at `path` as OpenForAppend opens it. False when
 // the file cannot be opened or written.
 bool AppendToFile(const std::string& path, std::string_view bytes);

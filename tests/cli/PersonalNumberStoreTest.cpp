@@ -16,6 +16,14 @@
 namespace rudoru21::test {
 namespace {
 
+// A return with the spouse's personal number.
+const char* const kWithSpouse = R"({
+  "taxpayer": {"number": "1001", "name": "山田 太郎"},
+  "form": "A",
+  "income": [{"kind": 6, "receipts": 5500000}],
+  "spouse": {"name": "山田 花子", "birthday": "1960-05-01", "income": 0, "my_number": "123456789018"}
+})";
+
 TestInstallation::Options Lan() {
   TestInstallation::Options options;
   options.edition = "Noren";
@@ -30,7 +38,7 @@ TEST(PersonalNumberStoreTest, TwoSharedInstallationsOfOneUserKeepStoresOfTheirOw
   const ScopedEnv home("HOME", first.HomeDir());
   const ScopedEnv documents("XDG_DOCUMENTS_DIR", first.HomeDir() + "Documents");
   for (const TestInstallation* inst : {&first, &second}) {
-    const CliResult r = RunCli({"compute", ExamplePath("family.json"), "--root", inst->Root(), "--json"});
+    const CliResult r = RunCli({"compute", "-", "--root", inst->Root(), "--json"}, kWithSpouse);
     EXPECT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(r.out.find("\"my_number\":\"************\""), std::string::npos) << r.out;
   }
@@ -46,7 +54,7 @@ TEST(PersonalNumberStoreTest, TwoSharedInstallationsOfOneUserKeepStoresOfTheirOw
       std::regex_replace(registry, std::regex("\"MyNumPassPhrase\"=\"[^\"]*\""), "\"MyNumPassPhrase\"=\"Changed99\"");
   ASSERT_NE(changed, registry);
   std::ofstream(second.RegistryFile(), std::ios::binary | std::ios::trunc) << changed;
-  const CliResult r = RunCli({"compute", ExamplePath("family.json"), "--root", second.Root()});
+  const CliResult r = RunCli({"compute", "-", "--root", second.Root()}, kWithSpouse);
   EXPECT_EQ(r.exitCode, 1) << r.out;
   EXPECT_NE(r.err.find("VIVEraz2021Sub.mdb"), std::string::npos) << r.err;
   EXPECT_NE(r.err.find("MyNumPassPhrase"), std::string::npos) << r.err;

@@ -25,18 +25,24 @@ struct Claim {
 
 using ClaimRaceTest = DeclarationFixture;
 
+// Claims taxpayer 5's return of 2021 as a front end does.
+Claim ClaimTheReturn() {
+  CDeclarationT d;
+  d.Clear();
+  d.SetKumiaiID(5);
+  d.SetDecYear(2021);
+  d.SetUsedFlg(true);
+  const Long result = d.Create();
+  return Claim{result, d.DeclarationID()};
+}
+
 // Each racer opens the data file once, then for every byte on its start pipe
 // claims the return and reports the result.
 [[noreturn]] void Racer(int startFd, int resultFd) {
   if (CDB().DBOpen() != 0) _exit(2);
   char go = 0;
   while (read(startFd, &go, 1) == 1) {
-    CDeclarationT d;
-    d.Clear();
-    d.SetKumiaiID(5);
-    d.SetDecYear(2021);
-    d.SetUsedFlg(true);
-    const Claim claim{d.Create(), d.DeclarationID()};
+    const Claim claim = ClaimTheReturn();
     if (write(resultFd, &claim, sizeof claim) != static_cast<ssize_t>(sizeof claim)) _exit(3);
   }
   _exit(0);
@@ -97,24 +103,12 @@ TEST_F(ClaimRaceTest, OnlyOneOfManyRacingProcessesGetsTheReturn) {
 // killed, holding the claim.
 [[noreturn]] void Holder(int resultFd) {
   if (CDB().DBOpen() != 0) _exit(2);
-  CDeclarationT d;
-  d.Clear();
-  d.SetKumiaiID(5);
-  d.SetDecYear(2021);
-  d.SetUsedFlg(true);
-  const Claim claim{d.Create(), d.DeclarationID()};
+  const Claim claim = ClaimTheReturn();
   if (write(resultFd, &claim, sizeof claim) != static_cast<ssize_t>(sizeof claim)) _exit(3);
   for (;;) pause();
 }
 
-Long ClaimReturn5() {
-  CDeclarationT d;
-  d.Clear();
-  d.SetKumiaiID(5);
-  d.SetDecYear(2021);
-  d.SetUsedFlg(true);
-  return d.Create();
-}
+Long ClaimReturn5() { return ClaimTheReturn().result; }
 
 // A holder killed with SIGKILL runs no clean-up: its claim stays set, yet the
 // next user gets the return, while a live holder keeps it.
