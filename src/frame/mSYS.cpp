@@ -181,14 +181,22 @@ std::string PersonalNumberFolder(const SysSettings& s) {
   return folder;
 }
 
+// The value of 1 to 4 decimal digits and nothing else; nullopt otherwise.
+std::optional<Long> SmallDecimal(std::string_view text) {
+  if (text.empty() || text.size() > 4) return std::nullopt;
+  Long value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  return value;
+}
+
 // The report year must be the engine's own tax year, written in digits.
 bool ParseReportYear(const std::string& text, Long& year) {
-  const std::string digits = text::Trim(text);
-  if (digits.empty() || digits.size() > 4) return false;
-  for (char c : digits) {
-    if (c < '0' || c > '9') return false;
-  }
-  year = static_cast<Long>(std::stol(digits));
+  const std::optional<Long> value = SmallDecimal(text::Trim(text));
+  if (!value) return false;
+  year = *value;
   return year == kTaxYear;
 }
 
@@ -196,13 +204,8 @@ bool ParseReportYear(const std::string& text, Long& year) {
 bool IsSupportedSchemaVersion(const std::string& text) {
   const std::string_view family = kSchemaFamily;
   if (!text.starts_with(family)) return false;
-  const std::string revision = text.substr(family.size());
-  if (revision.empty() || revision.size() > 4) return false;
-  for (char c : revision) {
-    if (c < '0' || c > '9') return false;
-  }
-  const long n = std::stol(revision);
-  return n >= 1 && n <= kSchemaRevision;
+  const std::optional<Long> revision = SmallDecimal(std::string_view(text).substr(family.size()));
+  return revision && *revision >= 1 && *revision <= kSchemaRevision;
 }
 
 Long DecodeKnownSubSystem(const std::string& text, bool& known) {
