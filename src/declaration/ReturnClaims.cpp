@@ -152,15 +152,25 @@ bool HolderIsGone(Long decID) {
   return holder && IsGone(*db, *holder);
 }
 
+// A row goes when it is this process's, or when its return is no longer
+// claimed; never the row of a claim another user took in the meantime.
 void ForgetClaim(Long decID) {
   auto db = Data();
-  if (HasHolderTable(*db)) db->Execute("DELETE FROM ClaimHolderTbl WHERE DeclarationID=?", {Variant(decID)});
+  if (HasHolderTable(*db)) {
+    db->Execute("DELETE FROM ClaimHolderTbl WHERE DeclarationID=? AND (Token=? OR DeclarationID NOT IN "
+                "(SELECT DeclarationID FROM DeclarationTbl WHERE UsedFlg<>0))",
+                {Variant(decID), Variant(Own().token)});
+  }
   DropOwnClaim(*db, decID);
 }
 
 void ForgetEveryClaim() {
   auto db = Data();
-  if (HasHolderTable(*db)) db->Execute("DELETE FROM ClaimHolderTbl");
+  if (HasHolderTable(*db)) {
+    db->Execute("DELETE FROM ClaimHolderTbl WHERE Token=? OR DeclarationID NOT IN "
+                "(SELECT DeclarationID FROM DeclarationTbl WHERE UsedFlg<>0)",
+                {Variant(Own().token)});
+  }
   DropOwnClaim(*db, std::nullopt);
 }
 

@@ -44,11 +44,13 @@ std::optional<Holder> RecordedHolder(Long decID);
 // recorded, when this process holds it, or when its file cannot be tested.
 bool HolderIsGone(Long decID);
 
-// Forgets the holder of return `decID` (its row, and this process's own
-// claim on it); the holder file goes with the process's last claim.
+// Forgets the holder of return `decID` after its claim was cleared (or the
+// return removed): its row, unless another process claimed the return in
+// the meantime, and this process's own claim on it; the holder file goes
+// with the process's last claim.
 void ForgetClaim(Long decID);
 
-// Forgets every holder of the data file (every row, and this process's claims).
+// The same for every return of the data file.
 void ForgetEveryClaim();
 
 // What an administrator's release of a return found.
