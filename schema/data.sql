@@ -132,6 +132,18 @@ CREATE TABLE DeclarationTbl (
 );
 CREATE INDEX DeclarationTbl_KumiaiID_DecYear ON DeclarationTbl (KumiaiID, DecYear);
 
+-- The holder of a return's claim (UsedFlg), one row per claimed return:
+-- Token names the holder's lock file "<data file>.claims/<Token>.lock",
+-- which the holder keeps locked while it lives.
+CREATE TABLE ClaimHolderTbl (
+  DeclarationID LONG PRIMARY KEY,
+  Token TEXT,
+  Host TEXT,
+  ProcessID LONG,
+  UserName TEXT,
+  Since DATETIME
+);
+
 -- Key of a row: (DecID, SType, GyoNumber); SType 1 form A, 2 form B, 3 third table.
 CREATE TABLE SK_SinkokusyoTBL (
   DecID LONG,

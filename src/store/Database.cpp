@@ -1,5 +1,10 @@
 #include "store/Database.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -150,12 +155,13 @@ std::shared_ptr<Database> Database::Open(const std::string& path, const OpenOpti
 
 std::shared_ptr<Database> Database::Create(const std::string& path, const FileProperties& properties) {
   std::error_code ec;
-  if (fs::exists(path, ec)) throw DbError(dberr::kDatabaseExists, path);
-  {
-    std::ofstream file(path, std::ios::binary);
-    if (!file) throw DbError(dberr::kCannotOpen, path);
-  }
-  fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace, ec);
+  if (fs::exists(fs::symlink_status(path, ec))) throw DbError(dberr::kDatabaseExists, path);
+  // Owner-only from the first moment, whatever the umask; never through a link.
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) throw DbError(errno == EEXIST ? dberr::kDatabaseExists : dberr::kCannotOpen, path);
+  const bool owned = fchmod(fd, 0600) == 0;
+  close(fd);
+  if (!owned) throw DbError(dberr::kCannotOpen, path);
 
   auto impl = std::make_unique<Impl>();
   impl->path = path;
