@@ -29,6 +29,12 @@ std::map<std::string, ObjectCreator>& Creators() {
   return creators;
 }
 
+// Each registered name as it was registered, by its key.
+std::map<std::string, std::string>& Names() {
+  static std::map<std::string, std::string> names;
+  return names;
+}
+
 }  // namespace
 
 // The engine's classes are registered before any other registration, so that a
@@ -36,7 +42,11 @@ std::map<std::string, ObjectCreator>& Creators() {
 // single-threaded, as every caller of the component is.
 void RegisterClass(const std::string& className, ObjectCreator creator) {
   EnsureEngineWired();
-  Creators()[KeyOf(className)] = std::move(creator);
+  const std::string key = KeyOf(className);
+  Creators()[key] = std::move(creator);
+  std::string name = className;
+  if (Lower(name).starts_with(kProgIdPrefix)) name.erase(0, kProgIdPrefix.size());
+  Names()[key] = name;
 }
 
 bool IsClassRegistered(std::string_view name) {
@@ -52,6 +62,15 @@ std::unique_ptr<AutomationObject> CreateObject(std::string_view progId) {
     throw RuntimeError(err::kCannotCreateObject, "ActiveX component can't create object: " + std::string(progId));
   }
   return it->second();
+}
+
+std::vector<std::string> RegisteredClassNames() {
+  EnsureEngineWired();
+  std::vector<std::string> out;
+  for (const auto& [key, creator] : Creators()) {
+    if (creator) out.push_back(Names()[key]);
+  }
+  return out;
 }
 
 }  // namespace rudoru21

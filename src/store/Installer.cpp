@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/RuntimeError.h"
+#include "core/Version.h"
 #include "platform/AtomicFile.h"
 #include "platform/Crypto.h"
 #include "platform/FileLock.h"
