@@ -2,6 +2,7 @@
 # each under its path below the source folder. Runs at install time with
 # RUDORU21_HEADER_ROOTS (the folders a header is looked up in, in order) and
 # RUDORU21_HEADER_DESTINATION (relative to the prefix).
+cmake_policy(VERSION 3.20)
 set(todo rudoru21.h)
 set(seen "")
 while(todo)
