@@ -235,6 +235,8 @@ struct ServeSession::Impl {
 
   static Json Classes() { return RegisteredClassNames(); }
 
+  Json Members(const Json& params) { return MemberNames(ObjectOf(params.value("object", Json()), "object")); }
+
   Json Dispatch(const std::string& method, const Json& params) {
     if (method == "classes") return Classes();
     if (!params.is_object()) InvalidParams("params must be an object of named parameters");
@@ -243,6 +245,7 @@ struct ServeSession::Impl {
     if (method == "get") return Get(params);
     if (method == "set") return Set(params);
     if (method == "call") return Call(params);
+    if (method == "members") return Members(params);
     throw RpcError{kMethodNotFound, "Method not found: " + method};
   }
 };

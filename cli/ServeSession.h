@@ -24,6 +24,7 @@ inline constexpr std::size_t kServeRequestCap = 1024 * 1024;
 //   call    {"object", "name", "args"?}             -> the result, or
 //           {"value": result, "args": [...]} for a member with by-reference arguments
 //   classes                                         -> the registered class names
+//   members {"object": HANDLE}                      -> the names of the object's members
 // README.md (serve) states the value mapping and the errors.
 class ServeSession {
  public:

@@ -86,6 +86,7 @@
 // Losses and amended returns
 #include "losses/CSK_SonsituT.h"
 #include "losses/CSK_SyuseiSinkokuT.h"
+#include "losses/LossReturn.h"
 
 // Business statements: the statement figures and the depreciation schedule
 #include "statements/CKS_FSyusiT.h"

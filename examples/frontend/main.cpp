@@ -11,20 +11,15 @@ using namespace rudoru21;
 
 namespace {
 
-// Form A lines of this return that the program reads or writes.
-constexpr Long kSalaryKind = 6;          // income kind: salary
-constexpr Long kDefaultGroup = 1;        // the group every installation has
-constexpr Long kSalaryEntry = 100;       // the statement's number: a later run rewrites it
-constexpr Long kFormA = 0;               // form type bits: form A
-constexpr Long kSocialInsuranceSlot = 1; // first premium of the social insurance schedule
-constexpr Long kSocialInsuranceRow = 303; // row ID of 社会保険料控除 on either form
-constexpr Long kLifeInsuranceLine = 17;  // 生命保険料控除
-constexpr Long kTotalIncomeLine = 14;    // 所得金額合計
-constexpr Long kDeductionsLine = 28;     // 所得控除合計
-constexpr Long kTaxLine = 39;            // 所得税および復興特別所得税の額
-constexpr Long kWithholdingLine = 41;    // 源泉徴収税額
-constexpr Long kToPayLine = 42;          // 納める税金
-constexpr Long kRefundLine = 43;         // 還付される税金
+constexpr Long kDefaultGroup = 1;         // the group every installation has
+constexpr Long kFormA = 0;                // form type bits: form A
+constexpr Long kSalaryEntry = 100;        // the statement's number: a later run rewrites it
+constexpr Long kSocialInsuranceSlot = 1;  // first premium of the social insurance schedule
+
+// The return form's rows and lines, as the engine names them
+// (declaration/FormLayout.h).
+namespace FormA = layout::FormA;
+namespace RowId = layout::RowId;
 
 bool Step(bool ok, const char* what) {
   if (!ok) std::fprintf(stderr, "frontend: %s failed\n", what);
@@ -39,7 +34,7 @@ bool EnterSalary() {
   CSyotokuUtiwakeT breakdown;
   breakdown.ClearRec();
   breakdown.SetrGyoNumber(kSalaryEntry);
-  breakdown.SetrSyuruiID(kSalaryKind);
+  breakdown.SetrSyuruiID(IncomeKind::kSalary);
   breakdown.SetrJyusyo2("株式会社サンプル商事");
   breakdown.SetrSyumoku("給与・賞与");
   breakdown.SetrSyunyu(5'500'000);
@@ -62,9 +57,9 @@ void EnterDeductions() {
   social.SetSyakaiKojyo_Kind(kSocialInsuranceSlot, "社会保険料");
   social.SetSyakaiKojyo_Kingaku(kSocialInsuranceSlot, premium);
   CSK_SinkokusyoT form;
-  form.SetSinkoku(kSocialInsuranceRow, premium);
-  form.SetSinkokuAAutoCount(kLifeInsuranceLine, 1);
-  form.SetSinkokuA(kLifeInsuranceLine, 40'000);
+  form.SetSinkoku(RowId::kSocialInsurance, premium);
+  form.SetSinkokuAAutoCount(FormA::kLifeInsurance, 1);
+  form.SetSinkokuA(FormA::kLifeInsurance, 40'000);
 }
 
 bool OpenTaxpayer(CKumiaiT& taxpayer) {
@@ -98,12 +93,12 @@ bool ClaimReturn(CDeclarationT& ret, const CKumiaiT& taxpayer, Long year) {
 
 void PrintTotals() {
   CSK_SinkokusyoT form;
-  std::printf("Total income       %12s\n", Yen(form.SinkokuA(kTotalIncomeLine)).c_str());
-  std::printf("Total deductions   %12s\n", Yen(form.SinkokuA(kDeductionsLine)).c_str());
-  std::printf("Tax                %12s\n", Yen(form.SinkokuA(kTaxLine)).c_str());
-  std::printf("Withholding        %12s\n", Yen(form.SinkokuA(kWithholdingLine)).c_str());
-  std::printf("Amount to pay      %12s\n", Yen(form.SinkokuA(kToPayLine)).c_str());
-  std::printf("Refund             %12s\n", Yen(form.SinkokuA(kRefundLine)).c_str());
+  std::printf("Total income       %12s\n", Yen(form.SinkokuA(FormA::kTotalIncome)).c_str());
+  std::printf("Total deductions   %12s\n", Yen(form.SinkokuA(FormA::kTotalDeductions)).c_str());
+  std::printf("Tax                %12s\n", Yen(form.SinkokuA(FormA::kIncomeAndReconstructionTax)).c_str());
+  std::printf("Withholding        %12s\n", Yen(form.SinkokuA(FormA::kWithholding)).c_str());
+  std::printf("Amount to pay      %12s\n", Yen(form.SinkokuA(FormA::kAmountToPay)).c_str());
+  std::printf("Refund             %12s\n", Yen(form.SinkokuA(FormA::kRefund)).c_str());
 }
 
 int Run() {

@@ -61,7 +61,7 @@ bool IsClassRegistered(std::string_view name);
 // (the bare class name is accepted too; case does not matter). Raises
 // RuntimeError 429 for a name that is not registered.
 std::unique_ptr<AutomationObject> CreateObject(std::string_view progId);
-// The registered class names (without "RUDORU21."), in alphabetical order.
+// The registered class names (without "RUDORU21."), in alphabetical order (case ignored).
 std::vector<std::string> RegisteredClassNames();
 
 

@@ -82,6 +82,15 @@ LateBoundValue ToLateBound(VariantArray v) { return LateBoundValue(std::move(v))
 
 bool HasMemberNamed(AutomationObject& object, std::string_view name) { return FormsOf(object, name) != nullptr; }
 
+std::vector<std::string> MemberNames(AutomationObject& object) {
+  EnsureEngineWired();
+  std::vector<std::string> names;
+  auto table = Tables().find(std::type_index(object.TargetType()));
+  if (table == Tables().end()) return names;
+  for (const auto& [key, forms] : table->second) names.push_back(forms.front().name);
+  return names;
+}
+
 LateBoundResult CallByName(AutomationObject& object, std::string_view name, std::vector<LateBoundValue>& args) {
   const std::vector<latebound::Member>* forms = FormsOf(object, name);
   if (forms == nullptr) {

@@ -48,7 +48,6 @@ struct LateBoundValue {
 // The error numbers of a late-bound call, besides 438 (no such member) and
 // what the member itself raises.
 namespace err {
-inline constexpr long kArgumentNotOptional = 449;
 // "Wrong number of arguments or invalid property assignment".
 inline constexpr long kWrongArgumentCount = 450;
 }  // namespace err
@@ -70,6 +69,10 @@ LateBoundResult CallByName(AutomationObject& object, std::string_view name, std:
 
 // True when the class has a member of that name.
 bool HasMemberNamed(AutomationObject& object, std::string_view name);
+
+// The names of the members the object's class has, as declared, in
+// alphabetical order (case ignored); empty for an object without a table.
+std::vector<std::string> MemberNames(AutomationObject& object);
 
 // The argument list during one call, converted strictly to each parameter's
 // type: a whole number for Long and Integer (not a Boolean or text), a
