@@ -25,6 +25,10 @@ std::string Trim(std::string_view s);
 std::string LTrim(std::string_view s);
 std::string RTrim(std::string_view s);
 
+// The text with the ASCII letters A-Z in lower case (other bytes as they
+// are), for names compared without regard to case.
+std::string AsciiLower(std::string_view s);
+
 std::u16string ToUtf16(std::string_view utf8);
 std::string FromUtf16(std::u16string_view utf16);
 

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "core/Text.h"
+
 #include "frame/EngineWiring.h"
 
 namespace rudoru21 {
@@ -9,17 +11,9 @@ namespace {
 
 constexpr std::string_view kProgIdPrefix = "rudoru21.";
 
-std::string Lower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return out;
-}
-
 // Registered name in lower case, without the prefix.
 std::string KeyOf(std::string_view name) {
-  std::string key = Lower(name);
+  std::string key = text::AsciiLower(name);
   if (key.starts_with(kProgIdPrefix)) key.erase(0, kProgIdPrefix.size());
   return key;
 }
@@ -45,7 +39,7 @@ void RegisterClass(const std::string& className, ObjectCreator creator) {
   const std::string key = KeyOf(className);
   Creators()[key] = std::move(creator);
   std::string name = className;
-  if (Lower(name).starts_with(kProgIdPrefix)) name.erase(0, kProgIdPrefix.size());
+  if (text::AsciiLower(name).starts_with(kProgIdPrefix)) name.erase(0, kProgIdPrefix.size());
   Names()[key] = name;
 }
 

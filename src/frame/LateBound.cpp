@@ -4,18 +4,12 @@
 #include <limits>
 #include <map>
 
+#include "core/Text.h"
+
 #include "frame/EngineWiring.h"
 
 namespace rudoru21 {
 namespace {
-
-std::string Lower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return out;
-}
 
 // The forms of each member of a class, by lower-case member name, in the
 // order the class declares them.
@@ -30,7 +24,7 @@ const std::vector<latebound::Member>* FormsOf(AutomationObject& object, std::str
   EnsureEngineWired();
   auto table = Tables().find(std::type_index(object.TargetType()));
   if (table == Tables().end()) return nullptr;
-  auto forms = table->second.find(Lower(name));
+  auto forms = table->second.find(text::AsciiLower(name));
   return forms == table->second.end() ? nullptr : &forms->second;
 }
 
@@ -65,7 +59,7 @@ namespace latebound {
 void RegisterMembers(std::type_index type, std::vector<Member> members) {
   MemberIndex& index = Tables()[type];
   index.clear();
-  for (Member& m : members) index[Lower(m.name)].push_back(std::move(m));
+  for (Member& m : members) index[text::AsciiLower(m.name)].push_back(std::move(m));
 }
 
 LateBoundValue ToLateBound(Long v) { return Variant(v); }
