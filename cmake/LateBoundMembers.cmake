@@ -20,5 +20,7 @@ function(rudoru21_late_bound_members out)
     DEPENDS ${script} ${registry} ${headers} ${CMAKE_BINARY_DIR}/generated/include/core/Version.h
     COMMENT "Writing the member tables of the registered classes"
     VERBATIM)
+  # Thin forwarding code: optimising it harder costs build time and buys nothing.
+  set_source_files_properties(${sources} PROPERTIES COMPILE_OPTIONS "$<$<NOT:$<CONFIG:Debug>>:-O1>")
   set(${out} ${sources} PARENT_SCOPE)
 endfunction()

@@ -125,40 +125,34 @@ bool LateBoundCall::IsNull(std::size_t i) const {
   return a.kind == LateBoundValue::Kind::Value && (a.value.IsNull() || a.value.IsEmpty());
 }
 
-Long LateBoundCall::WholeNumber(std::size_t i) const {
-  const LateBoundValue& a = args_[i];
-  if (a.kind == LateBoundValue::Kind::Value) {
-    switch (a.value.Type()) {
-      case VarType::Integer:
-      case VarType::Long:
-        return a.value.ToLong();
-      case VarType::Double:
-      case VarType::Currency: {
-        const double d = a.value.ToDouble();
-        if (std::trunc(d) != d) break;
-        return a.value.ToLong();  // raises 6 beyond the Long range
-      }
-      default:
-        break;
-    }
+namespace {
+
+// The argument's Variant when it holds a number (not a Boolean or text).
+const Variant* NumberIn(const LateBoundValue& a) {
+  if (a.kind != LateBoundValue::Kind::Value) return nullptr;
+  switch (a.value.Type()) {
+    case VarType::Integer:
+    case VarType::Long:
+    case VarType::Double:
+    case VarType::Currency:
+      return &a.value;
+    default:
+      return nullptr;
   }
-  Mismatch(i, "a whole number");
+}
+
+}  // namespace
+
+Long LateBoundCall::WholeNumber(std::size_t i) const {
+  const Variant* v = NumberIn(args_[i]);
+  if (v == nullptr || std::trunc(v->ToDouble()) != v->ToDouble()) Mismatch(i, "a whole number");
+  return v->ToLong();  // raises 6 beyond the Long range
 }
 
 double LateBoundCall::Number(std::size_t i) const {
-  const LateBoundValue& a = args_[i];
-  if (a.kind == LateBoundValue::Kind::Value) {
-    switch (a.value.Type()) {
-      case VarType::Integer:
-      case VarType::Long:
-      case VarType::Double:
-      case VarType::Currency:
-        return a.value.ToDouble();
-      default:
-        break;
-    }
-  }
-  Mismatch(i, "a number");
+  const Variant* v = NumberIn(args_[i]);
+  if (v == nullptr) Mismatch(i, "a number");
+  return v->ToDouble();
 }
 
 bool LateBoundCall::Boolean(std::size_t i) const {
@@ -169,20 +163,9 @@ bool LateBoundCall::Boolean(std::size_t i) const {
 
 Currency LateBoundCall::Money(std::size_t i) const {
   const LateBoundValue& a = args_[i];
+  if (const Variant* v = NumberIn(a)) return v->ToCurrency();  // raises 6 beyond the Currency range
   if (a.kind == LateBoundValue::Kind::Value) {
-    switch (a.value.Type()) {
-      case VarType::Integer:
-      case VarType::Long:
-      case VarType::Currency:
-        return a.value.ToCurrency();
-      case VarType::Double:
-        return a.value.ToCurrency();  // raises 6 beyond the Currency range
-      case VarType::String:
-        if (IsDecimalText(*a.value.IfString())) return Currency::Parse(*a.value.IfString());
-        break;
-      default:
-        break;
-    }
+    if (const std::string* s = a.value.IfString(); s != nullptr && IsDecimalText(*s)) return Currency::Parse(*s);
   }
   Mismatch(i, "an amount (a number or a decimal text)");
 }
