@@ -266,6 +266,14 @@ std::size_t InStr(std::size_t start, std::string_view s, std::string_view what) 
 
 std::string Trim(std::string_view s) { return LTrim(RTrim(s)); }
 
+std::string AsciiLower(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return out;
+}
+
 std::string LTrim(std::string_view s) {
   const std::size_t first = s.find_first_not_of(' ');
   return first == std::string_view::npos ? std::string() : std::string(s.substr(first));

@@ -36,6 +36,10 @@ char32_t LowerCase(char32_t c);
 std::u32string ToCodePoints(std::string_view utf8);
 std::string FromCodePoints(std::u32string_view codePoints);
 
+// The text with the ASCII letters A-Z in lower case (other bytes as they
+// are), for names compared without regard to case.
+std::string AsciiLower(std::string_view s);
+
 std::u16string ToUtf16(std::string_view utf8);
 std::string FromUtf16(std::u16string_view utf16);
 

@@ -38,6 +38,7 @@
 #include "users/CSysInfoT.h"
 #include "users/CUserT.h"
 #include "engine/Wiring.h"
+#include "frame/CSYS.h"
 #include "frame/ClassFactory.h"
 #include "income/CGensenCyosyuT.h"
 #include "income/CNenkinT.h"
@@ -65,6 +66,8 @@
 namespace rudoru21::engine {
 
 void RegisterEngineClasses() {
+  // System frame
+  RegisterClass<CSYS>("CSYS");
   // Declaration
   RegisterClass<CDeclarationT>("CDeclarationT");
   RegisterClass<CGuidanceT>("CGuidanceT");

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "core/RuntimeError.h"
+#include "core/Text.h"
+#include "core/Version.h"
 #include "platform/AtomicFile.h"
 #include "platform/Crypto.h"
 #include "platform/FileLock.h"
@@ -258,27 +260,22 @@ std::vector<std::string> Statements(const std::string& script) {
   return statements;
 }
 
-std::string Lowered(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
-
 // Adds to `db` the tables of `script` it lacks, with their indexes.
 void AddTablesOfScript(Database& db, std::string_view script, std::vector<std::string>& added) {
   static const std::regex createTable(R"re(^\s*CREATE\s+TABLE\s+(?:IF\s+NOT\s+EXISTS\s+)?"?(\w+)"?)re", std::regex::icase);
   static const std::regex createIndex(R"re(^\s*CREATE\s+(?:UNIQUE\s+)?INDEX\s+\S+\s+ON\s+"?(\w+)"?)re", std::regex::icase);
   std::set<std::string> present;
-  for (const std::string& name : db.TableNames()) present.insert(Lowered(name));
+  for (const std::string& name : db.TableNames()) present.insert(text::AsciiLower(name));
   std::set<std::string> missing;
   std::vector<std::string> toRun;
   for (const std::string& statement : Statements(ExpandedSchema(script))) {
     std::smatch m;
     if (std::regex_search(statement, m, createTable)) {
-      if (present.contains(Lowered(m[1]))) continue;
-      missing.insert(Lowered(m[1]));
+      if (present.contains(text::AsciiLower(m[1].str()))) continue;
+      missing.insert(text::AsciiLower(m[1].str()));
       added.push_back(m[1]);
       toRun.push_back(statement);
-    } else if (std::regex_search(statement, m, createIndex) && missing.contains(Lowered(m[1]))) {
+    } else if (std::regex_search(statement, m, createIndex) && missing.contains(text::AsciiLower(m[1].str()))) {
       toRun.push_back(statement);
     }
   }
