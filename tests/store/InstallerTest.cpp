@@ -11,6 +11,7 @@
 #include "store/DbError.h"
 #include "store/Installer.h"
 #include "store/Recordset.h"
+#include "support/ScopedEnv.h"
 #include "support/TestData.h"
 #include "support/TestInstallation.h"
 #include "support/TestRegistry.h"
@@ -258,6 +259,8 @@ std::pair<int, std::string> RunCli(const std::string& args) {
 
 TEST(SetupCommand, InstallsOnceAndPrintsTheRegistryLine) {
   const std::string root = rudoru21::test::MakeTempFolder() + "/inst";
+  // The address database stays empty: no postal data to convert.
+  rudoru21::test::ScopedEnv postal("RUDORU21_POSTAL_DATA", root + "/no-postal-data");
   auto [status, out] = RunCli("setup --root " + root + " --layout ALL --edition Pitavo --pass-phrase Abc123xyZ");
   EXPECT_EQ(status, 0) << out;
   EXPECT_NE(out.find("RUDORU21_REGISTRY=" + root + "/registry.reg\n"), std::string::npos) << out;
