@@ -38,9 +38,15 @@
 #include "users/CSysInfoT.h"
 #include "users/CUserT.h"
 #include "engine/Wiring.h"
+#include "frame/CSYS.h"
 #include "frame/ClassFactory.h"
 #include "income/CGensenCyosyuT.h"
 #include "income/CNenkinT.h"
+#include "income/CSK_BunriHaitouT.h"
+#include "income/CSK_BunriSyotokuT.h"
+#include "income/CSK_BunriTaisyokuT.h"
+#include "income/CSK_BunriTekiyoT.h"
+#include "income/CSK_JigyoSenjusyaT.h"
 #include "income/CNikuT.h"
 #include "income/CSK_SyotokuT.h"
 #include "income/CSyotokuUtiwakeT.h"
@@ -60,6 +66,8 @@
 namespace rudoru21::engine {
 
 void RegisterEngineClasses() {
+  // System frame
+  RegisterClass<CSYS>("CSYS");
   // Declaration
   RegisterClass<CDeclarationT>("CDeclarationT");
   RegisterClass<CGuidanceT>("CGuidanceT");
@@ -72,6 +80,11 @@ void RegisterEngineClasses() {
   RegisterClass<CSyotokuUtiwakeT>("CSyotokuUtiwakeT");
   RegisterClass<CGensenCyosyuT>("CGensenCyosyuT");
   RegisterClass<CNenkinT>("CNenkinT");
+  RegisterClass<CSK_BunriSyotokuT>("CSK_BunriSyotokuT");
+  RegisterClass<CSK_BunriTekiyoT>("CSK_BunriTekiyoT");
+  RegisterClass<CSK_BunriTaisyokuT>("CSK_BunriTaisyokuT");
+  RegisterClass<CSK_BunriHaitouT>("CSK_BunriHaitouT");
+  RegisterClass<CSK_JigyoSenjusyaT>("CSK_JigyoSenjusyaT");
   RegisterClass<CNikuT>("CNikuT");
   RegisterClass<CSonekiTsusanT>("CSonekiTsusanT");
   // Deductions: insurance premiums, donations
