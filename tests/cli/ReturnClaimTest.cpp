@@ -110,7 +110,6 @@ TEST(ReturnClaimTest, ARefusedRunChangesNothingAndReleaseWaitsForTheHolder) {
   TestInstallation inst;
   ASSERT_EQ(RunCli({"compute", "-", "--root", inst.Root()}, kSalaried).exitCode, 0);
   const std::string taxpayers = Rows(inst.DataFile(), "KumiaiTbl");
-  const std::string returns = Rows(inst.DataFile(), "DeclarationTbl");
   const std::string rows = Rows(inst.DataFile(), "SK_SinkokusyoTBL");
 
   HeldReturn held;
@@ -121,12 +120,12 @@ TEST(ReturnClaimTest, ARefusedRunChangesNothingAndReleaseWaitsForTheHolder) {
   EXPECT_NE(refused.err.find("process " + std::to_string(held.Pid())), std::string::npos) << refused.err;
   EXPECT_EQ(Rows(inst.DataFile(), "KumiaiTbl"), taxpayers) << "name, birthday and form kept";
   EXPECT_EQ(Rows(inst.DataFile(), "SK_SinkokusyoTBL"), rows);
-  EXPECT_EQ(Rows(inst.DataFile(), "DeclarationTbl").size(), returns.size());
+  EXPECT_EQ(QueryNumber(inst.DataFile(), "SELECT COUNT(*) FROM DeclarationTbl"), 1) << "no second return";
 
   const CliResult kept = RunCli({"release", "--taxpayer", "1001", "--root", inst.Root()});
   EXPECT_EQ(kept.exitCode, 1);
   EXPECT_NE(kept.err.find("still runs"), std::string::npos) << kept.err;
-  EXPECT_EQ(QueryNumber(inst.DataFile(), "SELECT UsedFlg FROM DeclarationTbl"), 1);
+  EXPECT_EQ(QueryNumber(inst.DataFile(), "SELECT UsedFlg FROM DeclarationTbl"), -1);  // true as stored
 
   held.Kill();
   const CliResult released = RunCli({"release", "--taxpayer", "1001", "--root", inst.Root()});
@@ -142,7 +141,7 @@ TEST(ReturnClaimTest, AReturnLeftClaimedByAKilledRunIsComputedAgain) {
   HeldReturn held;
   ASSERT_TRUE(held.Claimed());
   held.Kill();
-  EXPECT_EQ(QueryNumber(inst.DataFile(), "SELECT UsedFlg FROM DeclarationTbl"), 1);
+  EXPECT_EQ(QueryNumber(inst.DataFile(), "SELECT UsedFlg FROM DeclarationTbl"), -1);  // true as stored
   const CliResult r = RunCli({"compute", "-", "--root", inst.Root()}, kRenamed);
   EXPECT_EQ(r.exitCode, 0) << r.err;
   EXPECT_EQ(QueryNumber(inst.DataFile(), "SELECT UsedFlg FROM DeclarationTbl"), 0);
