@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/RuntimeError.h"
+#include "core/Text.h"
 #include "declaration/CDeclarationT.h"
 #include "declaration/CSK_SinkokusyoT.h"
 #include "declaration/DeclarationDb.h"
@@ -44,7 +45,7 @@ class EngineMessages {
   EngineMessages() {
     platform::SetMessageBoxHandler([this](const platform::MessageBoxRequest& request) {
       ++count_;
-      std::fprintf(stderr, "rudoru21 compute: the engine says: %s\n", request.text.c_str());
+      std::fprintf(stderr, "rudoru21 compute: the engine says: %s\n", text::EscapeControls(request.text).c_str());
       return platform::DefaultAnswer(request);
     });
   }
