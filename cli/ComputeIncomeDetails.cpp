@@ -36,6 +36,8 @@ using namespace reading;
 // withholding rows hold.
 const Currency kMaxKindTotal(999'999'999);
 const Currency kMaxWithholdingTotal(99'999'999'999);
+// Leaves room for the numbers the engine gives the entries after the highest one.
+constexpr Long kMaxEntryNumber = 999'999'999;
 // Public pensions are totalled by the breakdown under this sub-kind.
 constexpr Long kPublicPensionSubKind = 1;
 // The slip's group of "other dependants" and its widow check box.
@@ -81,7 +83,7 @@ BreakdownEntry ReadBreakdownEntry(const json& v, const std::string& path, bool f
   e.kind = ReadKind(v, path, formB);
   const std::string kindText = "kind " + std::to_string(e.kind);
   if (v.contains("number")) {
-    e.number = static_cast<Long>(ReadWhole(v["number"], path + ".number", 1, 2'147'483'647, "an entry number"));
+    e.number = static_cast<Long>(ReadWhole(v["number"], path + ".number", 1, kMaxEntryNumber, "an entry number"));
   }
   if (v.contains("payer")) e.payer = ReadShortText(v["payer"], path + ".payer");
   if (v.contains("description")) e.description = ReadShortText(v["description"], path + ".description");
@@ -207,6 +209,22 @@ void RefuseWhatTheBreakdownFills(const ComputeDescription& d) {
   }
 }
 
+// The income summary takes a kind's totals from the breakdown only when its
+// receipts come to more than 0; an income or expenses entered under a kind
+// without receipts would be stored yet never reach the return.
+void RefuseKindsWithoutReceipts(const std::vector<BreakdownEntry>& entries, const std::map<Long, Currency>& receipts,
+                                const std::map<Long, Currency>& expensesOrIncome) {
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const Long kind = entries[i].kind;
+    const auto entered = expensesOrIncome.find(kind);
+    if (receipts.at(kind) > Currency() || entered == expensesOrIncome.end() || entered->second == Currency()) continue;
+    throw InputError("breakdown[" + std::to_string(i) + "].kind",
+                     "the entries of kind " + std::to_string(kind) +
+                         " have no receipts, so the income summary would not take their income or expenses; give "
+                         "the kind as an \"income\" line");
+  }
+}
+
 // The totals the summary and the form take from the breakdown have limits;
 // beyond them the engine would enter 0.
 void RefuseTotalsOutOfRange(const std::vector<BreakdownEntry>& entries) {
@@ -231,6 +249,7 @@ void RefuseTotalsOutOfRange(const std::vector<BreakdownEntry>& entries) {
                                                ", beyond the 99,999,999,999 the return's row takes");
     }
   }
+  RefuseKindsWithoutReceipts(entries, receipts, expensesOrIncome);
 }
 
 void RefuseRepeatedNumbers(const std::vector<BreakdownEntry>& entries) {

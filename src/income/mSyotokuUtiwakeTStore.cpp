@@ -1,9 +1,11 @@
 // The income breakdown's entries in SyotokuUtiwakeTBL: one row per entry,
 // keyed by DecID and the entry number GyoNumber.
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/RuntimeError.h"
 #include "income/mSyotokuUtiwakeT.h"
 #include "store/ScheduleRows.h"
 #include "store/Transaction.h"
@@ -37,7 +39,11 @@ void WriteCurrent(store::Database& db) {
   mSyotokuUtiwakeTBL& entry = Current();
   if (entry.DecID == 0) return;
   store::Transaction tx(db);
-  if (entry.GyoNumber == 0) entry.GyoNumber = store::HighestKey(db, kEntries, entry.DecID) + kNumberStep;
+  if (entry.GyoNumber == 0) {
+    const Long highest = store::HighestKey(db, kEntries, entry.DecID);
+    if (highest > std::numeric_limits<Long>::max() - kNumberStep) throw RuntimeError(err::kOverflow, "Overflow");
+    entry.GyoNumber = highest + kNumberStep;
+  }
   store::WriteRow(db, kEntries, entry.DecID, store::Bind(entry.GyoNumber, entry));
   tx.Commit();
 }

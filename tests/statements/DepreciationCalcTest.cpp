@@ -129,9 +129,10 @@ TEST(DepreciationMethodsTest, EqualSharesTakeTheRateOfTheUsefulLife) {
 }
 
 TEST(DepreciationRevisionTest, TheRevisedRateTakesOverBelowTheGuaranteeAmount) {
-  // 200 %, 5 years, bought July 2019 for 2,000,000: guarantee 0.10800, revised
-  // rate 0.500. In 2021 the opening value is 345,600 (after 400,000, 640,000,
-  // 384,000, 230,400): 345,600 x 0.400 = 138,240 is below 216,000.
+  // 200 %, 5 years, 2,000,000: guarantee 0.10800, revised rate 0.500. An
+  // opening book value of 345,600 (what is left after 400,000, 640,000,
+  // 384,000 and 230,400 of a July start) puts the asset in the year the
+  // revision begins: 345,600 x 0.400 = 138,240 is below 216,000.
   mKS_GenkaCalcTBL r = Asset(M::kDeclining, D(2019, 7, 1), 2'000'000, 345'600, 5, "0.400");
   r.HosyoGaku = depreciation2021::GuaranteeAmount(r.NSyutokuG, 10800);
   r.KaiteiRate = Rate("0.500");

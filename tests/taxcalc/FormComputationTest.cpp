@@ -8,6 +8,7 @@
 #include "declaration/mSK_SinkokusyoT.h"
 #include "core/ReturnState.h"
 #include "declaration/FormLayout.h"
+#include "engine/Wiring.h"
 #include "frame/EngineWiring.h"
 #include "taxcalc/CalculationLinks.h"
 #include "income/mSK_SyotokuT.h"
@@ -31,6 +32,9 @@ class ReturnForm : public ::testing::Test {
     mDeclarationT::Current().B_Type = bType;
     mSK_SinkokusyoT::ResetRows(7);
   }
+  // Cases stand in for schedules' handlers under their owners' names; the
+  // engine's own handlers take their places again for the next case.
+  void TearDown() override { engine::ConnectEngineLinks(); }
   // Total income as the income summary holds it (the basic deduction reads it).
   void SetTotalIncome(std::int64_t yen) { mSK_SyotokuT::Head().GoukeiSyotoku = Currency(yen); }
 
