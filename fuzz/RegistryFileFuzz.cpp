@@ -3,6 +3,7 @@
 // through the document reads back.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -15,8 +16,10 @@ using rudoru21::platform::RegistryDocument;
 
 constexpr std::string_view kKey = "SOFTWARE\\QVR\\2021";
 
-void Require(bool condition) {
-  if (!condition) std::abort();
+void Require(bool condition, const char* what) {
+  if (condition) return;
+  std::fprintf(stderr, "fuzz_registry: %s\n", what);
+  std::abort();
 }
 
 }  // namespace
@@ -26,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   RegistryDocument doc = RegistryDocument::Parse(content);
   const std::string once = doc.Serialize();
   const std::string twice = RegistryDocument::Parse(once).Serialize();
-  Require(twice == once);
+  Require(twice == once, "a serialized file parses to another serialization");
 
   // A text of the input's own bytes, as a value of a fixed key and name.
   const std::string text(content.substr(0, 64));
@@ -35,9 +38,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const RegistryDocument reread = RegistryDocument::Parse(doc.Serialize());
   const RegistryDocument::Value* value = reread.Find(kKey, "Fuzzed");
   if (text.find_first_of(std::string_view("\0\r\n", 3)) == std::string::npos) {
-    Require(value != nullptr && value->kind == RegistryDocument::Kind::Text && value->text == text);
+    Require(value != nullptr && value->kind == RegistryDocument::Kind::Text && value->text == text,
+            "a text set through the document does not read back");
   }
   const RegistryDocument::Value* number = reread.Find(kKey, "Number");
-  Require(number != nullptr && number->kind == RegistryDocument::Kind::Dword && number->dword == size);
+  Require(number != nullptr && number->kind == RegistryDocument::Kind::Dword && number->dword == size,
+          "a number set through the document does not read back");
   return 0;
 }
