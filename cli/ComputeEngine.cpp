@@ -4,6 +4,7 @@
 #include "ComputeAmend.h"
 #include "ComputeLosses.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <vector>
@@ -15,15 +16,19 @@
 #include "declaration/DeclarationDb.h"
 #include "declaration/FormLayout.h"
 #include "declaration/IncomeKind.h"
+#include "declaration/ReturnClaims.h"
 #include "declaration/mDeclarationT.h"
 #include "frame/CSYS.h"
 #include "frame/R_QVRLOG.h"
 #include "frame/mSYS.h"
+#include "frame/mSysCipher.h"
 #include "income/CSK_SyotokuT.h"
 #include "platform/Environment.h"
 #include "platform/MessageBox.h"
 #include "platform/Registry.h"
 #include "store/CDB.h"
+#include "store/Database.h"
+#include "store/DbError.h"
 #include "store/Installer.h"
 #include "taxpayers/CGroupT.h"
 #include "taxpayers/CKumiaiT.h"
@@ -34,6 +39,7 @@ namespace rudoru21::cli {
 namespace {
 
 constexpr const char* kRegistryFileName = "registry.reg";
+constexpr const char* kRegistryVariable = "RUDORU21_REGISTRY";
 constexpr Long kDefaultGroupID = mGroupT::kDefaultGroupID;
 constexpr Long kKeptWithBlue = BType::kKeep32;
 
@@ -106,6 +112,25 @@ void StartEngine(OpenDataFile& data) {
   if (opened != 0) Fail("the data file " + sys.DataFile() + " cannot be opened");
 }
 
+// The personal-number store must open with the installation's pass phrase,
+// or the numbers of the run could be neither stored nor read.
+void CheckPersonalNumberStore() {
+  const std::string file = CSYS().MyNumDir() + kSubDataFileName;
+  store::Database::OpenOptions options;
+  const std::string passPhrase = MyNumPassPhrase();
+  if (!passPhrase.empty()) options.password = passPhrase;
+  try {
+    store::Database::Open(file, options)->Close();
+  } catch (const RuntimeError& e) {
+    if (e.Number() == store::dberr::kNotValidPassword) {
+      Fail("the personal-number store " + file + " does not open with this installation's pass phrase (" +
+           kMyNumPassPhraseValue + " in " + platform::Registry::FilePath() +
+           "): it belongs to another installation, or the pass phrase was changed");
+    }
+    Fail("the personal-number store " + file + " cannot be opened: " + e.what());
+  }
+}
+
 void SelectDefaultGroup() {
   CGroupT group;
   if (group.ChkAndAdj() < 0) Fail("the default group cannot be made");
@@ -113,9 +138,9 @@ void SelectDefaultGroup() {
   if (group.Create() != 1) Fail("the default group cannot be loaded");
 }
 
-// Finds the taxpayer by number (a new number when the description has none),
-// writes the description's personal data and stores the taxpayer.
-void StoreTaxpayer(CKumiaiT& taxpayer, const ComputeDescription& d, Long formType) {
+// Finds the taxpayer by number (a new number when the description has none).
+// True when the taxpayer is stored already.
+bool FindTaxpayer(CKumiaiT& taxpayer, const ComputeDescription& d) {
   taxpayer.Clear();
   std::string number = d.taxpayer.number.value_or("");
   if (number.empty()) {
@@ -126,26 +151,44 @@ void StoreTaxpayer(CKumiaiT& taxpayer, const ComputeDescription& d, Long formTyp
   taxpayer.SetKumiaiNo(number);
   const Long found = taxpayer.Create();
   if (found < 0) Fail("the taxpayer " + number + " cannot be read");
+  return found > 0;
+}
+
+// Writes the description's personal data on the taxpayer and stores it
+// (added when new).
+void StoreTaxpayer(CKumiaiT& taxpayer, const ComputeDescription& d, Long formType, bool stored) {
   if (d.taxpayer.name) taxpayer.SetUserName(*d.taxpayer.name);
   if (d.taxpayer.birthday) taxpayer.SetBirthDay(*d.taxpayer.birthday);
   if (d.taxpayer.disability) taxpayer.SetSyogaiKbn(*d.taxpayer.disability);
   if (d.taxpayer.sex) taxpayer.SetSex(*d.taxpayer.sex);
   taxpayer.SetB_Type(formType);
-  const Long stored = found == 0 ? taxpayer.Insert() : taxpayer.Save();
-  if (stored != 0 || taxpayer.KumiaiID() == 0) Fail("the taxpayer " + number + " cannot be stored");
+  const Long result = stored ? taxpayer.Save() : taxpayer.Insert();
+  if (result != 0 || taxpayer.KumiaiID() == 0) Fail("the taxpayer " + taxpayer.KumiaiNo() + " cannot be stored");
 }
 
-// Opens (or adds) the taxpayer's return of the year with its claim, and loads
-// it whole. Returns the form type the return had before this run.
-Long OpenReturn(CDeclarationT& declaration, Claim& claim, const CKumiaiT& taxpayer, Long formType,
-                const EngineMessages& messages) {
+// Who holds a return, for the message of a refused run.
+std::string HolderNote(Long decID) {
+  std::optional<claims::Holder> holder;
+  try {
+    holder = claims::RecordedHolder(decID);
+  } catch (const std::exception& e) {
+    SysEvLogWrite(EvLogKind::kWarning, std::string("compute: the holder of the return is unknown: ") + e.what());
+  }
+  if (!holder) return " (no holder is recorded; rudoru21 release frees it when nobody uses it)";
+  return " (" + claims::Describe(*holder) + ")";
+}
+
+// Claims the taxpayer's return of the year, adding it when there is none.
+// Raises ReturnInUse, having written nothing, when another user holds it.
+void ClaimReturn(CDeclarationT& declaration, Claim& claim, const CKumiaiT& taxpayer, Long formType) {
   CSYS sys;
   declaration.SetKumiaiID(taxpayer.KumiaiID());
   declaration.SetDecYear(sys.ReportYear());
   declaration.SetUsedFlg(true);
   const Long found = declaration.Create();
   if (found == kInUse) {
-    throw ReturnInUse("the return of taxpayer " + taxpayer.KumiaiNo() + " is in use by another user");
+    throw ReturnInUse("the return of taxpayer " + taxpayer.KumiaiNo() + " is in use by another user" +
+                      HolderNote(declaration.DeclarationID()));
   }
   if (found < 0) Fail("the return of taxpayer " + taxpayer.KumiaiNo() + " cannot be read");
   if (found == 0) {
@@ -156,12 +199,30 @@ Long OpenReturn(CDeclarationT& declaration, Claim& claim, const CKumiaiT& taxpay
     }
   }
   claim.Hold();
+}
+
+// Loads the claimed return whole. Returns the form type it had before this run.
+Long LoadReturn(CDeclarationT& declaration, const EngineMessages& messages) {
   const Long storedType = declaration.B_Type();
   const std::size_t before = messages.Count();
   if (declaration.CreateAllData() == -1 || messages.Count() != before) {
     Fail("the return " + std::to_string(declaration.DeclarationID()) + " cannot be loaded");
   }
   return storedType;
+}
+
+// A taxpayer stored already has a return to claim before anything of it is
+// written, so that a run refused for the claim changes nothing; a new one is
+// stored first, since its return needs its ID. Returns the form type the
+// return had before this run.
+Long OpenTaxpayerAndReturn(CKumiaiT& taxpayer, CDeclarationT& declaration, Claim& claim, const ComputeDescription& d,
+                           const EngineMessages& messages) {
+  const Long formType = d.FormTypeBits();
+  const bool stored = FindTaxpayer(taxpayer, d);
+  if (stored) ClaimReturn(declaration, claim, taxpayer, formType);
+  StoreTaxpayer(taxpayer, d, formType, stored);
+  if (!stored) ClaimReturn(declaration, claim, taxpayer, formType);
+  return LoadReturn(declaration, messages);
 }
 
 // Moves the return to the described form the way the form-change screen does.
@@ -249,6 +310,7 @@ void EnterFormLines(const ComputeDescription& d) {
 void EnterSchedules(const ComputeDescription& d) {
   const mDeclarationT::WorkFileSession session;  // one connection to the work data file for them all
   try {
+    EnterSeparateIncome(d);  // before the breakdown, whose withholding total counts the separate dividends
     EnterIncomeDetails(d);
     EnterPersonalDeductions(d);
     EnterInsurance(d);
@@ -256,6 +318,7 @@ void EnterSchedules(const ComputeDescription& d) {
     EnterHousing(d);
     EnterFamily(d);
     EnterRetrofitCredits(d);
+    EnterFamilyEmployees(d);  // before the statements: a white return's row 502 is theirs
     EnterStatements(d);
   } catch (const std::runtime_error& e) {
     Fail(e.what());
@@ -283,6 +346,29 @@ std::string DefaultInstallationRoot() {
   return *data + "rudoru21/default";
 }
 
+namespace {
+
+// The registry file RUDORU21_REGISTRY names; none when it is unset or empty.
+std::optional<std::string> RegistryFromEnvironment() {
+  const char* value = std::getenv(kRegistryVariable);
+  if (value == nullptr || value[0] == '\0') return std::nullopt;
+  return std::string(value);
+}
+
+// An installation made by an earlier version gets the tables it lacks. A
+// file that cannot be opened for it is reported by the engine's own open,
+// with the event log, a moment later.
+void BringUpToDate(const std::string& registry, const std::string& where) {
+  try {
+    store::AddMissingTables(registry, kTaxYear);
+  } catch (const std::exception& e) {
+    std::cerr << "rudoru21: warning: the installation in " << where << " was not brought up to date: " << e.what()
+              << "\n";
+  }
+}
+
+}  // namespace
+
 std::string UseInstallation(const std::optional<std::string>& root) {
   std::string registry;
   if (root) {
@@ -291,15 +377,15 @@ std::string UseInstallation(const std::optional<std::string>& root) {
     if (!std::filesystem::is_regular_file(registry, ec)) {
       throw NoInstallation(*root + " holds no installation (make one with: rudoru21 setup --root " + *root + ")");
     }
-    // An installation made by an earlier version gets the tables it lacks. A
-    // file that cannot be opened for it is reported by the engine's own open,
-    // with the event log, a moment later.
-    try {
-      store::AddMissingTables(registry, kTaxYear);
-    } catch (const std::exception& e) {
-      std::cerr << "rudoru21: warning: the installation in " << *root << " was not brought up to date: " << e.what()
-                << "\n";
+    BringUpToDate(registry, *root);
+  } else if (const std::optional<std::string> named = RegistryFromEnvironment()) {
+    registry = *named;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(registry, ec)) {
+      throw NoInstallation(std::string(kRegistryVariable) + " names " + registry +
+                           ", which is not a registry file (make an installation with: rudoru21 setup --root DIR)");
     }
+    BringUpToDate(registry, registry);
   } else {
     store::InstallOptions options;
     options.root = DefaultInstallationRoot();
@@ -317,17 +403,15 @@ ReturnReport ComputeReturn(const ComputeDescription& d) {
   EngineMessages messages;
   OpenDataFile data;
   StartEngine(data);
+  CheckPersonalNumberStore();
   RefuseAmendmentThatCannotStart(d);
   SelectDefaultGroup();
 
-  const Long formType = d.FormTypeBits();
   CKumiaiT taxpayer;
-  StoreTaxpayer(taxpayer, d, formType);
-
   CDeclarationT declaration;
   Claim claim(declaration);
-  const Long storedType = OpenReturn(declaration, claim, taxpayer, formType, messages);
-  ChangeForm(declaration, storedType, formType);
+  const Long storedType = OpenTaxpayerAndReturn(taxpayer, declaration, claim, d, messages);
+  ChangeForm(declaration, storedType, d.FormTypeBits());
   OpenAmendment(d, storedType);
 
   CSK_SyotokuT summary;
@@ -338,6 +422,7 @@ ReturnReport ComputeReturn(const ComputeDescription& d) {
   declaration.CalculateAB();
   ApplyLosses(d);
   EnterFormLines(d);
+  EnterScreenThirdTableTaxes(d);
   SaveReturn(declaration, messages);
 
   ReturnReport report = CollectReport(d.formB, d.thirdTable);
@@ -354,8 +439,41 @@ ReturnReport ComputeReturn(const ComputeDescription& d) {
   ReportLosses(report, d);
   ReportAmendment(report, d);
   ReportStatements(report, d);
+  ReportSeparateIncome(report, d);
+  ReportFamilyEmployees(report, d);
   if (claim.Release() != 0) Fail("the return " + std::to_string(report.declarationId) + " cannot be released");
   return report;
+}
+
+ReleaseResult ReleaseReturn(const std::string& taxpayerNumber) {
+  OpenDataFile data;
+  StartEngine(data);
+  SelectDefaultGroup();
+  CKumiaiT taxpayer;
+  taxpayer.Clear();
+  taxpayer.SetKumiaiNo(taxpayerNumber);
+  const Long found = taxpayer.Create();
+  if (found < 0) Fail("the taxpayer " + taxpayerNumber + " cannot be read");
+  if (found == 0) throw NothingToRelease("there is no taxpayer " + taxpayerNumber);
+  CDeclarationT declaration;
+  declaration.Clear();
+  declaration.SetKumiaiID(taxpayer.KumiaiID());
+  declaration.SetDecYear(CSYS().ReportYear());
+  const Long loaded = declaration.Create();
+  if (loaded < 0) Fail("the return of taxpayer " + taxpayerNumber + " cannot be read");
+  if (loaded == 0) throw NothingToRelease("taxpayer " + taxpayerNumber + " has no return to release");
+  ReleaseResult result;
+  result.declarationID = declaration.DeclarationID();
+  try {
+    result.outcome = claims::ReleaseAbandonedClaim(result.declarationID, result.holder);
+  } catch (const std::exception& e) {
+    Fail("the claim of return " + std::to_string(result.declarationID) + " cannot be released: " + e.what());
+  }
+  if (result.outcome == claims::ReleaseOutcome::Released) {
+    SysEvLogWrite(EvLogKind::kFunction, "release: the claim of return " + std::to_string(result.declarationID) +
+                                            " was released by an administrator");
+  }
+  return result;
 }
 
 }  // namespace rudoru21::cli

@@ -5,6 +5,7 @@
 
 #include "ComputeInput.h"
 #include "ComputeReport.h"
+#include "declaration/ReturnClaims.h"
 
 namespace rudoru21::cli {
 
@@ -46,12 +47,13 @@ class NoInstallation : public std::runtime_error {
 };
 
 // Makes the engine use an installation: the one `rudoru21 setup` made in
-// `root`, or, without a root, the default installation
+// `root`; without a root, the one whose registry file RUDORU21_REGISTRY
+// names; without either, the default installation
 // <local application data>/rudoru21/default, made on first use. Names its
-// registry file to the platform layer (ahead of RUDORU21_REGISTRY) and
-// returns that file's path.
-// Raises NoInstallation for a root without a registry file, EngineFailure when
-// the default installation cannot be made.
+// registry file to the platform layer and returns that file's path.
+// Raises NoInstallation for a root without a registry file or a
+// RUDORU21_REGISTRY naming no file, EngineFailure when the default
+// installation cannot be made.
 std::string UseInstallation(const std::optional<std::string>& root);
 
 // The default installation's folder.
@@ -64,5 +66,23 @@ std::string DefaultInstallationRoot();
 // return form as the engine left it. Raises ReturnInUse or EngineFailure; the
 // return's claim is released on every path that took it.
 ReturnReport ComputeReturn(const ComputeDescription& description);
+
+// There is no such taxpayer, or no return of the year to release.
+class NothingToRelease : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// What `rudoru21 release` did to the return of a taxpayer.
+struct ReleaseResult {
+  Long declarationID = 0;
+  claims::ReleaseOutcome outcome = claims::ReleaseOutcome::NotClaimed;
+  std::optional<claims::Holder> holder;  // the recorded holder, when any
+};
+
+// Frees the claim of the taxpayer's return of the year unless its holder
+// lives (start-up and the data file as for ComputeReturn). Raises
+// NothingToRelease or EngineFailure.
+ReleaseResult ReleaseReturn(const std::string& taxpayerNumber);
 
 }  // namespace rudoru21::cli

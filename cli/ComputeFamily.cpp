@@ -33,16 +33,6 @@ constexpr const char* kMaskedMyNumber = "************";
 // ---------------------------------------------------------------------------
 // Reading
 
-// The number itself never appears in a message.
-std::string ReadMyNumber(const json& v, const std::string& path) {
-  const std::string number = ReadText(v, path);
-  const bool digits = number.size() == kMyNumberDigits &&
-                      std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
-  if (!digits) throw InputError(path, "must be a personal number of 12 digits");
-  if (RoderCheckDigit(number) != 0) throw InputError(path, "is not a personal number: its check digit (the 12th digit) is wrong");
-  return number;
-}
-
 void ReadMember(const json& v, const std::string& path, FamilyMemberInput& m) {
   if (!v.contains("name")) throw InputError(path + ".name", "is required");
   m.name = ReadShortText(v["name"], path + ".name");
@@ -165,8 +155,6 @@ void EnterDependants(const std::optional<std::vector<DependantInput>>& given) {
 // ---------------------------------------------------------------------------
 // Reporting
 
-std::string Masked(const std::string& number) { return number.empty() ? "" : kMaskedMyNumber; }
-
 ScheduleReport SpouseFigures() {
   const CSK_HaigusyaKojyoT s;
   std::string kind = "none";
@@ -182,7 +170,7 @@ ScheduleReport SpouseFigures() {
            {"spouse_deduction", s.HaigusyaKojyo()},
            {"special_deduction", s.TokubetsuKojyo()},
            {"deduction", s.HaigusyaKojyo() + s.TokubetsuKojyo()},
-           {"my_number", Masked(s.MyNumber())}}};
+           {"my_number", MaskedMyNumber(s.MyNumber())}}};
 }
 
 std::string CategoryName(Long code) {
@@ -206,7 +194,7 @@ ScheduleReport DependantFigures() {
                        {"category", CategoryName(d.Haigusya(slot))},
                        {"code", std::int64_t{d.Haigusya(slot)}},
                        {"deduction", d.FuyoKojyo(slot)},
-                       {"my_number", Masked(d.MyNumber(slot))}});
+                       {"my_number", MaskedMyNumber(d.MyNumber(slot))}});
   }
   return {"dependants",
           {{"items", std::move(entries)},
@@ -232,5 +220,16 @@ void ReportFamily(ReturnReport& report) {
   report.schedules.push_back(SpouseFigures());
   report.schedules.push_back(DependantFigures());
 }
+
+std::string ReadMyNumber(const json& v, const std::string& path) {
+  const std::string number = ReadText(v, path);
+  const bool digits = number.size() == kMyNumberDigits &&
+                      std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
+  if (!digits) throw InputError(path, "must be a personal number of 12 digits");
+  if (RoderCheckDigit(number) != 0) throw InputError(path, "is not a personal number: its check digit (the 12th digit) is wrong");
+  return number;
+}
+
+std::string MaskedMyNumber(const std::string& number) { return number.empty() ? "" : kMaskedMyNumber; }
 
 }  // namespace rudoru21::cli

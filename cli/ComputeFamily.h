@@ -48,6 +48,12 @@ struct FamilyInput {
   std::optional<std::vector<DependantInput>> dependants;
 };
 
+// A personal number member: 12 digits whose check digit is right. Raises
+// InputError naming `path`; the number itself never appears in a message.
+std::string ReadMyNumber(const nlohmann::json& v, const std::string& path);
+// A personal number as the report shows it: masked, "" when there is none.
+std::string MaskedMyNumber(const std::string& number);
+
 // Reads the two sections of the description `doc` into d.family, after the
 // rows and the status are read. Raises InputError naming the member for a bad
 // value (a personal number with a wrong check digit among them), and naming

@@ -69,7 +69,8 @@ Long ReadKind(const json& entry, const std::string& path, bool formB) {
   const Long kind = static_cast<Long>(ReadWhole(entry["kind"], path + ".kind", 1, IncomeKind::kLast, "an income kind"));
   if (kind >= IncomeKind::kFirstSeparate && kind <= IncomeKind::kLastSeparate) {
     throw InputError(path + ".kind", "kind " + std::to_string(kind) +
-                                         " is separately taxed income, which this format does not take yet");
+                                         " is separately taxed income, which the breakdown does not take: give it in "
+                                         "\"income\" on a return with \"third_table\"");
   }
   if (SummaryLineOfKind(kind, formB) == 0) throw InputError(path + ".kind", "kind " + std::to_string(kind) + " needs form \"B\"");
   return kind;

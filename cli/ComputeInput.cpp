@@ -23,7 +23,8 @@ using nlohmann::json;
 using namespace reading;
 
 // Income kinds a description may give, with the name used in messages. The
-// separately taxed kinds (12 to 21) have their own schedule.
+// separately taxed kinds (12 to 21) need the third table, and their lines go
+// onto it.
 struct KindInfo {
   Long kind;
   const char* name;
@@ -44,6 +45,16 @@ constexpr KindInfo kKinds[] = {
     {IncomeKind::kLongTermCapitalGains, "long-term capital gains", false, true},
     {IncomeKind::kTemporary, "temporary income", false, true},
     {IncomeKind::kBusinessMiscellaneous, "business-type miscellaneous income", false, true},
+    {12, "separate short-term capital gains, general", true, true},
+    {13, "separate short-term capital gains, reduced", true, true},
+    {14, "separate long-term capital gains, general", true, true},
+    {15, "separate long-term capital gains, specified", true, true},
+    {16, "separate long-term capital gains, light", true, true},
+    {17, "gains on unlisted shares", true, true},
+    {18, "gains on listed shares", true, true},
+    {19, "futures", true, true},
+    {20, "forest income", true, true},
+    {IncomeKind::kRetirement, "retirement income", true, true},
 };
 
 const KindInfo* FindKind(Long kind) {
@@ -99,10 +110,7 @@ IncomeInput ReadIncomeLine(const json& v, const std::string& path, bool formB, b
   IncomeInput line;
   line.kind = static_cast<Long>(ReadWhole(v["kind"], path + ".kind", 1, 22, "an income kind"));
   const KindInfo* info = FindKind(line.kind);
-  if (info == nullptr) {
-    throw InputError(path + ".kind", "kind " + std::to_string(line.kind) +
-                                         " is separately taxed income, which this format does not take yet");
-  }
+  if (info == nullptr) throw InputError(path + ".kind", "kind " + std::to_string(line.kind) + " is not an income kind");
   const std::string kindText = "kind " + std::to_string(line.kind) + " (" + info->name + ")";
   if (!formB && SummaryLineOfKind(line.kind, false) == 0) {
     throw InputError(path + ".kind", kindText + " needs form \"B\"");
@@ -122,8 +130,8 @@ IncomeInput ReadIncomeLine(const json& v, const std::string& path, bool formB, b
     line.income = ReadAmount(v["income"], path + ".income", true);
     if (!info->enteredIncome && line.income != Currency(0)) {
       throw InputError(path + ".income", "the income of " + kindText +
-                                             " is computed from receipts and expenses; only business (1), agriculture (2) and "
-                                             "real estate (3) take an entered income");
+                                             " is computed from receipts and expenses; only business (1), agriculture (2), "
+                                             "real estate (3) and the separately taxed kinds (12 to 21) take an entered income");
     }
   }
   if (v.contains("description")) {
@@ -303,7 +311,8 @@ ComputeDescription ParseDescription(const std::string& jsonText) {
                                 "medical", "status", "casualty", "insurance", "donations", "losses", "amend",
                                 "breakdown", "withholding_slips", "pensions", "beef_cattle", "housing", "spouse",
                                 "dependants", "seismic_retrofit", "specified_renovation", "certified_housing",
-                                "statements", "depreciation"});
+                                "statements", "depreciation", "separate_income", "special_provisions", "retirement",
+                                "separate_dividends", "family_employees"});
 
   ComputeDescription d;
   if (!doc.contains("form")) throw InputError("form", "is required (\"A\" or \"B\")");
@@ -312,11 +321,14 @@ ComputeDescription ParseDescription(const std::string& jsonText) {
   d.formB = form == "B";
   if (doc.contains("taxpayer")) d.taxpayer = ReadTaxpayer(doc["taxpayer"]);
   if (doc.contains("blue")) d.blue = ReadBool(doc["blue"], "blue");
-  if (doc.contains("third_table")) d.thirdTable = ReadBool(doc["third_table"], "third_table");
+  if (doc.contains("third_table")) {
+    // An object gives the third table's lines (read with the separate income).
+    d.thirdTable = doc["third_table"].is_object() || ReadBool(doc["third_table"], "third_table");
+  }
   if (doc.contains("loss_return")) d.lossReturn = ReadBool(doc["loss_return"], "loss_return");
   if (!d.formB) {
     for (const char* flag : {"blue", "third_table", "loss_return"}) {
-      if (doc.contains(flag) && doc[flag].get<bool>()) throw InputError(flag, "needs form \"B\"");
+      if (doc.contains(flag) && (doc[flag].is_object() || doc[flag].get<bool>())) throw InputError(flag, "needs form \"B\"");
     }
   }
   if (doc.contains("options")) d.options = ReadOptions(doc["options"]);
@@ -357,6 +369,8 @@ ComputeDescription ParseDescription(const std::string& jsonText) {
   ReadFamily(doc, d);
   ReadRetrofitCredits(doc, d);
   ReadStatementsSection(doc, d);
+  ReadSeparateIncome(doc, d);
+  ReadFamilyEmployees(doc, d);
   return d;
 }
 

@@ -9,11 +9,13 @@
 #include "core/Types.h"
 #include "ComputeDonations.h"
 #include "ComputeFamily.h"
+#include "ComputeFamilyEmployees.h"
 #include "ComputeInsurance.h"
 #include "ComputeIncomeDetails.h"
 #include "ComputeHousing.h"
 #include "ComputePersonalDeductions.h"
 #include "ComputeRetrofitCredits.h"
+#include "ComputeSeparateIncome.h"
 #include "ComputeStatements.h"
 
 namespace rudoru21::cli {
@@ -32,10 +34,10 @@ struct TaxpayerInput {
 
 // One line of the income summary: the amounts of one income kind.
 struct IncomeInput {
-  Long kind = 0;                      // SyuruiID 1..11 or 22
+  Long kind = 0;                      // SyuruiID 1 to 22
   Currency receipts;
   Currency expenses;
-  Currency income;                    // business, agriculture, real estate only
+  Currency income;                    // entered: business, agriculture, real estate, kinds 12 to 21
   std::string description;
 };
 
@@ -85,6 +87,8 @@ struct ComputeDescription {
   FamilyInput family;                    // "spouse", "dependants"
   RetrofitCreditsInput retrofit;        // the credits of row 403
   StatementsInput statements;            // "statements" and "depreciation"
+  SeparateIncomeInput separate;          // "third_table" lines and the four third-table schedules
+  std::optional<std::vector<FamilyEmployeeInput>> familyEmployees;  // "family_employees"
 
   // The return's form type bits (B_Type): 0 form A; 1 form B, + 2 blue,
   // + 4 third table, + 8 loss return.

@@ -451,8 +451,10 @@ void EnterStatements(const ComputeDescription& d) {
     summary.SetKakuSyotoku(line, figures->Syotoku());
     deductions += figures->SenjyuKojyo();
   }
+  // Row 502 is the statements' on a white return that has them; otherwise it
+  // is the family-employee schedule's (entered before).
   const Long familyEmployeeLine = layout::PlaceOfRowId(layout::RowId::kFamilyEmployeeSalary, true)->line;
-  if (d.EntryForRow(familyEmployeeLine) == nullptr) {
+  if (s.Any() && d.EntryForRow(familyEmployeeLine) == nullptr) {
     CSK_SinkokusyoT().SetSinkoku(layout::RowId::kFamilyEmployeeSalary, deductions);
   }
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Command.h"
+#include "core/Version.h"
 
 namespace rudoru21::cli {
 

@@ -132,6 +132,18 @@ CREATE TABLE DeclarationTbl (
 );
 CREATE INDEX DeclarationTbl_KumiaiID_DecYear ON DeclarationTbl (KumiaiID, DecYear);
 
+-- The holder of a return's claim (UsedFlg), one row per claimed return:
+-- Token names the holder's lock file "<data file>.claims/<Token>.lock",
+-- which the holder keeps locked while it lives.
+CREATE TABLE ClaimHolderTbl (
+  DeclarationID LONG PRIMARY KEY,
+  Token TEXT,
+  Host TEXT,
+  ProcessID LONG,
+  UserName TEXT,
+  Since DATETIME
+);
+
 -- Key of a row: (DecID, SType, GyoNumber); SType 1 form A, 2 form B, 3 third table.
 CREATE TABLE SK_SinkokusyoTBL (
   DecID LONG,
@@ -222,6 +234,59 @@ CREATE TABLE NikuTbl (
   "10-5Per" CURRENCY
 );
 CREATE INDEX NikuTbl_DecID ON NikuTbl (DecID);
+
+-- Separately taxed income (third table): six income lines (GyoNumber 1 to 6),
+-- three special provisions applied (1 to 3), one retirement line, and one line
+-- of separately taxed dividends per return.
+CREATE TABLE SK_BunriSyotokuTBL (
+  DecID LONG,
+  CyohyoID LONG,
+  GyoNumber LONG,
+  Syurui LONG,
+  Syumoku TEXT,
+  Keihi CURRENCY,
+  SasihikiPrev CURRENCY,
+  Sasihiki CURRENCY,
+  SasihikiJyoto CURRENCY,
+  Tokubetsu CURRENCY
+);
+CREATE INDEX SK_BunriSyotokuTBL_DecID ON SK_BunriSyotokuTBL (DecID, GyoNumber);
+
+CREATE TABLE SK_BunriTekiyoTBL (
+  DecID LONG,
+  CyohyoID LONG,
+  GyoNumber LONG,
+  Hou LONG,
+  Jyo1 LONG,
+  Jyo2 LONG,
+  Jyo3 LONG,
+  Ko LONG,
+  Go LONG
+);
+CREATE INDEX SK_BunriTekiyoTBL_DecID ON SK_BunriTekiyoTBL (DecID, GyoNumber);
+
+CREATE TABLE SK_BunriTaisyokuTBL (
+  DecID LONG,
+  Address TEXT,
+  Kojyo CURRENCY,
+  SyunyuJodan TEXT,
+  SyunyuGedan CURRENCY,
+  KojyoJodan TEXT
+);
+CREATE INDEX SK_BunriTaisyokuTBL_DecID ON SK_BunriTaisyokuTBL (DecID);
+
+CREATE TABLE SK_BunriHaitouTBL (
+  DecID LONG,
+  GyoNumber LONG,
+  Syumoku TEXT,
+  Syuunyuu CURRENCY,
+  Husai CURRENCY,
+  Sasihiki CURRENCY,
+  GensenKabu CURRENCY,
+  GensenHaitou CURRENCY,
+  GensenTotal CURRENCY
+);
+CREATE INDEX SK_BunriHaitouTBL_DecID ON SK_BunriHaitouTBL (DecID, GyoNumber);
 
 -- ===========================================================================
 -- Tax computation: the loss-offset schedule

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test twice: optimised,
-# and under AddressSanitizer + UndefinedBehaviorSanitizer.
+# and under AddressSanitizer + UndefinedBehaviorSanitizer. The optimised run
+# also checks the address database filled from the real postal data.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -11,4 +12,8 @@ for flavour in release asan; do
   bash scripts/build.sh "$flavour"
   echo "== $flavour tests" >&2
   ctest --test-dir "build/$flavour" --output-on-failure -j "$(nproc)"
+  if [ "$flavour" = release ]; then
+    echo "== the address database from the real postal data" >&2
+    bash scripts/check-address-data.sh build/release/rudoru21
+  fi
 done

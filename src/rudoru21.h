@@ -11,6 +11,7 @@
 // A schedule class joins this list with the change that builds it.
 
 // Core types
+#include "core/Version.h"
 #include "core/Currency.h"
 #include "core/Date.h"
 #include "core/RuntimeError.h"
@@ -33,8 +34,10 @@
 #include "store/CDB.h"
 
 // Taxpayers
+#include "taxpayers/CAddressT.h"
 #include "taxpayers/CGroupT.h"
 #include "taxpayers/CKumiaiT.h"
+#include "taxpayers/CMunicipalT.h"
 #include "taxpayers/CMyNumberT.h"
 
 // Declaration
@@ -51,6 +54,26 @@
 #include "income/CSyotokuUtiwakeT.h"
 #include "taxcalc/CSonekiTsusanT.h"
 
+// Deductions
+#include "deductions/CIryoKojyoT.h"
+#include "deductions/CIryoOmutuT.h"
+#include "deductions/CIryoUtiwakeT.h"
+#include "deductions/CSK_FuyoKojyoT.h"
+#include "deductions/CSK_HaigusyaKojyoT.h"
+#include "deductions/CSK_HokenMeisaiT.h"
+#include "deductions/CSK_KafuKojyoT.h"
+#include "deductions/CSK_KifukinKojyoT.h"
+#include "deductions/CSK_KifukinMeisaiT.h"
+#include "deductions/CSK_KinroSyogaiKojyoT.h"
+#include "deductions/CSK_SeimeiKojyoT.h"
+#include "deductions/CSK_SeitoKifukinKojyoT.h"
+#include "deductions/CSK_SongaiKojyoT.h"
+#include "deductions/CSK_SyakaiKojyoT.h"
+#include "deductions/CSK_SyokiboKojyoT.h"
+#include "deductions/CSK_ZatsusonKojyoT.h"
+#include "deductions/CSK_ZatsusonRisaiT.h"
+#include "deductions/CSK_ZatsusonSaigaiT.h"
+
 // Housing credits
 #include "housing/CJyutakuKojyo1.h"
 #include "housing/CJyutakuKojyo2.h"
@@ -61,6 +84,11 @@
 #include "housing/CJyutakuTokuteiT.h"
 #include "housing/CJyutakuTokuteiT2.h"
 #include "housing/CNinteiTyoukiT.h"
+
+// Losses and amended returns
+#include "losses/CSK_SonsituT.h"
+#include "losses/CSK_SyuseiSinkokuT.h"
+#include "losses/LossReturn.h"
 
 // Business statements: the statement figures and the depreciation schedule
 #include "statements/CKS_FSyusiT.h"

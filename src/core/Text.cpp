@@ -164,6 +164,65 @@ std::string Convert(Converter& converter, std::string_view in, std::string_view 
 
 }  // namespace
 
+char32_t LowerCase(char32_t c) {
+  const bool upper = (c >= U'A' && c <= U'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7) ||
+                     (c >= 0x391 && c <= 0x3A9 && c != 0x3A2) || (c >= 0x410 && c <= 0x42F) ||
+                     (c >= 0xFF21 && c <= 0xFF3A);
+  if (upper) return c + 0x20;
+  if (c >= 0x400 && c <= 0x40F) return c + 0x50;
+  return c;
+}
+
+char32_t UpperCase(char32_t c) {
+  const bool lower = (c >= U'a' && c <= U'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7) ||
+                     (c >= 0x3B1 && c <= 0x3C9 && c != 0x3C2) || (c >= 0x430 && c <= 0x44F) ||
+                     (c >= 0xFF41 && c <= 0xFF5A);
+  if (lower) return c - 0x20;
+  if (c >= 0x450 && c <= 0x45F) return c - 0x50;
+  return c;
+}
+
+std::u32string ToCodePoints(std::string_view utf8) {
+  std::u32string out;
+  out.reserve(utf8.size());
+  for (std::size_t i = 0; i < utf8.size();) {
+    const Decoded d = DecodeAt(utf8, i);
+    out.push_back(d.codePoint);
+    i += d.bytes;
+  }
+  return out;
+}
+
+std::string FromCodePoints(std::u32string_view codePoints) {
+  std::string out;
+  out.reserve(codePoints.size());
+  for (char32_t cp : codePoints) AppendUtf8(out, cp);
+  return out;
+}
+
+namespace {
+template <typename Map>
+std::string MapCase(std::string_view s, Map map) {
+  std::string out;
+  out.reserve(s.size());
+  for (std::size_t i = 0; i < s.size();) {
+    const Decoded d = DecodeAt(s, i);
+    const char32_t mapped = map(d.codePoint);
+    // Bytes that do not decode stay as they were.
+    if (mapped == d.codePoint) {
+      out.append(s.substr(i, d.bytes));
+    } else {
+      AppendUtf8(out, mapped);
+    }
+    i += d.bytes;
+  }
+  return out;
+}
+}  // namespace
+
+std::string UCase(std::string_view s) { return MapCase(s, UpperCase); }
+std::string LCase(std::string_view s) { return MapCase(s, LowerCase); }
+
 std::size_t Len(std::string_view s) {
   std::size_t units = 0;
   for (std::size_t i = 0; i < s.size();) {
@@ -206,6 +265,14 @@ std::size_t InStr(std::size_t start, std::string_view s, std::string_view what) 
 }
 
 std::string Trim(std::string_view s) { return LTrim(RTrim(s)); }
+
+std::string AsciiLower(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return out;
+}
 
 std::string LTrim(std::string_view s) {
   const std::size_t first = s.find_first_not_of(' ');

@@ -25,6 +25,21 @@ std::string Trim(std::string_view s);
 std::string LTrim(std::string_view s);
 std::string RTrim(std::string_view s);
 
+// UCase / LCase: the letters of ASCII, Latin-1, Greek, Cyrillic and the
+// full-width Latin letters change case; every other character stays.
+std::string UCase(std::string_view s);
+std::string LCase(std::string_view s);
+char32_t UpperCase(char32_t c);
+char32_t LowerCase(char32_t c);
+
+// The code points of a text (malformed UTF-8 gives U+FFFD per byte) and back.
+std::u32string ToCodePoints(std::string_view utf8);
+std::string FromCodePoints(std::u32string_view codePoints);
+
+// The text with the ASCII letters A-Z in lower case (other bytes as they
+// are), for names compared without regard to case.
+std::string AsciiLower(std::string_view s);
+
 std::u16string ToUtf16(std::string_view utf8);
 std::string FromUtf16(std::u16string_view utf16);
 

@@ -2,6 +2,7 @@
 
 #include "core/ReturnState.h"
 #include "declaration/DeclarationDb.h"
+#include "declaration/ReturnClaims.h"
 #include "frame/ClassFactory.h"
 #include "store/CDB.h"
 #include "store/DbError.h"
@@ -22,14 +23,31 @@ mDeclarationTBL& Rec() { return mDeclarationT::Current(); }
 
 void WriteRecord(store::Recordset& rs) { store::WriteRecord(rs, Rec()); }
 
+// Records this process as the holder of a claim it took. A data file where
+// no holder can be recorded (a folder it may not write) keeps the claim
+// without one, as engines before the holder records did.
+void RecordHolder(Long decID) {
+  ResumeNext("CDeclarationT.RecordHolder", [&] { claims::RecordOwnClaim(decID); });
+}
+
+// Whether a set claim is held by no one any more (its holder died).
+bool ClaimIsAbandoned(Long decID) {
+  bool gone = false;
+  ResumeNext("CDeclarationT.ClaimIsAbandoned", [&] { gone = claims::HolderIsGone(decID); });
+  return gone;
+}
+
 // Adds the record as a new row, closes the cursor and reloads the record so
-// that it holds the new DeclarationID.
+// that it holds the new DeclarationID. A row added with its claim set is
+// this process's claim.
 void AddReturn(store::Recordset& rs, CDeclarationT& self) {
   rs.AddNew();
   WriteRecord(rs);
   rs.Update();
   rs.Close();
+  const bool claimed = Rec().UsedFlg;
   self.Create();
+  if (claimed && Rec().DeclarationID != 0) RecordHolder(Rec().DeclarationID);
 }
 
 // Another return became current: what the schedules hold of the previous one
@@ -116,7 +134,8 @@ Long CDeclarationT::Create() {
     r.UsedFlg = claim;
 
     // A claim holds the file's write lock from the read to the write, so two
-    // users can never both see the return free.
+    // users can never both see the return free. A claim whose holder died
+    // is taken over.
     auto rs = ProcessDataBase()->OpenRecordset(kSelectReturn, {Variant(kumiaiID), Variant(decYear)},
                                                claim ? LockMode::Pessimistic : LockMode::ReadOnly);
     Long result = rs->RecordCount();
@@ -124,12 +143,15 @@ Long CDeclarationT::Create() {
       rs->MoveFirst();
       store::ReadRecord(*rs, r);
       if (claim) {
-        if (r.UsedFlg) {
-          result = kInUse;
-        } else {
+        if (!r.UsedFlg) {
           rs->Edit();
           rs->SetValue("UsedFlg", Variant(true));
           rs->Update();
+          RecordHolder(r.DeclarationID);
+        } else if (ClaimIsAbandoned(r.DeclarationID)) {
+          RecordHolder(r.DeclarationID);
+        } else {
+          result = kInUse;
         }
       }
     }
@@ -183,6 +205,7 @@ Long CDeclarationT::Insert() {
 Long CDeclarationT::ReMove() {
   try {
     ProcessDataBase()->Execute("DELETE FROM DeclarationTbl WHERE DeclarationID=?", {Variant(Rec().DeclarationID)});
+    ResumeNext("CDeclarationT.ReMove", [] { claims::ForgetClaim(Rec().DeclarationID); });
     return 0;
   } catch (...) {
     return -1;
@@ -201,6 +224,11 @@ Long CDeclarationT::SetUsedFlg(Long iDecID, Boolean iUsedFlg) {
   try {
     ProcessDataBase()->Execute("UPDATE DeclarationTbl SET UsedFlg=? WHERE DeclarationID=?",
                                {Variant(iUsedFlg), Variant(iDecID)});
+    if (iUsedFlg) {
+      RecordHolder(iDecID);
+    } else {
+      ResumeNext("CDeclarationT.SetUsedFlg", [&] { claims::ForgetClaim(iDecID); });
+    }
     return 0;
   } catch (...) {
     return -1;
@@ -210,6 +238,7 @@ Long CDeclarationT::SetUsedFlg(Long iDecID, Boolean iUsedFlg) {
 Long CDeclarationT::ClearUsedFlg() {
   try {
     ProcessDataBase()->Execute("UPDATE DeclarationTbl SET UsedFlg=0");
+    ResumeNext("CDeclarationT.ClearUsedFlg", claims::ForgetEveryClaim);
     return 0;
   } catch (...) {
     return -1;

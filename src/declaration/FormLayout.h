@@ -262,6 +262,21 @@ inline constexpr Long kSeparateBeforeOffset = 46;       // 分離課税の差引
 inline constexpr Long kRows = 46;
 // SinkokuBun reaches lines 1 to 45; lines 45 and 46 are reached by row ID.
 inline constexpr Long kLastBySinkokuBun = 45;
+
+// The receipts and income lines of each separately taxed income kind (the
+// listed dividends, lines 8 and 19, have no kind of their own).
+struct KindLines {
+  Long kind;
+  Long receipts;
+  Long income;
+};
+inline constexpr KindLines kKindLines[] = {
+    {12, kShortGeneralReceipts, kShortGeneralIncome},     {13, kShortReducedReceipts, kShortReducedIncome},
+    {14, kLongGeneralReceipts, kLongGeneralIncome},       {15, kLongSpecifiedReceipts, kLongSpecifiedIncome},
+    {16, kLongLightReceipts, kLongLightIncome},           {17, kUnlistedStockReceipts, kUnlistedStockIncome},
+    {18, kListedStockReceipts, kListedStockIncome},       {19, kFuturesReceipts, kFuturesIncome},
+    {20, kForestReceipts, kForestIncome},                 {21, kRetirementReceipts, kRetirementIncome},
+};
 }  // namespace ThirdTable
 
 // The amended-return table's rows belong to its schedule (CSK_SyuseiSinkokuT):

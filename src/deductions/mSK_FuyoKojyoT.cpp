@@ -4,7 +4,7 @@
 
 #include "core/Text.h"
 #include "deductions/AgeAtYearEnd.h"
-#include "deductions/FamilyMyNumbers.h"
+#include "declaration/FamilyMyNumbers.h"
 #include "deductions/FamilyTables2021.h"
 #include "frame/CSYS.h"
 #include "frame/mSYS.h"

@@ -6,7 +6,7 @@
 #include "declaration/CSK_SinkokusyoT.h"
 #include "declaration/FormLayout.h"
 #include "deductions/AgeAtYearEnd.h"
-#include "deductions/FamilyMyNumbers.h"
+#include "declaration/FamilyMyNumbers.h"
 #include "deductions/FamilyTables2021.h"
 #include "frame/CSYS.h"
 #include "income/CSK_SyotokuT.h"

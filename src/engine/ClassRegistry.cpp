@@ -38,9 +38,15 @@
 #include "users/CSysInfoT.h"
 #include "users/CUserT.h"
 #include "engine/Wiring.h"
+#include "frame/CSYS.h"
 #include "frame/ClassFactory.h"
 #include "income/CGensenCyosyuT.h"
 #include "income/CNenkinT.h"
+#include "income/CSK_BunriHaitouT.h"
+#include "income/CSK_BunriSyotokuT.h"
+#include "income/CSK_BunriTaisyokuT.h"
+#include "income/CSK_BunriTekiyoT.h"
+#include "income/CSK_JigyoSenjusyaT.h"
 #include "income/CNikuT.h"
 #include "income/CSK_SyotokuT.h"
 #include "income/CSyotokuUtiwakeT.h"
@@ -51,13 +57,17 @@
 #include "statements/CKS_NSyusiT.h"
 #include "store/CDB.h"
 #include "taxcalc/CSonekiTsusanT.h"
+#include "taxpayers/CAddressT.h"
 #include "taxpayers/CGroupT.h"
 #include "taxpayers/CKumiaiT.h"
+#include "taxpayers/CMunicipalT.h"
 #include "taxpayers/CMyNumberT.h"
 
 namespace rudoru21::engine {
 
 void RegisterEngineClasses() {
+  // System frame
+  RegisterClass<CSYS>("CSYS");
   // Declaration
   RegisterClass<CDeclarationT>("CDeclarationT");
   RegisterClass<CGuidanceT>("CGuidanceT");
@@ -70,6 +80,11 @@ void RegisterEngineClasses() {
   RegisterClass<CSyotokuUtiwakeT>("CSyotokuUtiwakeT");
   RegisterClass<CGensenCyosyuT>("CGensenCyosyuT");
   RegisterClass<CNenkinT>("CNenkinT");
+  RegisterClass<CSK_BunriSyotokuT>("CSK_BunriSyotokuT");
+  RegisterClass<CSK_BunriTekiyoT>("CSK_BunriTekiyoT");
+  RegisterClass<CSK_BunriTaisyokuT>("CSK_BunriTaisyokuT");
+  RegisterClass<CSK_BunriHaitouT>("CSK_BunriHaitouT");
+  RegisterClass<CSK_JigyoSenjusyaT>("CSK_JigyoSenjusyaT");
   RegisterClass<CNikuT>("CNikuT");
   RegisterClass<CSonekiTsusanT>("CSonekiTsusanT");
   // Deductions: insurance premiums, donations
@@ -115,6 +130,8 @@ void RegisterEngineClasses() {
   RegisterClass<CGroupT>("CGroupT");
   RegisterClass<CKumiaiT>("CKumiaiT");
   RegisterClass<CMyNumberT>("CMyNumberT");
+  RegisterClass<CAddressT>("CAddressT");
+  RegisterClass<CMunicipalT>("CMunicipalT");
 }
 
 }  // namespace rudoru21::engine

@@ -6,10 +6,12 @@
 #include "income/Wiring.h"
 #include "losses/Wiring.h"
 #include "taxcalc/Wiring.h"
+#include "taxpayers/Wiring.h"
 
 namespace rudoru21::engine {
 
 void ConnectEngineLinks() {
+  taxpayers::ConnectLinks();
   taxcalc::ConnectLinks();
   income::ConnectLinks();
   deductions::ConnectLinks();

@@ -9,6 +9,7 @@ void EnsureEngineWired() {
   if (wired) return;
   wired = true;
   engine::RegisterEngineClasses();
+  engine::RegisterLateBoundMembers();
   engine::ConnectEngineLinks();
 }
 

@@ -9,6 +9,10 @@ namespace rudoru21::engine {
 // ("RUDORU21." + class name), one line per class (ClassRegistry.cpp).
 void RegisterEngineClasses();
 
+// Gives the factory's classes their members reached by name
+// (frame/LateBound.h); generated from the class headers at build time.
+void RegisterLateBoundMembers();
+
 // Connects the handlers of every link, domain by domain (Links.cpp).
 void ConnectEngineLinks();
 

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "core/RuntimeError.h"
+#include "core/Text.h"
 #include "frame/mSysDates.h"
 #include "platform/AtomicFile.h"
 #include "platform/Registry.h"
@@ -53,12 +54,9 @@ bool EnsureSettingsFile(SysSettings& s) {
 
 // ---- folder checks ----
 
-std::string AsciiLower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
+bool SameFolder(const std::string& a, const std::string& b) {
+  return !b.empty() && text::AsciiLower(a) == text::AsciiLower(b);
 }
-
-bool SameFolder(const std::string& a, const std::string& b) { return !b.empty() && AsciiLower(a) == AsciiLower(b); }
 
 std::string WithSlash(std::string s) {
   if (s.empty() || s.back() != '/') s += '/';
@@ -73,7 +71,7 @@ std::string Setting(const std::string& key, const char* name) {
 }
 
 bool HasExtension(const fs::path& p, const std::string& extension) {
-  return AsciiLower(p.extension().string()) == extension;
+  return text::AsciiLower(p.extension().string()) == extension;
 }
 
 // Whether the folder holds a data file (*.mdb).

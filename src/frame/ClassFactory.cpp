@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "core/Text.h"
+
 #include "frame/EngineWiring.h"
 
 namespace rudoru21 {
@@ -9,17 +11,9 @@ namespace {
 
 constexpr std::string_view kProgIdPrefix = "rudoru21.";
 
-std::string Lower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return out;
-}
-
 // Registered name in lower case, without the prefix.
 std::string KeyOf(std::string_view name) {
-  std::string key = Lower(name);
+  std::string key = text::AsciiLower(name);
   if (key.starts_with(kProgIdPrefix)) key.erase(0, kProgIdPrefix.size());
   return key;
 }
@@ -29,6 +23,12 @@ std::map<std::string, ObjectCreator>& Creators() {
   return creators;
 }
 
+// Each registered name as it was registered, by its key.
+std::map<std::string, std::string>& Names() {
+  static std::map<std::string, std::string> names;
+  return names;
+}
+
 }  // namespace
 
 // The engine's classes are registered before any other registration, so that a
@@ -36,7 +36,11 @@ std::map<std::string, ObjectCreator>& Creators() {
 // single-threaded, as every caller of the component is.
 void RegisterClass(const std::string& className, ObjectCreator creator) {
   EnsureEngineWired();
-  Creators()[KeyOf(className)] = std::move(creator);
+  const std::string key = KeyOf(className);
+  Creators()[key] = std::move(creator);
+  std::string name = className;
+  if (text::AsciiLower(name).starts_with(kProgIdPrefix)) name.erase(0, kProgIdPrefix.size());
+  Names()[key] = name;
 }
 
 bool IsClassRegistered(std::string_view name) {
@@ -52,6 +56,15 @@ std::unique_ptr<AutomationObject> CreateObject(std::string_view progId) {
     throw RuntimeError(err::kCannotCreateObject, "ActiveX component can't create object: " + std::string(progId));
   }
   return it->second();
+}
+
+std::vector<std::string> RegisteredClassNames() {
+  EnsureEngineWired();
+  std::vector<std::string> out;
+  for (const auto& [key, creator] : Creators()) {
+    if (creator) out.push_back(Names()[key]);
+  }
+  return out;
 }
 
 }  // namespace rudoru21

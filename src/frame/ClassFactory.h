@@ -6,6 +6,7 @@
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
+#include <vector>
 
 #include "core/Currency.h"
 #include "core/RuntimeError.h"
@@ -41,6 +42,11 @@ class AutomationObject {
   template <class T>
   T* As() { return static_cast<T*>(Target(typeid(T))); }
 
+  // The class of the object behind the facade (void when unknown), and the
+  // object itself; the members reached by name (frame/LateBound.h) use them.
+  virtual const std::type_info& TargetType() const { return typeid(void); }
+  void* Self() { return Target(TargetType()); }
+
  protected:
   virtual void* Target(const std::type_info& type) = 0;
 };
@@ -55,6 +61,8 @@ bool IsClassRegistered(std::string_view name);
 // (the bare class name is accepted too; case does not matter). Raises
 // RuntimeError 429 for a name that is not registered.
 std::unique_ptr<AutomationObject> CreateObject(std::string_view progId);
+// The registered class names (without "RUDORU21."), in alphabetical order (case ignored).
+std::vector<std::string> RegisteredClassNames();
 
 
 namespace detail {
@@ -121,6 +129,8 @@ class ClassAdapter final : public AutomationObject {
 #undef RUDORU21_LET
     NoSuchMember(name_, property);
   }
+
+ const std::type_info& TargetType() const override { return typeid(T); }
 
  protected:
   void* Target(const std::type_info& type) override {

@@ -12,7 +12,9 @@
 #include "core/Text.h"
 #include "core/Variant.h"
 #include "frame/FileUtil.h"
+#include "platform/Crypto.h"
 #include "platform/Environment.h"
+#include "platform/FileModes.h"
 #include "platform/Registry.h"
 #include "frame/StartUpLinks.h"
 
@@ -65,12 +67,12 @@ bool FileExists(const std::string& path) {
   return fs::is_regular_file(path, ec);
 }
 
-// Creates the folder when missing; raises when that is impossible.
-void EnsureFolder(const std::string& folder) {
+// Creates the folder when missing, with the mode of `sharing` (the process's
+// by default); raises when that is impossible.
+void EnsureFolder(const std::string& folder, platform::Sharing sharing = platform::CurrentSharing()) {
   std::error_code ec;
   if (fs::is_directory(folder, ec)) return;
-  fs::create_directories(folder, ec);
-  if (ec || !fs::is_directory(folder)) throw RuntimeError(err::kPathNotFound, "Path not found: " + folder);
+  if (!platform::MakeFolders(folder, sharing)) throw RuntimeError(err::kPathNotFound, "Path not found: " + folder);
 }
 
 // Copies source to target only when target does not exist yet.
@@ -118,10 +120,10 @@ bool RedirectToUserWorkFolder(SysSettings& s) {
   const std::optional<std::string> base = platform::LocalAppDataFolder();
   if (!base || base->empty()) return false;
   const std::string appData = AsFolder(*base);
-  EnsureFolder(appData);
-  EnsureFolder(appData + kVendorFolder);
+  EnsureFolder(appData, platform::Sharing::Owner);
+  EnsureFolder(appData + kVendorFolder, platform::Sharing::Owner);
   const std::string userFolder = appData + kVendorFolder + "QVR" + YearText(kTaxYear) + "/";
-  EnsureFolder(userFolder);
+  EnsureFolder(userFolder, platform::Sharing::Owner);
   const std::string userFile = userFolder + kWorkDataFileName;
   if (!FileExists(userFile) && !s.UnyoMode) {
     Long status = 0;
@@ -132,25 +134,88 @@ bool RedirectToUserWorkFolder(SysSettings& s) {
   return true;
 }
 
+// Characters of an installation's folder name taken from its data folder.
+constexpr std::size_t kInstallationNameTail = 40;
+
+bool IsPlainNameCharacter(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' || c == '-';
+}
+
+}  // namespace
+
+std::string InstallationFolderName(const std::string& dataDir) {
+  std::string readable;
+  for (char c : dataDir) {
+    const char kept = IsPlainNameCharacter(c) ? c : '_';
+    if (kept == '_' && (readable.empty() || readable.back() == '_')) continue;
+    readable += kept;
+  }
+  while (!readable.empty() && readable.back() == '_') readable.pop_back();
+  if (readable.size() > kInstallationNameTail) readable.erase(0, readable.size() - kInstallationNameTail);
+  static constexpr char kHex[] = "0123456789abcdef";
+  const auto digest = platform::Md5(platform::Bytes(dataDir.begin(), dataDir.end()));
+  std::string tag;
+  for (std::size_t i = 0; i < 4; ++i) {
+    tag += kHex[digest[i] >> 4];
+    tag += kHex[digest[i] & 15];
+  }
+  return readable.empty() ? tag : readable + "-" + tag;
+}
+
+namespace {
+
 // The personal-number folder: the work folder on a single machine; in the
-// shared layouts a per-user folder below the documents folder.
+// shared layouts a folder of the user's own below the documents folder, one
+// per installation (named after its data folder), since each installation's
+// store opens only with its own pass phrase.
 std::string PersonalNumberFolder(const SysSettings& s) {
   if (IsStandAloneLayout(s.SysType)) return s.WorkDir;
   const std::string documents = uGetMyDocumentPath(0);
   if (documents.empty()) throw RuntimeError(err::kPathNotFound, "The documents folder is unknown");
   const std::string vendor = documents + "/" + kVendorFolder;
-  EnsureFolder(vendor);
-  const std::string folder = vendor + "QVR" + YearText(kTaxYear + 1) + "/";
-  EnsureFolder(folder);
+  EnsureFolder(vendor, platform::Sharing::Owner);
+  const std::string yearFolder = vendor + "QVR" + YearText(kTaxYear + 1) + "/";
+  EnsureFolder(yearFolder, platform::Sharing::Owner);
+  const std::string folder = yearFolder + InstallationFolderName(s.DataDir) + "/";
+  EnsureFolder(folder, platform::Sharing::Owner);
   return folder;
 }
 
+// The value of 1 to 4 decimal digits and nothing else; nullopt otherwise.
+std::optional<Long> SmallDecimal(std::string_view text) {
+  if (text.empty() || text.size() > 4) return std::nullopt;
+  Long value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  return value;
+}
+
+// The report year must be the engine's own tax year, written in digits.
 bool ParseReportYear(const std::string& text, Long& year) {
-  if (text::Trim(text).empty()) return false;
-  const Variant value(text);
-  if (!value.IsNumeric()) return false;
-  year = value.ToLong();
-  return year != 0;
+  const std::optional<Long> value = SmallDecimal(text::Trim(text));
+  if (!value) return false;
+  year = *value;
+  return year == kTaxYear;
+}
+
+// A schema version of this engine's family no later than its own revision.
+bool IsSupportedSchemaVersion(const std::string& text) {
+  const std::string_view family = kSchemaFamily;
+  if (!text.starts_with(family)) return false;
+  const std::optional<Long> revision = SmallDecimal(std::string_view(text).substr(family.size()));
+  return revision && *revision >= 1 && *revision <= kSchemaRevision;
+}
+
+Long DecodeKnownSubSystem(const std::string& text, bool& known) {
+  known = text == "Umiko" || text == "Roder" || text == "Lindar" || text == "Pitavo" || text == "Noren";
+  return DecodeSubSystem(text);
+}
+
+bool IsFolder(const std::string& path) {
+  std::error_code ec;
+  return fs::is_directory(path, ec);
 }
 
 // Fixes the settings record file and the event log file of this process
@@ -252,8 +317,11 @@ std::string& FailureReason() {
 Long FailStartUp(SysSettings& s, const std::string& reason) {
   FailureReason() = reason;
   if (!s.WorkDir.empty()) {
-    if (s.EvLogFile.empty()) PrepareLogFiles(s);
-    SysEvLogWrite(EvLogKind::kError, "起動に失敗しました: " + reason);
+    // A log that cannot be made leaves the reason as it is.
+    ResumeNext("CSYS.Initial", [&] {
+      if (s.EvLogFile.empty()) PrepareLogFiles(s);
+      SysEvLogWrite(EvLogKind::kError, "起動に失敗しました: " + reason);
+    });
   }
   return -1;
 }
@@ -266,6 +334,7 @@ std::string SettingReason(const std::string& key, const char* name, const char* 
 // The start-up sequence proper; raises on run-time errors.
 Long RunStartUp(SysSettings& s, bool unyoMode) {
   FailureReason().clear();
+  platform::SetSharing(platform::Sharing::Owner);
   s = SysSettings{};
   s.WTSRun = platform::IsTerminalSession();
   s.UnyoMode = unyoMode;
@@ -290,6 +359,9 @@ Long RunStartUp(SysSettings& s, bool unyoMode) {
 
   s.InstallDir = AsFolder(ReadSetting(s.ThisRegKey, regname::kInstallFolder));
   if (s.InstallDir.empty()) return FailStartUp(s, SettingReason(s.ThisRegKey, regname::kInstallFolder, "がありません"));
+  if (!IsFolder(s.InstallDir)) {
+    return FailStartUp(s, SettingReason(s.ThisRegKey, regname::kInstallFolder, "のフォルダがありません: ") + s.InstallDir);
+  }
   s.WorkDir = s.InstallDir;
   const std::string workFolder = AsFolder(ReadSetting(s.ThisRegKey, regname::kWorkFolder));
   if (!workFolder.empty()) s.WorkDir = workFolder;
@@ -305,13 +377,36 @@ Long RunStartUp(SysSettings& s, bool unyoMode) {
   if (!DecodePackageStyle(ReadSetting(s.ThisRegKey, regname::kPackageStyle), s.SysType)) {
     return FailStartUp(s, SettingReason(s.ThisRegKey, regname::kPackageStyle, "がないか正しくありません"));
   }
+  // The users of a shared layout reach its folders through their group.
+  platform::SetSharing(IsStandAloneLayout(s.SysType) ? platform::Sharing::Owner : platform::Sharing::Group);
 
   const std::string subSystem = ReadSetting(s.ThisRegKey, regname::kSubSystem);
   if (subSystem.empty()) return FailStartUp(s, SettingReason(s.ThisRegKey, regname::kSubSystem, "がありません"));
-  s.EditionCode = DecodeSubSystem(subSystem);
+  bool knownEdition = false;
+  s.EditionCode = DecodeKnownSubSystem(subSystem, knownEdition);
+  if (!knownEdition) {
+    return FailStartUp(s, SettingReason(s.ThisRegKey, regname::kSubSystem,
+                                        "が正しくありません (Roder, Noren, Umiko, Pitavo, Lindar のいずれか): ") +
+                              subSystem);
+  }
+
+  if (!ParseReportYear(ReadSetting(s.ThisRegKey, regname::kReportYear), s.ReportYear)) {
+    s.ReportYear = 0;
+    return FailStartUp(s, SettingReason(s.ThisRegKey, regname::kReportYear, "がないか正しくありません (2021 のみ)"));
+  }
+  s.SchemaVersion = ReadSetting(s.ThisRegKey, regname::kSchemaVersion);
+  if (!IsSupportedSchemaVersion(s.SchemaVersion)) {
+    const std::string found = s.SchemaVersion;
+    s.SchemaVersion.clear();
+    return FailStartUp(s, SettingReason(s.ThisRegKey, regname::kSchemaVersion, "はこのエンジンの扱えない版です (") +
+                              kEngineSchemaVersion + " まで): \"" + found + "\"");
+  }
 
   s.DataDir = AsFolder(ReadSetting(s.ThisRegKey, regname::kDataPath));
   if (s.DataDir.empty()) return FailStartUp(s, SettingReason(s.ThisRegKey, regname::kDataPath, "がありません"));
+  if (!IsFolder(s.DataDir)) {
+    return FailStartUp(s, SettingReason(s.ThisRegKey, regname::kDataPath, "のフォルダがありません: ") + s.DataDir);
+  }
   s.DataFile = s.DataDir + kDataFileName;
   if (IsStandAloneLayout(s.SysType)) {
     s.WorkdataFile = s.DataFile;
@@ -324,10 +419,6 @@ Long RunStartUp(SysSettings& s, bool unyoMode) {
   CopyPersonalNumberStoreWhenMissing(s.InstallDir + kSubDataFileName, s.MyNumDir + kSubDataFileName);
   CopyWhenMissing(s.InstallDir + kAddressFileName, s.WorkDir + kAddressFileName);
 
-  if (!ParseReportYear(ReadSetting(s.ThisRegKey, regname::kReportYear), s.ReportYear)) {
-    return FailStartUp(s, SettingReason(s.ThisRegKey, regname::kReportYear, "がないか正しくありません"));
-  }
-
   s.ProgVersion = ReadSetting(s.ThisRegKey, regname::kVersion);
   // Without a known program folder there is no "support.inf" to consult
   // (never one in the current folder).
@@ -337,8 +428,6 @@ Long RunStartUp(SysSettings& s, bool unyoMode) {
       s.ProgVersion = *version;
     }
   }
-  s.SchemaVersion = ReadSetting(s.ThisRegKey, regname::kSchemaVersion);
-
   PrepareLogFiles(s);
 
   if (s.SysType == myStandAlone && !s.PrevDataFile.empty()) {
@@ -399,11 +488,7 @@ Integer SysEvLogWrite(Integer iMsgType, const std::string& iMsg) {
     const std::string line =
         FormatEventLine(iMsgType, s.WindowsUserName, taxpayer, OneLine(MaskPersonalNumbers(iMsg)),
                         platform::Now().Format("yyyy/mm/dd hh:nn:ss"));
-    std::ofstream out(s.EvLogFile, std::ios::binary | std::ios::app);
-    if (!out) return -1;
-    out << line << "\r\n";
-    out.close();
-    return out ? 0 : -1;
+    return platform::AppendToFile(s.EvLogFile, line + "\r\n") ? 0 : -1;
   } catch (...) {
     return -1;
   }

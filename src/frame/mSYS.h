@@ -34,6 +34,14 @@ inline constexpr const char* kPrevDataFileName = "viveraz2020.mdb";
 inline constexpr const char* kSettingsRecordFileName = "QVRLOG";
 inline constexpr Long kTaxYear = 2021;
 
+// The schema of the data files this engine makes ("SchemaVersion" in the
+// settings key and in the files): "2021." and a revision. Start-up accepts
+// this revision and the earlier ones, whose files the engine brings up to
+// date; a later revision is a newer engine's.
+inline constexpr const char* kSchemaFamily = "2021.";
+inline constexpr Long kSchemaRevision = 1;
+inline constexpr const char* kEngineSchemaVersion = "2021.1";
+
 // Registry value names read at start-up.
 namespace regname {
 inline constexpr const char* kDataPath = "DataPath";
@@ -90,6 +98,11 @@ Long SysStartUp(bool unyoMode);
 // or the folder at fault; empty after a successful start-up. The same text is
 // in the event log when the work folder was known.
 const std::string& StartUpFailureReason();
+
+// The name of an installation's folder of personal-number stores in the
+// shared layouts: the tail of its data folder in plain characters and a tag
+// of the whole path, so that two installations never share a store.
+std::string InstallationFolderName(const std::string& dataDir);
 
 // The layouts that keep the data file itself as the work data file.
 inline bool IsStandAloneLayout(Long sysType) { return sysType == myStandAlone || sysType == myStandNoGyo; }

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "platform/Crypto.h"
+#include "platform/FileModes.h"
 
 namespace rudoru21::platform {
 
@@ -68,18 +69,6 @@ std::optional<Temporary> CreateTemporaryBeside(const std::string& target) {
   return std::nullopt;
 }
 
-bool WriteAll(int fd, std::string_view content) {
-  while (!content.empty()) {
-    const ssize_t n = write(fd, content.data(), content.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    content.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
-}
-
 bool CopyAll(int from, int to) {
   char buffer[1 << 16];
   for (;;) {
@@ -89,7 +78,7 @@ bool CopyAll(int from, int to) {
       if (errno == EINTR) continue;
       return false;
     }
-    if (!WriteAll(to, std::string_view(buffer, static_cast<std::size_t>(n)))) return false;
+    if (!WriteFully(to, std::string_view(buffer, static_cast<std::size_t>(n)))) return false;
   }
 }
 
@@ -139,7 +128,7 @@ bool ReplaceWith(const std::string& target, const ReplaceOptions& options, Fill&
 }  // namespace
 
 bool ReplaceFileAtomically(const std::string& path, std::string_view content, const ReplaceOptions& options) {
-  return ReplaceWith(path, options, [&](int fd) { return WriteAll(fd, content); });
+  return ReplaceWith(path, options, [&](int fd) { return WriteFully(fd, content); });
 }
 
 bool CopyFileAtomically(const std::string& source, const std::string& destination, const ReplaceOptions& options) {

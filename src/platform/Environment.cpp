@@ -79,6 +79,14 @@ std::string LoggedOnUserName() {
   return PasswordField([](const passwd& p) { return p.pw_name; }).value_or("");
 }
 
+std::string HostName() {
+  char name[256] = {};
+  if (gethostname(name, sizeof name - 1) != 0) return "";
+  return name;
+}
+
+long ProcessID() { return static_cast<long>(getpid()); }
+
 std::string ProgramFolder() {
   std::error_code ec;
   const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);

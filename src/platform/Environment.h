@@ -21,6 +21,12 @@ std::optional<std::string> LocalAppDataFolder();
 bool IsTerminalSession();
 // The login name of the effective user ("" when unknown).
 std::string LoggedOnUserName();
+
+// This machine's host name ("" when unknown).
+std::string HostName();
+
+// This process's ID.
+long ProcessID();
 // The folder that holds the running program, ending in "/" ("" when unknown).
 std::string ProgramFolder();
 // The current local date and time, to the second.

@@ -2,19 +2,43 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+
+#include "platform/FileModes.h"
 
 namespace rudoru21::platform {
 
 namespace {
 
-// Read-only access is enough for flock, so a side file another user created
-// without write permission for us still serves.
+// A side file of ours that an earlier version left open to every user gets
+// the mode of the process's sharing; another user's is left as it is.
+void RestrictOwnSideFile(int fd) {
+  struct stat st {};
+  if (fd < 0 || fstat(fd, &st) != 0 || st.st_uid != geteuid()) return;
+  const mode_t wanted = static_cast<mode_t>(FileMode(CurrentSharing()));
+  if ((st.st_mode & 07777 & ~wanted) == 0) return;
+  const bool restricted = fchmod(fd, st.st_mode & 07777 & wanted) == 0;
+  static_cast<void>(restricted);  // a file system without modes keeps the lock usable all the same
+}
+
+// A new side file gets the mode of the process's sharing, so that no user
+// outside it can open the file and hold the lock. A symbolic link at the name
+// is never followed. Read-only access is enough for flock, so a side file
+// another user created without write permission for us still serves.
 int OpenSideFile(const std::string& path) {
-  int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-  if (fd < 0 && (errno == EACCES || errno == EROFS)) fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  int fd = open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd >= 0) {
+    if (fchmod(fd, static_cast<mode_t>(FileMode(CurrentSharing()))) == 0) return fd;
+    close(fd);
+    return -1;
+  }
+  if (errno != EEXIST) return -1;
+  fd = open(path.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0 && (errno == EACCES || errno == EROFS)) fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  RestrictOwnSideFile(fd);
   return fd;
 }
 

@@ -5,8 +5,10 @@ namespace rudoru21::platform {
 
 // An advisory lock (flock) on a side file such as "<data file>.lock", held
 // until the object is destroyed or Unlock is called. `path` is the side file
-// itself; it is created when missing and never removed. Locks taken through
-// two FileLock objects conflict even within one process.
+// itself; it is created when missing (with the mode of the process's
+// sharing, platform/FileModes.h) and never removed; a symbolic link at `path`
+// is refused, not followed. Locks taken through two FileLock objects
+// conflict even within one process.
 class FileLock {
  public:
   enum class Mode { Shared, Exclusive };

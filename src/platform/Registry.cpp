@@ -10,6 +10,7 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/FileLock.h"
+#include "platform/FileModes.h"
 #include "platform/RegistryDocument.h"
 
 namespace rudoru21::platform {
@@ -86,9 +87,9 @@ fs::path WriteTarget() {
 bool EditFile(const std::function<void(RegistryDocument&)>& edit) {
   const fs::path file = WriteTarget();
   std::error_code ec;
-  if (file.has_parent_path()) {
-    fs::create_directories(file.parent_path(), ec);
-    if (ec) return false;
+  if (file.has_parent_path() && !fs::is_directory(file.parent_path(), ec) &&
+      !MakeFolders(file.parent_path().string(), Sharing::Owner)) {
+    return false;
   }
   FileLock lock;
   if (!lock.Lock(file.string() + ".lock", FileLock::Mode::Exclusive, true)) return false;

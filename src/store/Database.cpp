@@ -1,5 +1,10 @@
 #include "store/Database.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -8,6 +13,7 @@
 #include "platform/FileLock.h"
 #include "platform/PasswordHash.h"
 #include "store/DbError.h"
+#include "store/DialectFunctions.h"
 #include "store/Recordset.h"
 #include "store/SqliteSupport.h"
 #include "frame/ResumeNext.h"
@@ -132,7 +138,7 @@ std::shared_ptr<Database> Database::Open(const std::string& path, const OpenOpti
   const auto mode = options.exclusive ? platform::FileLock::Mode::Exclusive : platform::FileLock::Mode::Shared;
   if (!impl->lock.Lock(path + ".lock", mode, /*wait=*/false)) throw DbError(dberr::kFileInUse, path);
 
-  impl->db = OpenConnection(path, SQLITE_OPEN_READWRITE);
+  impl->db = OpenConnection(path, options.readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
   sqlite3_busy_timeout(impl->db, options.busyTimeoutMs);
   detail::RegisterDialectFunctions(impl->db);
 
@@ -140,17 +146,22 @@ std::shared_ptr<Database> Database::Open(const std::string& path, const OpenOpti
   if (stored && !stored->empty()) {
     if (!options.password || !platform::VerifyPassword(*options.password, *stored)) throw DbError(dberr::kNotValidPassword);
   }
-  return std::shared_ptr<Database>(new Database(std::move(impl)));
+  auto db = std::shared_ptr<Database>(new Database(std::move(impl)));
+  // Reads take 1 as true as well, so a file another writer keeps busy now is
+  // brought over at a later open.
+  ResumeNext("Database.Open", [&db] { db->KeepTrueAsMinusOne(); });
+  return db;
 }
 
 std::shared_ptr<Database> Database::Create(const std::string& path, const FileProperties& properties) {
   std::error_code ec;
-  if (fs::exists(path, ec)) throw DbError(dberr::kDatabaseExists, path);
-  {
-    std::ofstream file(path, std::ios::binary);
-    if (!file) throw DbError(dberr::kCannotOpen, path);
-  }
-  fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace, ec);
+  if (fs::exists(fs::symlink_status(path, ec))) throw DbError(dberr::kDatabaseExists, path);
+  // Owner-only from the first moment, whatever the umask; never through a link.
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) throw DbError(errno == EEXIST ? dberr::kDatabaseExists : dberr::kCannotOpen, path);
+  const bool owned = fchmod(fd, 0600) == 0;
+  close(fd);
+  if (!owned) throw DbError(dberr::kCannotOpen, path);
 
   auto impl = std::make_unique<Impl>();
   impl->path = path;
@@ -171,6 +182,7 @@ std::shared_ptr<Database> Database::Create(const std::string& path, const FilePr
   db->SetProperty(kSubject, properties.subject);
   db->SetProperty(kSchemaVersion, properties.schemaVersion);
   db->SetPassword(properties.password);
+  db->SetProperty(kBooleanTrue, "-1");
   db->CommitTrans(level);
   return db;
 }
@@ -289,11 +301,30 @@ void Database::SetPassword(const std::optional<std::string>& password) {
   SetProperty(kPasswordHash, password ? platform::HashPassword(*password, kPasswordHashIterations) : std::string());
 }
 
+void Database::KeepTrueAsMinusOne() {
+  if (Property(kBooleanTrue) == "-1") return;
+  const TransactionLevel level = BeginTrans();
+  try {
+    for (const std::string& table : TableNames()) {
+      for (const ColumnInfo& column : TableColumns(table)) {
+        if (column.type != FieldType::Boolean) continue;
+        const std::string name = detail::QuoteName(column.name);
+        Execute("UPDATE " + detail::QuoteName(table) + " SET " + name + " = -1 WHERE " + name + " = 1");
+      }
+    }
+    SetProperty(kBooleanTrue, "-1");
+    CommitTrans(level);
+  } catch (...) {
+    Rollback(level);
+    throw;
+  }
+}
+
 std::vector<std::string> Database::TableNames() const {
   Impl& impl = Live();
   Statement st(impl.db,
-               "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' "
-               "AND name NOT LIKE 'MSys%' ORDER BY rowid");
+               "SELECT name FROM sqlite_schema WHERE type = 'table' AND lower(substr(name, 1, 7)) <> 'sqlite_' "
+               "AND lower(substr(name, 1, 4)) <> 'msys' ORDER BY rowid");
   std::vector<std::string> names;
   while (st.Step()) names.push_back(st.Column(0, FieldType::Text).ToString());
   return names;

@@ -46,7 +46,9 @@ struct ColumnInfo {
 // The file's metadata lives in the system table MSysInfo(Name, Value): the
 // summary properties "Title" and "Subject", "SchemaVersion" and the salted
 // hash of the file password ("PasswordHash"). Tables whose names begin with
-// "MSys" or "sqlite_" are system tables.
+// "MSys" or "sqlite_" are system tables. Yes/No columns (BOOLEAN) keep true
+// as -1, as the desktop database did, so that SQL comparing with -1 or True
+// finds them; files that kept 1 are brought to -1 when they are opened.
 //
 // Members raise RuntimeError with the engine's error numbers (store/DbError.h).
 class Database : public std::enable_shared_from_this<Database> {
@@ -55,12 +57,14 @@ class Database : public std::enable_shared_from_this<Database> {
     bool exclusive = false;
     std::optional<std::string> password;  // nullopt: none given
     int busyTimeoutMs = 5000;              // how long a statement waits for another writer
+    bool readOnly = false;                 // no statement of this connection may change the file
   };
 
   // Opens an existing data file of ours. Raises 3024 when there is no such
   // file, 3045 when another opener holds it exclusively (or it is held at all,
   // for an exclusive open), 3343 when it is not a data file of ours, 3031 when
   // the password is wrong or missing, 3051 when it cannot be opened at all.
+  // A read-only connection refuses every write (dberr::kReadOnly).
   static std::shared_ptr<Database> Open(const std::string& path, const OpenOptions& options);
   // Creates a new, empty data file (mode 0600) with its metadata and opens it
   // exclusively, for its creator to fill (without flushes to disk until it is
@@ -129,6 +133,9 @@ class Database : public std::enable_shared_from_this<Database> {
   static constexpr std::string_view kSubject = "Subject";
   static constexpr std::string_view kSchemaVersion = "SchemaVersion";
   static constexpr std::string_view kPasswordHash = "PasswordHash";
+  // "-1" once every BOOLEAN column keeps true as -1 (files written earlier
+  // kept 1; Open turns their 1s into -1 and sets it).
+  static constexpr std::string_view kBooleanTrue = "BooleanTrue";
   // Work factor of the file password's hash (platform/PasswordHash.h). The
   // password is an access gate checked on every open, not a vault: a moderate
   // count keeps opening quick.
@@ -141,6 +148,8 @@ class Database : public std::enable_shared_from_this<Database> {
   Impl& Live() const;  // raises 3420 when closed
   sqlite3* Handle() const;  // the open connection; raises 3420 when closed
   TransactionLevel BeginLevel(bool implicit);
+  // Turns the 1s of every BOOLEAN column into -1 once (kBooleanTrue).
+  void KeepTrueAsMinusOne();
 
   std::unique_ptr<Impl> impl_;
 };

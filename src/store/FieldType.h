@@ -9,7 +9,8 @@ namespace rudoru21::store {
 //   CURRENCY           money: whole yen stored as integers, other amounts as
 //                      reals, read back rounded to 1/10,000 yen
 //   DATETIME           "YYYY-MM-DD HH:MM:SS" text
-//   BOOLEAN            0 or 1
+//   BOOLEAN            0 or -1 (true), as the desktop database kept Yes/No;
+//                      any other number reads as true
 //   TEXT               text that may be zero-length (also for long texts: a
 //                      type name without "TEXT" in it would let SQLite turn
 //                      "0123" into the number 123)

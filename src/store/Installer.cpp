@@ -1,5 +1,6 @@
 #include "store/Installer.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -10,9 +11,12 @@
 #include <vector>
 
 #include "core/RuntimeError.h"
+#include "core/Text.h"
+#include "core/Version.h"
 #include "platform/AtomicFile.h"
 #include "platform/Crypto.h"
 #include "platform/FileLock.h"
+#include "platform/FileModes.h"
 #include "platform/RegistryDocument.h"
 #include "store/Database.h"
 #include "store/EmbeddedSchema.h"
@@ -43,17 +47,20 @@ std::string Folder(const fs::path& path) {
   return s;
 }
 
-// 9 characters from [A-Za-z0-9], drawn without bias from system randomness.
-std::string RandomPassPhrase() {
+constexpr std::size_t kDataPasswordLength = 16;
+
+// `length` characters from [A-Za-z0-9], drawn without bias from system
+// randomness.
+std::string RandomText(std::size_t length) {
   static constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-  std::string phrase;
-  while (phrase.size() < kPassPhraseLength) {
+  std::string text;
+  while (text.size() < length) {
     for (std::uint8_t b : platform::RandomBytes(16)) {
-      if (b >= 248 || phrase.size() == kPassPhraseLength) continue;  // 248 = 4 * 62
-      phrase += kAlphabet[b % kAlphabet.size()];
+      if (b >= 248 || text.size() == length) continue;  // 248 = 4 * 62
+      text += kAlphabet[b % kAlphabet.size()];
     }
   }
-  return phrase;
+  return text;
 }
 
 bool IsPrintableAscii(std::string_view s) {
@@ -63,7 +70,9 @@ bool IsPrintableAscii(std::string_view s) {
   return true;
 }
 
-void Validate(const InstallOptions& o) {
+}  // namespace
+
+void CheckInstallOptions(const InstallOptions& o) {
   if (o.root.empty()) Fail("setup: no root folder given");
   if (!IsOneOf(o.edition, {"Roder", "Noren", "Umiko", "Pitavo", "Lindar"})) {
     Fail("setup: unknown edition '" + o.edition + "' (Roder, Noren, Umiko, Pitavo or Lindar)");
@@ -72,13 +81,15 @@ void Validate(const InstallOptions& o) {
     Fail("setup: unknown layout '" + o.layout + "' (StandAlone, LAN or ALL)");
   }
   if (o.year != 2021 && o.year != 2020) Fail("setup: the year must be 2021, or 2020 for last year's installation");
-  if (o.dataPassword.empty() || !IsPrintableAscii(o.dataPassword)) {
+  if (o.dataPassword && (o.dataPassword->empty() || !IsPrintableAscii(*o.dataPassword))) {
     Fail("setup: the data file password must be printable ASCII without blanks");
   }
   if (o.passPhrase && (o.passPhrase->size() != kPassPhraseLength || !IsPrintableAscii(*o.passPhrase))) {
     Fail("setup: the pass phrase must be 9 printable ASCII characters without blanks");
   }
 }
+
+namespace {
 
 InstallResult PlannedPaths(const InstallOptions& o) {
   const fs::path root = fs::absolute(o.root).lexically_normal();
@@ -125,6 +136,14 @@ bool HasText(const platform::RegistryDocument& doc, const std::string& key, std:
   return v != nullptr && v->kind == platform::RegistryDocument::Kind::Text && !v->text.empty();
 }
 
+// The data file password of the other year installed in the registry file,
+// which the carry-over uses for last year's file as well.
+std::optional<std::string> OtherYearsDataPassword(const platform::RegistryDocument& doc, int year) {
+  const std::string key = SettingsKey(year == 2021 ? 2020 : 2021);
+  if (!HasText(doc, key, "DataPassword")) return std::nullopt;
+  return doc.Find(key, "DataPassword")->text;
+}
+
 std::vector<std::string> FilesOf(const InstallResult& r) {
   std::vector<std::string> files = {r.dataFile, r.subFile, r.addressFile};
   if (!r.workDataFile.empty()) files.push_back(r.workDataFile);
@@ -159,7 +178,8 @@ FileProperties Properties(std::string_view what, int year, std::optional<std::st
   return p;
 }
 
-void WriteSettings(const InstallOptions& o, const InstallResult& r, const std::string& passPhrase) {
+void WriteSettings(const InstallOptions& o, const InstallResult& r, const std::string& dataPassword,
+                   const std::string& passPhrase) {
   platform::FileLock lock;
   if (!lock.Lock(r.registryFile + ".lock", platform::FileLock::Mode::Exclusive, true)) {
     Fail("setup: cannot lock " + r.registryFile);
@@ -181,7 +201,7 @@ void WriteSettings(const InstallOptions& o, const InstallResult& r, const std::s
     doc.SetText(key, "Version", RUDORU21_VERSION);
     doc.SetText(key, "SchemaVersion", std::string(kSchemaVersion));
   }
-  doc.SetText(r.settingsKey, "DataPassword", o.dataPassword);
+  doc.SetText(r.settingsKey, "DataPassword", dataPassword);
   doc.SetText(r.settingsKey, "MyNumPassPhrase", passPhrase);
   if (o.previousDataDir) {
     const std::string previousKey = SettingsKey(o.year - 1);
@@ -240,27 +260,22 @@ std::vector<std::string> Statements(const std::string& script) {
   return statements;
 }
 
-std::string Lowered(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
-
 // Adds to `db` the tables of `script` it lacks, with their indexes.
 void AddTablesOfScript(Database& db, std::string_view script, std::vector<std::string>& added) {
   static const std::regex createTable(R"re(^\s*CREATE\s+TABLE\s+(?:IF\s+NOT\s+EXISTS\s+)?"?(\w+)"?)re", std::regex::icase);
   static const std::regex createIndex(R"re(^\s*CREATE\s+(?:UNIQUE\s+)?INDEX\s+\S+\s+ON\s+"?(\w+)"?)re", std::regex::icase);
   std::set<std::string> present;
-  for (const std::string& name : db.TableNames()) present.insert(Lowered(name));
+  for (const std::string& name : db.TableNames()) present.insert(text::AsciiLower(name));
   std::set<std::string> missing;
   std::vector<std::string> toRun;
   for (const std::string& statement : Statements(ExpandedSchema(script))) {
     std::smatch m;
     if (std::regex_search(statement, m, createTable)) {
-      if (present.contains(Lowered(m[1]))) continue;
-      missing.insert(Lowered(m[1]));
+      if (present.contains(text::AsciiLower(m[1].str()))) continue;
+      missing.insert(text::AsciiLower(m[1].str()));
       added.push_back(m[1]);
       toRun.push_back(statement);
-    } else if (std::regex_search(statement, m, createIndex) && missing.contains(Lowered(m[1]))) {
+    } else if (std::regex_search(statement, m, createIndex) && missing.contains(text::AsciiLower(m[1].str()))) {
       toRun.push_back(statement);
     }
   }
@@ -300,7 +315,7 @@ std::vector<std::string> AddMissingTables(const std::string& registryFile, int y
 }
 
 InstallResult Install(const InstallOptions& options) {
-  Validate(options);
+  CheckInstallOptions(options);
   InstallResult r = PlannedPaths(options);
 
   std::error_code ec;
@@ -322,24 +337,29 @@ InstallResult Install(const InstallOptions& options) {
          "; remove it first");
   }
 
+  const platform::Sharing sharing =
+      options.layout == "StandAlone" ? platform::Sharing::Owner : platform::Sharing::Group;
   for (const std::string& folder : {r.installDir, r.dataDir, r.workDir}) {
-    fs::create_directories(folder, ec);
-    if (ec) Fail("setup: cannot create " + folder + ": " + ec.message());
+    if (!platform::MakeFolders(folder, sharing)) {
+      Fail("setup: cannot create " + folder + ": " + std::error_code(errno, std::generic_category()).message());
+    }
   }
-  const std::string passPhrase = options.passPhrase ? *options.passPhrase : RandomPassPhrase();
+  const std::string passPhrase = options.passPhrase ? *options.passPhrase : RandomText(kPassPhraseLength);
+  const std::string dataPassword = options.dataPassword   ? *options.dataPassword
+                                   : OtherYearsDataPassword(reg.doc, options.year).value_or(RandomText(kDataPasswordLength));
   std::vector<std::string> made;
   try {
-    CreateDataFile(r.dataFile, {"data.sql", "kinds.sql"}, Properties("data file", options.year, options.dataPassword));
+    CreateDataFile(r.dataFile, {"data.sql", "kinds.sql"}, Properties("data file", options.year, dataPassword));
     made.push_back(r.dataFile);
     CreateDataFile(r.subFile, {"sub.sql"}, Properties("sub database", options.year, passPhrase));
     made.push_back(r.subFile);
     CreateDataFile(r.addressFile, {"address.sql"}, Properties("address database", options.year, std::nullopt));
     made.push_back(r.addressFile);
     if (!r.workDataFile.empty()) {
-      CreateDataFile(r.workDataFile, {"work.sql"}, Properties("work file", options.year, options.dataPassword));
+      CreateDataFile(r.workDataFile, {"work.sql"}, Properties("work file", options.year, dataPassword));
       made.push_back(r.workDataFile);
     }
-    WriteSettings(options, r, passPhrase);
+    WriteSettings(options, r, dataPassword, passPhrase);
   } catch (...) {
     for (const std::string& f : made) fs::remove(f, ec);
     throw;

@@ -4,18 +4,23 @@
 #include <string_view>
 #include <vector>
 
+#include "frame/mSYS.h"
+
 namespace rudoru21::store {
 
 // The schema version every file of this installer carries ("SchemaVersion"
 // in the settings key and in MSysInfo).
-inline constexpr std::string_view kSchemaVersion = "2021.1";
+inline constexpr std::string_view kSchemaVersion = kEngineSchemaVersion;
 
 struct InstallOptions {
   std::string root;                     // the installation's folder; made when missing
   std::string edition = "Roder";        // SubSystem: Roder, Noren, Umiko, Pitavo or Lindar
   std::string layout = "StandAlone";    // PackageStyle: StandAlone, LAN or ALL
   int year = 2021;                      // 2021, or 2020 for last year's installation
-  std::string dataPassword = "629";     // DataPassword of the data and work files
+  // DataPassword of the data and work files (printable ASCII). When missing,
+  // the other year's password in the same registry file (so that this year's
+  // carry-over opens last year's file), else a random one.
+  std::optional<std::string> dataPassword;
   std::optional<std::string> passPhrase;       // MyNumPassPhrase (9 characters); random when missing
   std::optional<std::string> previousDataDir;  // last year's data folder, for last year's key
 };
@@ -34,6 +39,11 @@ struct InstallResult {
   std::string addressFile;        // the address database in the install folder
 };
 
+// Raises RuntimeError naming the option when `options` cannot make an
+// installation (unknown edition or layout, a year other than 2021 or 2020, a
+// password or pass phrase of the wrong form). Install checks the same.
+void CheckInstallOptions(const InstallOptions& options);
+
 // Makes a working installation of one tax year under options.root:
 //   <root>/registry.reg          the settings key of the year (every value the
 //                                start-up reads, DataPassword, MyNumPassPhrase)
@@ -41,7 +51,8 @@ struct InstallResult {
 //   <root>/<year>/data/          data folder: the data file
 //   <root>/<year>/work/          work folder: the work data file (LAN layouts)
 // Files holding personal data and the registry file are readable by their
-// owner only. Installing a year that is complete already says so in the
+// owner only; the folders are the owner's (StandAlone) or the owner's and
+// the group's (LAN, ALL), whatever the umask. Installing a year that is complete already says so in the
 // result and changes nothing but adding the tables its files lack (see
 // AddMissingTables). Raises RuntimeError for bad options, for a partial
 // installation of the year, or when a folder or file cannot be written.

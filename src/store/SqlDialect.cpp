@@ -189,7 +189,10 @@ class Translator {
   // TOP n directly after SELECT (or SELECT DISTINCT / ALL).
   bool TryTop(std::size_t i) {
     const SqlToken* prev = PreviousSignificant(i);
-    if (prev == nullptr || !(prev->IsWord("SELECT") || prev->IsWord("DISTINCT") || prev->IsWord("ALL"))) return false;
+    if (prev == nullptr || !(prev->IsWord("SELECT") || prev->IsWord("DISTINCT") || prev->IsWord("DISTINCTROW") ||
+                           prev->IsWord("ALL"))) {
+      return false;
+    }
     const std::size_t n = NextSignificant(tokens_, i + 1);
     if (n >= tokens_.size() || tokens_[n].kind != Kind::Number) return false;
     if (tokens_[n].text.find_first_not_of("0123456789") != std::string_view::npos) return false;
@@ -257,6 +260,58 @@ class Translator {
     }
   }
 
+  // True is -1, as the desktop database keeps it; a blank keeps "- -1" from
+  // becoming a comment.
+  void EmitTruthValue(bool value) {
+    if (!value) {
+      Emit("0", true);
+      return;
+    }
+    Emit(!out_.empty() && out_.back() == '-' ? " -1" : "-1", true);
+  }
+
+  // Functions of the dialect whose names are words of SQLite's grammar: they
+  // are called by their quoted names.
+  static bool IsGrammarWordFunction(const SqlToken& t) {
+    return t.IsWord("LEFT") || t.IsWord("RIGHT") || t.IsWord("ISNULL");
+  }
+
+  // SELECT DISTINCTROW over one table is every row (the keyword goes, and the
+  // cursor stays updatable); over a join it drops repeated rows (DISTINCT).
+  void TranslateDistinctRow(std::size_t i) {
+    if (FromClauseJoins(i)) {
+      Emit("DISTINCT", true);
+      return;
+    }
+    const std::size_t n = NextSignificant(tokens_, i + 1);
+    Skip(i + 1, n - 1);  // the blanks after the keyword
+  }
+
+  // Whether the FROM clause of the SELECT that token i belongs to names more
+  // than one table (JOIN or a comma at its own level of parentheses).
+  bool FromClauseJoins(std::size_t i) const {
+    int depth = 0;
+    bool inFrom = false;
+    for (std::size_t k = i + 1; k < tokens_.size(); ++k) {
+      const SqlToken& t = tokens_[k];
+      if (t.IsSymbol("(")) {
+        ++depth;
+      } else if (t.IsSymbol(")")) {
+        if (--depth < 0) return false;
+      } else if (depth == 0 && t.IsSymbol(";")) {
+        return false;
+      } else if (depth == 0 && !inFrom) {
+        inFrom = t.IsWord("FROM");
+      } else if (depth == 0) {
+        if (t.IsWord("JOIN") || t.IsSymbol(",")) return true;
+        if (t.IsWord("WHERE") || t.IsWord("GROUP") || t.IsWord("ORDER") || t.IsWord("HAVING") || t.IsWord("UNION")) {
+          return false;
+        }
+      }
+    }
+    return false;
+  }
+
   void TranslateWord(std::size_t i) {
     const SqlToken& t = tokens_[i];
     const SqlToken* prev = PreviousSignificant(i);
@@ -266,7 +321,18 @@ class Translator {
     if (t.IsWord("TOP") && TryTop(i)) return;
     if (t.IsWord("DELETE")) MarkDeleteStar(i);
     if (!qualified && !call && (t.IsWord("TRUE") || t.IsWord("FALSE"))) {
-      Emit(t.IsWord("TRUE") ? "1" : "0", true);
+      EmitTruthValue(t.IsWord("TRUE"));
+      return;
+    }
+    if (!qualified && call && IsGrammarWordFunction(t)) {
+      std::string quoted(1, '"');
+      quoted.append(t.text);
+      quoted += '"';
+      Emit(quoted, true);
+      return;
+    }
+    if (t.IsWord("DISTINCTROW") && prev != nullptr && prev->IsWord("SELECT")) {
+      TranslateDistinctRow(i);
       return;
     }
     if (t.IsWord("MOD") && prev != nullptr && IsOperandEnd(*prev)) {

@@ -108,45 +108,6 @@ Variant ReadWhole(sqlite3_stmt* stmt, int index, int storage, bool sixteenBit) {
   return Variant(ColumnText(stmt, index));
 }
 
-// CLng(x): x rounded half to even to a 32-bit whole number; text must read as
-// a number; Null stays Null.
-void CLngFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
-  double value = 0;
-  switch (sqlite3_value_type(argv[0])) {
-    case SQLITE_NULL: sqlite3_result_null(ctx); return;
-    case SQLITE_INTEGER: {
-      const sqlite3_int64 v = sqlite3_value_int64(argv[0]);
-      if (!FitsLong(v)) {
-        sqlite3_result_error(ctx, "Overflow in CLng", -1);
-        return;
-      }
-      sqlite3_result_int64(ctx, v);
-      return;
-    }
-    case SQLITE_FLOAT: value = sqlite3_value_double(argv[0]); break;
-    case SQLITE_TEXT: {
-      std::string text(reinterpret_cast<const char*>(sqlite3_value_text(argv[0])));
-      const auto first = text.find_first_not_of(' ');
-      const auto last = text.find_last_not_of(' ');
-      text = first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
-      char* end = nullptr;
-      value = text.empty() ? 0 : std::strtod(text.c_str(), &end);
-      if (text.empty() || end != text.c_str() + text.size()) {
-        sqlite3_result_error(ctx, "Data type mismatch in CLng", -1);
-        return;
-      }
-      break;
-    }
-    default: sqlite3_result_error(ctx, "Data type mismatch in CLng", -1); return;
-  }
-  const double rounded = std::nearbyint(value);
-  if (!(rounded >= std::numeric_limits<Long>::min() && rounded <= std::numeric_limits<Long>::max())) {
-    sqlite3_result_error(ctx, "Overflow in CLng", -1);
-    return;
-  }
-  sqlite3_result_int64(ctx, static_cast<sqlite3_int64>(rounded));
-}
-
 // SQL after the first statement may only be blanks and semicolons.
 bool OnlyBlankTail(const char* tail) {
   if (tail == nullptr) return true;
@@ -208,7 +169,7 @@ void Statement::Bind(int index, const Variant& value, FieldType) {
     case VarType::Null: rc = sqlite3_bind_null(stmt_, index); break;
     case VarType::Integer:
     case VarType::Long: rc = sqlite3_bind_int64(stmt_, index, value.ToLong()); break;
-    case VarType::Boolean: rc = sqlite3_bind_int(stmt_, index, value.ToBool() ? 1 : 0); break;
+    case VarType::Boolean: rc = sqlite3_bind_int(stmt_, index, value.ToBool() ? -1 : 0); break;
     case VarType::Double: rc = sqlite3_bind_double(stmt_, index, value.ToDouble()); break;
     case VarType::Currency: BindCurrency(stmt_, index, value.ToCurrency()); break;
     case VarType::Date: {
@@ -290,11 +251,6 @@ Variant ToStoredValue(const Variant& value, FieldType type, const std::string& c
     case FieldType::Unknown: break;
   }
   return value;
-}
-
-void RegisterDialectFunctions(sqlite3* db) {
-  sqlite3_create_function_v2(db, "CLng", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, CLngFunction, nullptr,
-                             nullptr, nullptr);
 }
 
 std::string QuoteName(std::string_view name) {

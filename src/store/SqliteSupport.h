@@ -52,9 +52,6 @@ Variant ToStoredValue(const Variant& value, FieldType type, const std::string& c
 // Whole-yen amounts as integers, others as reals.
 void BindCurrency(sqlite3_stmt* stmt, int index, Currency amount);
 
-// Registers the desktop dialect's functions (CLng) on a connection.
-void RegisterDialectFunctions(sqlite3* db);
-
 // "name" quoted as an SQL identifier.
 std::string QuoteName(std::string_view name);
 

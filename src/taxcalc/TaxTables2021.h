@@ -59,6 +59,19 @@ inline constexpr std::int64_t kLongTermExcessRate = 1500;        // 15 % above t
 inline constexpr std::int64_t kLongTermSpecifiedLimit = 20'000'000;
 inline constexpr std::int64_t kLongTermLightLimit = 60'000'000;
 
+// The separately taxed incomes whose taxes the entry screen of the third table
+// works out (the computation keeps what it stores): short-term gains on land
+// and buildings (Special Taxation Measures Act art. 32: 30 %, 15 % on the
+// reduced part of art. 32(3)), gains on shares (art. 37-10, 37-11: 15 %),
+// futures (art. 41-14: 15 %); forest income is taxed by the five-fifths rule
+// (Income Tax Act art. 89: the rate table on a fifth, times five) and
+// retirement income by the rate table.
+inline constexpr std::int64_t kShortTermGeneralRate = 3000;  // 30 %
+inline constexpr std::int64_t kShortTermReducedRate = 1500;  // 15 %
+inline constexpr std::int64_t kStockRate = 1500;             // 15 %
+inline constexpr std::int64_t kFuturesRate = 1500;           // 15 %
+inline constexpr std::int64_t kForestDivisor = 5;
+
 // Roundings of the first table.
 inline constexpr std::int64_t kTaxableIncomeUnit = 1000;  // taxable incomes: whole 1,000 yen, down
 inline constexpr std::int64_t kTaxPayableUnit = 100;      // declared tax and tax to pay: whole 100 yen, down

@@ -127,22 +127,21 @@ Settlement SettleTax(Currency tax, Currency foreignTaxCredit, Currency withholdi
   return s;
 }
 
-std::array<Currency, 8> ThirdTableTaxableIncomes(Currency comprehensiveIncome, Currency deductions,
-                                                 const ThirdTableIncomes& in) {
+ThirdTableTaxableParts ThirdTableTaxablePartsOf(Currency comprehensiveIncome, Currency deductions,
+                                                const ThirdTableIncomes& in) {
   const auto& t = in.income;  // t[n - 12] is T-n
   Currency r = Max(deductions, 0);
-  std::array<Currency, 8> out{};
+  ThirdTableTaxableParts p;
 
-  out[0] = TruncateToThousand(TakeFrom(Max(comprehensiveIncome, 0), r));
+  p.comprehensive = TruncateToThousand(TakeFrom(Max(comprehensiveIncome, 0), r));
 
   Currency general = t[0], reduced = t[1];  // short-term land
   if (general < 0 || reduced < 0) {
     general = Max(general + reduced, 0);
     reduced = 0;
   }
-  const Currency shortGeneral = TakeFrom(general, r);
-  const Currency shortReduced = TakeFrom(reduced, r);
-  out[1] = TruncateToThousand(shortGeneral) + TruncateToThousand(shortReduced);
+  p.shortGeneral = TruncateToThousand(TakeFrom(general, r));
+  p.shortReduced = TruncateToThousand(TakeFrom(reduced, r));
 
   Currency longGeneral = t[2], longSpecified = t[3], longLight = t[4];
   if (longGeneral < 0 || longSpecified < 0 || longLight < 0) {
@@ -150,22 +149,44 @@ std::array<Currency, 8> ThirdTableTaxableIncomes(Currency comprehensiveIncome, C
     longSpecified = 0;
     longLight = 0;
   }
-  const Currency g = TakeFrom(longGeneral, r);
-  const Currency s = TakeFrom(longSpecified, r);
-  const Currency l = TakeFrom(longLight, r);
-  out[2] = TruncateToThousand(g) + TruncateToThousand(s) + TruncateToThousand(l);
+  p.longGeneral = TruncateToThousand(TakeFrom(longGeneral, r));
+  p.longSpecified = TruncateToThousand(TakeFrom(longSpecified, r));
+  p.longLight = TruncateToThousand(TakeFrom(longLight, r));
 
   const Currency unlisted = Max(t[5], 0);
   const Currency listed = Max(Max(t[6], 0) - in.stockLossDeducted, 0);
-  const Currency u = TakeFrom(unlisted, r);
-  const Currency ls = TakeFrom(listed, r);
-  out[3] = TruncateToThousand(u) + TruncateToThousand(ls);
+  p.unlistedStock = TruncateToThousand(TakeFrom(unlisted, r));
+  p.listedStock = TruncateToThousand(TakeFrom(listed, r));
 
-  out[4] = TruncateToThousand(TakeFrom(Max(t[7] - in.dividendLossDeducted, 0), r));
-  out[5] = TruncateToThousand(TakeFrom(Max(t[8] - in.futuresLossDeducted, 0), r));
-  out[6] = TruncateToThousand(TakeFrom(t[9], r));
-  out[7] = TruncateToThousand(TakeFrom(t[10], r));
-  return out;
+  p.listedDividends = TruncateToThousand(TakeFrom(Max(t[7] - in.dividendLossDeducted, 0), r));
+  p.futures = TruncateToThousand(TakeFrom(Max(t[8] - in.futuresLossDeducted, 0), r));
+  p.forest = TruncateToThousand(TakeFrom(t[9], r));
+  p.retirement = TruncateToThousand(TakeFrom(t[10], r));
+  return p;
+}
+
+std::array<Currency, 8> ThirdTableTaxableIncomes(Currency comprehensiveIncome, Currency deductions,
+                                                 const ThirdTableIncomes& in) {
+  const ThirdTableTaxableParts p = ThirdTableTaxablePartsOf(comprehensiveIncome, deductions, in);
+  return {p.comprehensive,
+          p.shortGeneral + p.shortReduced,
+          p.longGeneral + p.longSpecified + p.longLight,
+          p.unlistedStock + p.listedStock,
+          p.listedDividends,
+          p.futures,
+          p.forest,
+          p.retirement};
+}
+
+ScreenThirdTableTaxes ScreenThirdTableTaxesOf(const ThirdTableTaxableParts& p) {
+  ScreenThirdTableTaxes t;
+  t.shortTerm = RateOf(p.shortGeneral, tax2021::kShortTermGeneralRate) + RateOf(p.shortReduced, tax2021::kShortTermReducedRate);
+  t.stocks = RateOf(p.unlistedStock + p.listedStock, tax2021::kStockRate);
+  t.futures = RateOf(p.futures, tax2021::kFuturesRate);
+  const Currency fifth = DivideToYen(p.forest, tax2021::kForestDivisor, Rounding::TowardZero);
+  t.forest = TaxOnTaxable(fifth) * Currency(tax2021::kForestDivisor);
+  t.retirement = TaxOnTaxable(p.retirement);
+  return t;
 }
 
 Currency LongTermCapitalGainsTax(Currency comprehensiveIncome, Currency deductions, const ThirdTableIncomes& in) {
@@ -353,6 +374,8 @@ ThirdTableIncomes ThirdTableIncomesOf(const FormRows& third, const ThirdTableRow
 }
 
 }  // namespace
+
+ThirdTableIncomes CurrentThirdTableIncomes() { return ThirdTableIncomesOf(ThirdRows(), ThirdRowMap()); }
 
 void ComputeFormA(bool withIncomes) {
   if (withIncomes) RefreshIncomes(false);

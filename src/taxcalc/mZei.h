@@ -77,6 +77,18 @@ struct ThirdTableIncomes {
   Currency dividendLossDeducted;      // T-42
   Currency futuresLossDeducted;       // T-43
 };
+// The taxable incomes of the third table part by part, each truncated to a
+// whole 1,000 yen: the total of deductions absorbed by the comprehensive
+// income first, then by the separate incomes in their fixed order.
+struct ThirdTableTaxableParts {
+  Currency comprehensive;                             // T-23
+  Currency shortGeneral, shortReduced;                // T-24
+  Currency longGeneral, longSpecified, longLight;     // T-25
+  Currency unlistedStock, listedStock;                // T-26
+  Currency listedDividends, futures, forest, retirement;  // T-27 to T-30
+};
+ThirdTableTaxableParts ThirdTableTaxablePartsOf(Currency comprehensiveIncome, Currency deductions,
+                                                const ThirdTableIncomes& incomes);
 // The taxable incomes T-23 to T-30: the total of deductions absorbed by the
 // comprehensive income first, then the separate incomes in their fixed order,
 // each part truncated to a whole 1,000 yen.
@@ -87,6 +99,16 @@ Currency LongTermCapitalGainsTax(Currency comprehensiveIncome, Currency deductio
                                  const ThirdTableIncomes& incomes);
 // Tax on the separately taxed listed dividends (T-35): 15 % of the taxable amount.
 Currency ListedDividendTax(Currency taxable);
+// The taxes of the third table that the computation leaves as stored, as the
+// third table's entry screen works them out from the taxable parts:
+// short-term gains (T-32), shares (T-34), futures (T-36), forest (T-37),
+// retirement (T-38).
+struct ScreenThirdTableTaxes {
+  Currency shortTerm, stocks, futures, forest, retirement;
+};
+ScreenThirdTableTaxes ScreenThirdTableTaxesOf(const ThirdTableTaxableParts& parts);
+// The separately taxed incomes on the current return's third table.
+ThirdTableIncomes CurrentThirdTableIncomes();
 
 // The two increases of an amended return against the previous return's
 // declared tax, amount to pay and refund.

@@ -1,6 +1,12 @@
 #include "taxpayers/mMyNumberT.h"
 
+#include <filesystem>
+#include <system_error>
+
+#include "core/RuntimeError.h"
 #include "frame/CSYS.h"
+#include "platform/AtomicFile.h"
+#include "store/Database.h"
 #include "frame/mSYS.h"
 #include "frame/mSysCipher.h"
 
@@ -20,6 +26,27 @@ State& Module() {
 
 bool IsOpen(const DatabaseHandle& db) { return db && db->IsOpen(); }
 
+// The number of entries of the store in `file`; nullopt when it does not open
+// with the pass phrase.
+std::optional<long long> EntriesOf(const std::string& file, const std::optional<std::string>& password) {
+  store::Database::OpenOptions options;
+  options.password = password;
+  std::shared_ptr<store::Database> db;
+  try {
+    db = store::Database::Open(file, options);
+  } catch (const RuntimeError&) {
+    return std::nullopt;  // another installation's store, or no store: not ours to take
+  }
+  const long long entries = db->Lookup(std::string("SELECT COUNT(*) FROM ") + kTable).ToLong();
+  db->Close();
+  return entries;
+}
+
+std::optional<std::string> PassPhraseAsPassword() {
+  const std::string passPhrase = MyNumPassPhrase();
+  return passPhrase.empty() ? std::nullopt : std::optional(passPhrase);
+}
+
 }  // namespace
 
 mMyNumberTBL& Current() { return Module().current; }
@@ -35,10 +62,8 @@ bool AcquireSubDatabase() {
   // that name in whatever the current folder is.
   const std::string folder = CSYS().MyNumDir();
   if (folder.empty()) return false;
-  const std::string passPhrase = MyNumPassPhrase();
-  const std::optional<std::string> password = passPhrase.empty() ? std::nullopt : std::optional(passPhrase);
   DatabaseHandle db;
-  if (CDB().DBOpenAux(folder + kSubDataFileName, db, password) != 0) return false;
+  if (CDB().DBOpenAux(folder + kSubDataFileName, db, PassPhraseAsPassword()) != 0) return false;
   s.sub = std::move(db);
   return true;
 }
@@ -47,6 +72,26 @@ void ReleaseSubDatabase() {
   State& s = Module();
   if (s.users > 0) --s.users;
   if (s.users == 0 && s.sub) CDB().DBClose(&s.sub);
+}
+
+void AdoptEarlierSharedStore() {
+  namespace fs = std::filesystem;
+  CSYS sys;
+  if (IsStandAloneLayout(sys.SysType()) || sys.MyNumDir().empty()) return;
+  const fs::path own = fs::path(sys.MyNumDir()) / kSubDataFileName;
+  const fs::path earlier = fs::path(sys.MyNumDir()).parent_path().parent_path() / kSubDataFileName;
+  std::error_code ec;
+  if (!fs::is_regular_file(earlier, ec) || !fs::is_regular_file(own, ec)) return;
+  const std::optional<std::string> password = PassPhraseAsPassword();
+  const std::optional<long long> ownEntries = EntriesOf(own.string(), password);
+  if (!ownEntries || *ownEntries > 0) return;
+  const std::optional<long long> earlierEntries = EntriesOf(earlier.string(), password);
+  if (!earlierEntries || *earlierEntries == 0) return;
+  if (!platform::CopyFileAtomically(earlier.string(), own.string())) {
+    throw RuntimeError(err::kPermissionDenied, "the personal-number store " + earlier.string() +
+                                                   " cannot be copied to " + own.string());
+  }
+  SysEvLogWrite(EvLogKind::kFunction, "個人番号の保管ファイルを引き継ぎました: " + earlier.string() + " → " + own.string());
 }
 
 }  // namespace rudoru21::mMyNumberT

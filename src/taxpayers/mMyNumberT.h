@@ -28,5 +28,13 @@ void ReleaseSubDatabase();
 // The open sub database, or empty when none is open.
 const DatabaseHandle& SubDatabase();
 
+// In the shared layouts each installation keeps its store in a folder of its
+// own; earlier versions kept one store in the year's folder above it for
+// every installation. When this installation's store holds no number yet and
+// that earlier store opens with this installation's pass phrase and holds
+// numbers, it is copied in (owner-only), so that no stored number is lost.
+// Raises on a file failure.
+void AdoptEarlierSharedStore();
+
 }  // namespace mMyNumberT
 }  // namespace rudoru21

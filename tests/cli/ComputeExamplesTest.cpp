@@ -331,3 +331,39 @@ TEST(ComputeFarmExampleTest, EachAssetAndStatementAgreesWithTheHandComputation) 
 
 }  // namespace
 }  // namespace rudoru21::test
+
+namespace rudoru21::test {
+namespace {
+
+TEST(ComputeSeparateExampleTest, TheThirdTableAndTheFamilyEmployeeAgreeWithTheHandComputation) {
+  TestInstallation inst;
+  const json doc = RunJson({"compute", ExamplePath("separate.json"), "--root", inst.Root(), "--json"});
+  ASSERT_FALSE(doc.empty());
+  const json& t = doc["totals"];
+  EXPECT_EQ(t["total_income"], 600000);
+  EXPECT_EQ(t["deductions"], 880000);
+  EXPECT_EQ(t["taxable_income"], 20720000);
+  EXPECT_EQ(t["tax"], 3338500);
+  EXPECT_EQ(t["reconstruction_tax"], 70108);
+  EXPECT_EQ(t["tax_and_reconstruction"], 3408608);
+  EXPECT_EQ(t["to_pay"], 3408600);
+  const std::map<int, std::int64_t> rows = {
+      {1, 9000000},  {13, 600000},  {24, 600000},  {25, 400000},  {33, 480000},  {38, 880000},  {39, 0},
+      {40, 3338500}, {46, 3338500}, {48, 3338500}, {49, 70108},   {50, 3408608}, {53, 3408600}, {55, 3408600},
+      {59, 1200000}};
+  for (const auto& [row, amount] : rows) EXPECT_EQ(doc["rows"][row - 1]["amount"], amount) << "line " << row;
+  const std::map<int, std::int64_t> third = {
+      {1, 10000000}, {3, 18000000}, {7, 5000000},  {11, 25000000}, {12, 3000000}, {14, 12000000},
+      {18, 1000000}, {22, 5000000}, {23, 0},       {24, 2720000},  {25, 12000000}, {26, 1000000},
+      {30, 5000000}, {31, 0},       {32, 816000},  {33, 1800000},  {34, 150000},   {38, 572500},
+      {39, 3338500}};
+  ASSERT_EQ(doc["third_table"].size(), 46u);
+  for (const auto& [row, amount] : third) EXPECT_EQ(doc["third_table"][row - 1]["amount"], amount) << "T-" << row;
+  const json& employees = doc["schedules"]["family_employees"];
+  EXPECT_EQ(employees["salaries"], 1200000);
+  EXPECT_EQ(employees["items"][0]["my_number"], "************");
+  EXPECT_EQ(doc["schedules"]["separate_income"]["separate_total"], 21000000);
+}
+
+}  // namespace
+}  // namespace rudoru21::test

@@ -147,6 +147,7 @@ TEST(ComputeReturnTest, TableShowsThousandsHandMarksAndTheSummary) {
 
 TEST(ComputeReturnTest, WithoutRootTheDefaultInstallationInTheUsersDataFolderIsUsed) {
   TestInstallation inst;  // points HOME and XDG_DATA_HOME into its folder
+  const ScopedEnv noRegistry("RUDORU21_REGISTRY", std::nullopt);
   const std::string root = inst.HomeDir() + ".local/share/rudoru21/default";
   const CliResult r = RunCli({"compute", ExamplePath("pensioner.json"), "--json"});
   ASSERT_EQ(r.exitCode, 0) << r.err;

@@ -202,5 +202,19 @@ TEST(Text, EscapeControlsMakesWhatActsOnATerminalVisible) {
   }
 }
 
+TEST(Text, CaseChangesLettersOnly) {
+  EXPECT_EQ(UCase("abc xyz ａｂｃ àé ωя ё"), "ABC XYZ ＡＢＣ ÀÉ ΩЯ Ё");
+  EXPECT_EQ(LCase("ABC ＡＢＣ ÀÉ ΩЯ Ё"), "abc ａｂｃ àé ωя ё");
+  // Kana, kanji, digits, ÷ and × and bytes that are not UTF-8 stay as they are.
+  EXPECT_EQ(UCase("山田たろう１２×÷"), "山田たろう１２×÷");
+  EXPECT_EQ(LCase(std::string("A\xff")), std::string("a\xff"));
+}
+
+TEST(Text, CodePointsRoundTrip) {
+  const std::string text = "山田\xF0\x9F\x98\x80" "a";
+  EXPECT_EQ(ToCodePoints(text), (std::u32string{U'山', U'田', U'\U0001F600', U'a'}));
+  EXPECT_EQ(FromCodePoints(ToCodePoints(text)), text);
+}
+
 }  // namespace
 }  // namespace rudoru21

@@ -1,5 +1,6 @@
 // Two users who claim the same return at the same moment never both get it:
 // real processes race for it, round after round.
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -8,6 +9,8 @@
 
 #include "declaration/CDeclarationT.h"
 #include "declaration/DeclarationFixture.h"
+#include "declaration/ReturnClaims.h"
+#include "platform/Environment.h"
 
 namespace rudoru21::test {
 namespace {
@@ -22,18 +25,24 @@ struct Claim {
 
 using ClaimRaceTest = DeclarationFixture;
 
+// Claims taxpayer 5's return of 2021 as a front end does.
+Claim ClaimTheReturn() {
+  CDeclarationT d;
+  d.Clear();
+  d.SetKumiaiID(5);
+  d.SetDecYear(2021);
+  d.SetUsedFlg(true);
+  const Long result = d.Create();
+  return Claim{result, d.DeclarationID()};
+}
+
 // Each racer opens the data file once, then for every byte on its start pipe
 // claims the return and reports the result.
 [[noreturn]] void Racer(int startFd, int resultFd) {
   if (CDB().DBOpen() != 0) _exit(2);
   char go = 0;
   while (read(startFd, &go, 1) == 1) {
-    CDeclarationT d;
-    d.Clear();
-    d.SetKumiaiID(5);
-    d.SetDecYear(2021);
-    d.SetUsedFlg(true);
-    const Claim claim{d.Create(), d.DeclarationID()};
+    const Claim claim = ClaimTheReturn();
     if (write(resultFd, &claim, sizeof claim) != static_cast<ssize_t>(sizeof claim)) _exit(3);
   }
   _exit(0);
@@ -88,6 +97,69 @@ TEST_F(ClaimRaceTest, OnlyOneOfManyRacingProcessesGetsTheReturn) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   }
   close(results[0]);
+}
+
+// Claims return (5, 2021), reports the result on `resultFd` and waits to be
+// killed, holding the claim.
+[[noreturn]] void Holder(int resultFd) {
+  if (CDB().DBOpen() != 0) _exit(2);
+  const Claim claim = ClaimTheReturn();
+  if (write(resultFd, &claim, sizeof claim) != static_cast<ssize_t>(sizeof claim)) _exit(3);
+  for (;;) pause();
+}
+
+Long ClaimReturn5() { return ClaimTheReturn().result; }
+
+// A holder killed with SIGKILL runs no clean-up: its claim stays set, yet the
+// next user gets the return, while a live holder keeps it.
+TEST_F(ClaimRaceTest, AClaimOfAKilledHolderIsTakenOverAndALiveHoldersIsNot) {
+  const Long id = AddReturnRow(5, 2021);
+  db_->Close();
+  std::array<int, 2> results{};
+  ASSERT_EQ(pipe(results.data()), 0);
+  const pid_t holder = fork();
+  ASSERT_GE(holder, 0);
+  if (holder == 0) {
+    close(results[0]);
+    Holder(results[1]);
+  }
+  close(results[1]);
+  Claim claim{};
+  ASSERT_EQ(read(results[0], &claim, sizeof claim), static_cast<ssize_t>(sizeof claim));
+  close(results[0]);
+  ASSERT_EQ(claim.result, 1);
+
+  OpenDataFile();
+  const std::optional<claims::Holder> recorded = claims::RecordedHolder(id);
+  ASSERT_TRUE(recorded.has_value());
+  EXPECT_EQ(recorded->processID, holder);
+  EXPECT_EQ(recorded->host, platform::HostName());
+  EXPECT_EQ(ClaimReturn5(), kInUse) << "the holder lives";
+  std::optional<claims::Holder> seen;
+  EXPECT_EQ(claims::ReleaseAbandonedClaim(id, seen), claims::ReleaseOutcome::HolderAlive);
+
+  ASSERT_EQ(kill(holder, SIGKILL), 0);
+  int status = 0;
+  ASSERT_EQ(waitpid(holder, &status, 0), holder);
+  EXPECT_TRUE(Column(id, "UsedFlg").ToBool()) << "nobody cleared the flag";
+  EXPECT_EQ(ClaimReturn5(), 1) << "the dead holder's claim is taken over";
+  EXPECT_EQ(claims::RecordedHolder(id)->processID, platform::ProcessID());
+  EXPECT_EQ(ClaimReturn5(), kInUse) << "and now held by this process";
+  CDeclarationT().SetUsedFlg(id, false);
+  EXPECT_FALSE(claims::RecordedHolder(id).has_value());
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM DeclarationTbl WHERE UsedFlg<>0"), 0);
+}
+
+// A claim set without a holder (by an engine that kept none, or by hand) is
+// respected until an administrator releases it.
+TEST_F(ClaimRaceTest, AClaimWithoutARecordedHolderWaitsForTheAdministrator) {
+  const Long id = AddReturnRow(5, 2021, true);
+  EXPECT_EQ(ClaimReturn5(), kInUse);
+  std::optional<claims::Holder> holder;
+  EXPECT_EQ(claims::ReleaseAbandonedClaim(id, holder), claims::ReleaseOutcome::Released);
+  EXPECT_FALSE(holder.has_value());
+  EXPECT_EQ(claims::ReleaseAbandonedClaim(id, holder), claims::ReleaseOutcome::NotClaimed);
+  EXPECT_EQ(ClaimReturn5(), 1);
 }
 
 }  // namespace

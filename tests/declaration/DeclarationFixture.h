@@ -1,10 +1,16 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
+
+#include "core/ReturnState.h"
+#include "frame/mSysCipher.h"
 
 #include "declaration/CDeclarationT.h"
 #include "frame/CSYS.h"
@@ -55,6 +61,33 @@ class DeclarationFixture : public testing::Test {
 
   Variant Column(Long declarationID, const std::string& column) {
     return db_->Lookup("SELECT " + column + " FROM DeclarationTbl WHERE DeclarationID=?", {Variant(declarationID)});
+  }
+
+  // Opens taxpayer `kumiaiID`'s return of 2021 whole (Create, CreateAllData),
+  // as a front end does after another return.
+  static void OpenWholeReturn(Long kumiaiID) {
+    ResetReturnState();
+    CDeclarationT d;
+    d.SetKumiaiID(kumiaiID);
+    d.SetDecYear(2021);
+    ASSERT_EQ(d.Create(), 1);
+    ASSERT_NE(d.CreateAllData(), -1);
+  }
+
+  // The keys of the entries in the personal-number store.
+  static std::set<std::string> MyNumberStoreIDs() {
+    store::Database::OpenOptions options;
+    options.password = MyNumPassPhrase();
+    auto sub = store::Database::Open(CSYS().MyNumDir() + kSubDataFileName, options);
+    std::set<std::string> ids;
+    auto rs = sub->OpenRecordset("SELECT MyNumID FROM MyNumInfo", {}, store::LockMode::ReadOnly);
+    for (; !rs->IsEOF(); rs->MoveNext()) ids.insert(rs->Value(0).ToString());
+    return ids;
+  }
+
+  static std::string FileBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   }
 
   Long Count(const std::string& sql, const std::vector<Variant>& params = {}) {

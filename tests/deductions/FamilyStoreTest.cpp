@@ -33,11 +33,6 @@ constexpr char kSpouseNumber[] = "123456789018";
 constexpr char kChildNumber[] = "987654321093";
 constexpr char kParentNumber[] = "111111111118";
 
-std::string FileBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 class FamilyStoreTest : public DeclarationFixture {
  protected:
   void SetUp() override {
@@ -46,27 +41,10 @@ class FamilyStoreTest : public DeclarationFixture {
     Open();
   }
   // Opens the return afresh, as the front end does after another return.
-  void Open() {
-    ResetReturnState();
-    CDeclarationT d;
-    d.SetKumiaiID(5);
-    d.SetDecYear(2021);
-    ASSERT_EQ(d.Create(), 1);
-    ASSERT_NE(d.CreateAllData(), -1);
-  }
+  void Open() { OpenWholeReturn(5); }
   static void SaveAll() { ASSERT_NE(CDeclarationT().SaveAllData(), -1); }
 
-  static std::shared_ptr<store::Database> OpenStore() {
-    store::Database::OpenOptions options;
-    options.password = MyNumPassPhrase();
-    return store::Database::Open(CSYS().MyNumDir() + kSubDataFileName, options);
-  }
-  static std::set<std::string> StoreIDs() {
-    std::set<std::string> ids;
-    auto rs = OpenStore()->OpenRecordset("SELECT MyNumID FROM MyNumInfo", {}, store::LockMode::ReadOnly);
-    for (; !rs->IsEOF(); rs->MoveNext()) ids.insert(rs->Value(0).ToString());
-    return ids;
-  }
+  static std::set<std::string> StoreIDs() { return MyNumberStoreIDs(); }
   std::string TextOf(const std::string& sql, const std::vector<Variant>& params) {
     const Variant v = db_->Lookup(sql, params);
     return v.IsNull() ? std::string() : v.ToString();

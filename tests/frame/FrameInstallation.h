@@ -52,7 +52,7 @@ class FrameInstallation {
     SetThis("SubSystem", "Roder");
     SetThisDword("ReportYear", 2021);
     SetThis("Version", "1.0.3");
-    SetThis("SchemaVersion", "21.1");
+    SetThis("SchemaVersion", "2021.1");
   }
   ~FrameInstallation() {
     std::error_code ec;

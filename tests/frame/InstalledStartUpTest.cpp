@@ -52,7 +52,9 @@ TEST_P(InstalledStartUpTest, StartsWithEveryPropertySet) {
   EXPECT_EQ(sys.ReportYear(), 2021);
   EXPECT_EQ(sys.SchemaVersion(), store::kSchemaVersion);
   EXPECT_FALSE(sys.ProgVersion().empty());
-  EXPECT_EQ(sys.MyNumDir(), standAlone ? r.workDir : platform::DocumentsFolder().value() + "Quorvane/QVR2022/");
+  EXPECT_EQ(sys.MyNumDir(), standAlone ? r.workDir
+                                       : platform::DocumentsFolder().value() + "Quorvane/QVR2022/" +
+                                             InstallationFolderName(r.dataDir) + "/");
   EXPECT_TRUE(fs::exists(sys.MyNumDir() + "VIVEraz2021Sub.mdb"));
   EXPECT_TRUE(fs::exists(sys.WorkDir() + "adrdata.mdb"));
   EXPECT_EQ(SysBlock().LogFile, r.workDir + "QVRLOG");

@@ -32,7 +32,7 @@ TEST_F(StartUpTest, StandAloneInstallationFixesEveryProperty) {
   EXPECT_EQ(sys.SysType(), myStandAlone);
   EXPECT_EQ(sys.ReportYear(), 2021);
   EXPECT_EQ(sys.ProgVersion(), "1.0.3");  // no support.inf beside the test program
-  EXPECT_EQ(sys.SchemaVersion(), "21.1");
+  EXPECT_EQ(sys.SchemaVersion(), "2021.1");
   EXPECT_EQ(sys.PrevDataDir(), "");
   EXPECT_EQ(sys.PrevDataFile(), "");
   EXPECT_FALSE(sys.NextYearProc());
@@ -110,7 +110,7 @@ TEST_P(LayoutTest, PackageStyleDecidesLayoutAndWorkFile) {
   EXPECT_EQ(sys.SysType(), c.sysType);
   if (c.workFileInWorkFolder) {
     EXPECT_EQ(sys.WorkdataFile(), inst.Install() + "VIVEraz2021wk.mdb");
-    EXPECT_EQ(sys.MyNumDir(), inst.Documents() + "Quorvane/QVR2022/");
+    EXPECT_EQ(sys.MyNumDir(), inst.Documents() + "Quorvane/QVR2022/" + InstallationFolderName(sys.DataDir()) + "/");
     EXPECT_TRUE(FrameInstallation::Exists(sys.MyNumDir() + "VIVEraz2021Sub.mdb"));
   } else {
     EXPECT_EQ(sys.WorkdataFile(), sys.DataFile());
@@ -151,8 +151,8 @@ INSTANTIATE_TEST_SUITE_P(Editions, EditionTest,
                                            EditionCase{"Lindar", 0, kEditionLindar},
                                            EditionCase{"Pitavo", 0, kEditionPitavo},
                                            EditionCase{"Noren", 0, kEditionNoren},
-                                           EditionCase{"Kumamoto", 0, kEditionNoren},
-                                           EditionCase{"roder", 0, kEditionNoren}, EditionCase{"", -1, 0}));
+                                           EditionCase{"Kumamoto", -1, 0}, EditionCase{"roder", -1, 0},
+                                           EditionCase{"", -1, 0}));
 
 struct BadSettingCase {
   const char* name;
@@ -186,7 +186,15 @@ TEST_F(StartUpTest, ASuccessfulStartUpHasNoFailureReason) {
 INSTANTIATE_TEST_SUITE_P(Values, BadSettingTest,
                          ::testing::Values(BadSettingCase{"InstallFolder", ""}, BadSettingCase{"DataPath", ""},
                                            BadSettingCase{"ReportYear", "0"}, BadSettingCase{"ReportYear", "abc"},
-                                           BadSettingCase{"ReportYear", ""}));
+                                           BadSettingCase{"ReportYear", ""}, BadSettingCase{"ReportYear", "2020"},
+                                           BadSettingCase{"ReportYear", "2022"}, BadSettingCase{"ReportYear", "-2021"},
+                                           BadSettingCase{"ReportYear", "1e3"}, BadSettingCase{"SubSystem", "Kumamoto"},
+                                           BadSettingCase{"SchemaVersion", ""}, BadSettingCase{"SchemaVersion", "21.1"},
+                                           BadSettingCase{"SchemaVersion", "2021.2"},
+                                           BadSettingCase{"SchemaVersion", "2021.x"},
+                                           BadSettingCase{"PackageStyle", "Cloud"},
+                                           BadSettingCase{"DataPath", "/nonexistent/rudoru21/data/"},
+                                           BadSettingCase{"InstallFolder", "/nonexistent/rudoru21/program/"}));
 
 TEST_F(StartUpTest, NumericReportYearTextIsAccepted) {
   FrameInstallation::SetThis("ReportYear", " 2021 ");
@@ -290,7 +298,7 @@ TEST_F(StartUpTest, TerminalSessionGetsAPrivateWorkFileCopiedOnlyOnce) {
   EXPECT_EQ(sys.WorkDir(), userFolder);
   EXPECT_EQ(sys.WorkdataFile(), userFolder + "VIVEraz2021wk.mdb");
   EXPECT_EQ(FrameInstallation::ReadFile(sys.WorkdataFile()), "shared work file");
-  EXPECT_EQ(sys.MyNumDir(), inst.Documents() + "Quorvane/QVR2022/");
+  EXPECT_EQ(sys.MyNumDir(), inst.Documents() + "Quorvane/QVR2022/" + InstallationFolderName(sys.DataDir()) + "/");
   EXPECT_TRUE(FrameInstallation::Exists(userFolder + "adrdata.mdb"));
   EXPECT_EQ(SysBlock().LogFile, userFolder + "QVRLOG");
 

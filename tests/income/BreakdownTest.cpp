@@ -367,9 +367,9 @@ TEST_F(BreakdownTest, ThirdTableReturnAsksTheSeparatelyTaxedDividends) {
   Add({6, 1'000, 500});
   ASSERT_EQ(b.ReFresh(), 0);
   EXPECT_EQ(b.ExecuteProc().ToLong(), 0);
-  // The separately taxed dividends schedule is not built: it adds nothing and says so.
+  // The separately taxed dividends schedule has no withholding entered.
   EXPECT_EQ(form.SinkokuB(52), Currency(500));
-  EXPECT_NE(EventLog().find("not built: CSK_BunriHaitouT.GensenTotal"), std::string::npos);
+  EXPECT_EQ(EventLog().find("not built: CSK_BunriHaitouT"), std::string::npos);
 }
 
 TEST_F(BreakdownTest, ReflectCarriesTheEntriesOntoTheReturn) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "support/TestRegistry.h"
@@ -59,6 +61,27 @@ TEST_F(FileLockTest, FailsWhenTheSideFileCannotBeOpened) {
   EXPECT_FALSE(a.Lock(folder_ + "/missing/x.lock", Mode::Shared, false));
   EXPECT_FALSE(a.Lock(folder_, Mode::Shared, false));
   EXPECT_FALSE(a.IsLocked());
+}
+
+// No other user may open a side file and hold its lock against the engine,
+// whatever the umask; an old one left open to all is restricted; a link
+// planted at the name is refused, not followed.
+TEST_F(FileLockTest, SideFilesAreTheOwnersAloneAndLinksAreNotFollowed) {
+  namespace fs = std::filesystem;
+  const mode_t old = umask(0);
+  FileLock lock;
+  ASSERT_TRUE(lock.Lock(path_, Mode::Exclusive, false));
+  EXPECT_EQ(fs::status(path_).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  lock.Unlock();
+  fs::permissions(path_, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+  ASSERT_TRUE(lock.Lock(path_, Mode::Exclusive, false));
+  EXPECT_EQ(fs::status(path_).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  umask(old);
+
+  fs::create_symlink(folder_ + "/elsewhere", folder_ + "/planted.lock");
+  FileLock planted;
+  EXPECT_FALSE(planted.Lock(folder_ + "/planted.lock", Mode::Exclusive, false));
+  EXPECT_FALSE(fs::exists(folder_ + "/elsewhere"));
 }
 
 }  // namespace

@@ -245,9 +245,11 @@ TEST(Installer, SchemaIncludesAreExpanded) {
   EXPECT_THROW(ExpandedSchema("nosuch.sql"), RuntimeError);
 }
 
-// Runs the command and returns its exit status and standard output.
-std::pair<int, std::string> RunCli(const std::string& args) {
-  const std::string command = rudoru21::test::CliPath() + " " + args + " 2>&1";
+// Runs `rudoru21 <command> <args>` with the variable assignments `env` in
+// front and returns its exit status and output (both streams).
+std::pair<int, std::string> RunCli(const std::string& args, const std::string& env = "",
+                                   const std::string& command_name = "setup") {
+  const std::string command = env + " " + rudoru21::test::CliPath() + " " + command_name + " " + args + " 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
   std::string out;
   char buffer[256];
@@ -258,20 +260,140 @@ std::pair<int, std::string> RunCli(const std::string& args) {
 
 TEST(SetupCommand, InstallsOnceAndPrintsTheRegistryLine) {
   const std::string root = rudoru21::test::MakeTempFolder() + "/inst";
-  auto [status, out] = RunCli("setup --root " + root + " --layout ALL --edition Pitavo --pass-phrase Abc123xyZ");
+  auto [status, out] = RunCli("--root " + root + " --layout ALL --edition Pitavo", "RUDORU21_PASS_PHRASE=Abc123xyZ");
   EXPECT_EQ(status, 0) << out;
   EXPECT_NE(out.find("RUDORU21_REGISTRY=" + root + "/registry.reg\n"), std::string::npos) << out;
   EXPECT_TRUE(fs::exists(root + "/2021/work/VIVEraz2021wk.mdb"));
   EXPECT_NE(ReadFile(root + "/registry.reg").find("\"MyNumPassPhrase\"=\"Abc123xyZ\""), std::string::npos);
-  auto [again, out2] = RunCli("setup --root " + root);
+  auto [again, out2] = RunCli("--root " + root);
   EXPECT_EQ(again, 0);
   EXPECT_NE(out2.find("nothing was changed"), std::string::npos) << out2;
   EXPECT_NE(out2.find("RUDORU21_REGISTRY="), std::string::npos);
-  EXPECT_EQ(RunCli("setup --root " + root + "2 --edition Nobody").first, 1);
-  EXPECT_EQ(RunCli("setup --edition Roder").first, 2);
-  EXPECT_EQ(RunCli("frobnicate").first, 2);
+  EXPECT_EQ(RunCli("--root " + root + "2 --edition Nobody").first, 2);
+  EXPECT_FALSE(fs::exists(root + "2"));
+  EXPECT_EQ(RunCli("--edition Roder").first, 2);
+  EXPECT_EQ(RunCli("frobnicate", "", "").first, 2);
   fs::remove_all(fs::path(root).parent_path());
 }
+
+// Secrets never on the command line: the pass phrase and the data password
+// come from a descriptor or the environment; the option with the secret
+// itself is a usage error that installs nothing.
+TEST(SetupCommand, SecretsComeFromADescriptorOrTheEnvironmentNeverTheCommandLine) {
+  const std::string base = rudoru21::test::MakeTempFolder();
+  const auto phraseOf = [](const std::string& root) {
+    const std::string reg = ReadFile(root + "/registry.reg");
+    const std::size_t at = reg.find("\"MyNumPassPhrase\"=\"");
+    return at == std::string::npos ? std::string() : reg.substr(at + 19, 9);
+  };
+  const auto secret = [&](const std::string& name, const std::string& text) {
+    std::ofstream(base + "/" + name) << text << "\n";
+    return base + "/" + name;
+  };
+  EXPECT_EQ(RunCli("--root " + base + "/a --pass-phrase-fd 3", "", "setup 3<" + secret("fd3", "Fd3Phrase")).first, 0);
+  EXPECT_EQ(phraseOf(base + "/a"), "Fd3Phrase");
+  EXPECT_EQ(RunCli("--root " + base + "/b --pass-phrase-fd 0 --data-password-fd 4", "",
+                   "setup <" + secret("in", "StdInPhr") + " 4<" + secret("fd4", "dataPw42")).first,
+            2)
+      << "8 characters are refused";
+  EXPECT_FALSE(fs::exists(base + "/b"));
+  EXPECT_EQ(RunCli("--root " + base + "/c --data-password-fd 4", "RUDORU21_PASS_PHRASE=EnvPhrase", "setup 4<" + secret("fd4", "dataPw42"))
+                .first,
+            0);
+  EXPECT_EQ(phraseOf(base + "/c"), "EnvPhrase");
+  EXPECT_NE(ReadFile(base + "/c/registry.reg").find("\"DataPassword\"=\"dataPw42\""), std::string::npos);
+  for (const char* option : {"--pass-phrase Abc123xyZ", "--data-password 123"}) {
+    const auto [status, out] = RunCli("--root " + base + "/d " + option);
+    EXPECT_EQ(status, 2) << option;
+    EXPECT_NE(out.find("-fd N"), std::string::npos) << out;
+    EXPECT_EQ(out.find("Abc123xyZ"), std::string::npos) << "the secret is not repeated";
+  }
+  EXPECT_FALSE(fs::exists(base + "/d"));
+  EXPECT_EQ(RunCli("--root " + base + "/e --pass-phrase-fd x").first, 2);
+  fs::remove_all(base);
+}
+
+// A new installation gets a random data password, which last year's
+// installation in the same registry file shares for the carry-over.
+TEST(Installer, DataPasswordIsRandomAndSharedWithTheOtherYear) {
+  const std::string base = rudoru21::test::MakeTempFolder();
+  const rudoru21::test::ScopedEnv registry("RUDORU21_REGISTRY", std::nullopt);
+  InstallOptions options;
+  options.root = base + "/one";
+  options.year = 2020;
+  const InstallResult previous = Install(options);
+  options.year = 2021;
+  const InstallResult current = Install(options);
+  options.root = base + "/two";
+  const InstallResult other = Install(options);
+  const auto passwordOf = [](const InstallResult& r) {
+    const std::string reg = ReadFile(r.registryFile);
+    const std::string key = "[HKEY_LOCAL_MACHINE\\" + r.settingsKey + "]";
+    const std::size_t at = reg.find("\"DataPassword\"=\"", reg.find(key));
+    return reg.substr(at + 16, reg.find('"', at + 16) - at - 16);
+  };
+  const std::string password = passwordOf(current);
+  EXPECT_EQ(password.size(), 16u);
+  EXPECT_EQ(passwordOf(previous), password);
+  EXPECT_NE(passwordOf(other), password);
+  EXPECT_EQ(ErrorNumberOf([&] { OpenFile(current.dataFile, password); }), 0);
+  EXPECT_EQ(ErrorNumberOf([&] { OpenFile(previous.dataFile, password); }), 0);
+  EXPECT_EQ(ErrorNumberOf([&] { OpenFile(current.dataFile, "629"); }), dberr::kNotValidPassword);
+  fs::remove_all(base);
+}
+
+// Links planted beside the registry file are never followed: not the lock
+// file's name (setup stops), not the registry file's (it is replaced).
+TEST(SetupCommand, PlantedSymbolicLinksAreNeverFollowed) {
+  const std::string base = rudoru21::test::MakeTempFolder();
+  const std::string root = base + "/inst";
+  fs::create_directories(root);
+  fs::create_symlink(base + "/planted", root + "/registry.reg.lock");
+  EXPECT_EQ(RunCli("--root " + root).first, 1);
+  EXPECT_FALSE(fs::exists(base + "/planted")) << "the lock file was made through the link";
+
+  fs::remove(root + "/registry.reg.lock");
+  std::ofstream(base + "/victim") << "kept\n";
+  fs::create_symlink(base + "/victim", root + "/registry.reg");
+  EXPECT_EQ(RunCli("--root " + root).first, 0);
+  EXPECT_EQ(ReadFile(base + "/victim"), "kept\n");
+  EXPECT_FALSE(fs::is_symlink(root + "/registry.reg"));
+  EXPECT_TRUE(PrivateToOwner(root + "/registry.reg"));
+  fs::remove_all(base);
+}
+
+// Whatever the umask, what setup and a run of the engine create is the
+// owner's alone (stand-alone) or the owner's and the group's (LAN).
+class CreatedModes : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(CreatedModes, EveryFileAndFolderIsOwnerOrGroupOnlyWhateverTheUmask) {
+  {
+    const char* layout = GetParam();
+    const std::string base = rudoru21::test::MakeTempFolder();
+    const std::string root = base + "/inst";
+    const std::string env = "umask 000; HOME=" + base + " XDG_DOCUMENTS_DIR=" + base + "/Documents XDG_DATA_HOME=" +
+                            base + "/share RUDORU21_REGISTRY=" + root + "/registry.reg";
+    ASSERT_EQ(RunCli("--root " + root + " --layout " + layout, env).first, 0) << layout;
+    const auto [computed, out] =
+        RunCli(rudoru21::test::TestDataPath("../../examples/family.json"), env, "compute");
+    ASSERT_EQ(computed, 0) << out;
+    const bool lan = std::string(layout) == "LAN";
+    const fs::perms forbidden = lan ? fs::perms::others_all : fs::perms::group_all | fs::perms::others_all;
+    int seen = 0;
+    for (const std::string& top : {root, base + "/Documents"}) {
+      if (!fs::exists(top)) continue;
+      for (const auto& entry : fs::recursive_directory_iterator(top)) {
+        if (entry.is_symlink()) continue;
+        ++seen;
+        EXPECT_EQ(entry.status().permissions() & forbidden, fs::perms::none) << layout << " " << entry.path();
+      }
+    }
+    EXPECT_GT(seen, 10) << layout;
+    fs::remove_all(base);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, CreatedModes, ::testing::Values("StandAlone", "LAN"));
 
 }  // namespace
 }  // namespace rudoru21::store

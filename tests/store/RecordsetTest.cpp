@@ -231,7 +231,7 @@ TEST_F(RecordsetTest, ColumnsApplyTheirValueRules) {
   EXPECT_EQ(db_->Lookup("SELECT Day FROM Sample").ToString(), "2021/03/15 10:30:05");
   EXPECT_EQ(db_->Lookup("SELECT typeof(Day) || ' ' || Day FROM Sample").ToString(), "text 2021-03-15 10:30:05");
   EXPECT_EQ(db_->Lookup("SELECT Flag FROM Sample").ToBool(), true);
-  EXPECT_EQ(db_->Lookup("SELECT typeof(Flag) || Flag FROM Sample").ToString(), "integer1");
+  EXPECT_EQ(db_->Lookup("SELECT typeof(Flag) || Flag FROM Sample").ToString(), "integer-1");
   // So that the front end's "Flag=True" finds it after the dialect rewrite.
   EXPECT_EQ(db_->Lookup(TranslateDesktopSql("SELECT COUNT(*) FROM Sample WHERE Flag=True")).ToLong(), 1);
   EXPECT_EQ(db_->Lookup(TranslateDesktopSql("SELECT COUNT(*) FROM Sample WHERE Day>#2021/03/15#")).ToLong(), 1);

@@ -41,9 +41,21 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"WHERE D = #2021/1/2 1:30 PM#", "WHERE D = '2021-01-02 13:30:00'"},
         Case{"WHERE D = #2021/02/30#", "WHERE D = #2021/02/30#"},  // not a day: left for the engine to refuse
         // True / False, Mod, & and "text" literals.
-        Case{"SELECT * FROM DeclarationTbl WHERE UsedFlg=True ;", "SELECT * FROM DeclarationTbl WHERE UsedFlg=1 ;"},
+        Case{"SELECT * FROM DeclarationTbl WHERE UsedFlg=True ;", "SELECT * FROM DeclarationTbl WHERE UsedFlg=-1 ;"},
         Case{"UPDATE DeclarationTbl SET UsedFlg=False ;", "UPDATE DeclarationTbl SET UsedFlg=0 ;"},
         Case{"SELECT T.True FROM T", "SELECT T.True FROM T"},
+        Case{"SELECT A-True, A - True FROM T", "SELECT A- -1, A - -1 FROM T"},  // never "--"
+        // DISTINCTROW: nothing over one table, DISTINCT over a join.
+        Case{"SELECT DISTINCTROW TOP 2 * FROM T ORDER BY A", "SELECT * FROM T ORDER BY A LIMIT 2"},
+        Case{"SELECT DISTINCTROW T.* FROM T INNER JOIN U ON T.A = U.A",
+             "SELECT DISTINCT T.* FROM T INNER JOIN U ON T.A = U.A"},
+        Case{"SELECT DISTINCTROW T.A FROM T, U WHERE T.A = U.A", "SELECT DISTINCT T.A FROM T, U WHERE T.A = U.A"},
+        Case{"SELECT DISTINCTROW A FROM T WHERE B IN (SELECT B FROM U, V)",
+             "SELECT A FROM T WHERE B IN (SELECT B FROM U, V)"},
+        // Functions whose names SQLite's grammar keeps are called by quoted name.
+        Case{"SELECT Left(Name, 2), right(Name, 1) FROM T LEFT JOIN U ON T.A=U.A WHERE IsNull(B)",
+             "SELECT \"Left\"(Name, 2), \"right\"(Name, 1) FROM T LEFT JOIN U ON T.A=U.A WHERE \"IsNull\"(B)"},
+        Case{"SELECT * FROM T WHERE B ISNULL", "SELECT * FROM T WHERE B ISNULL"},
         Case{"SELECT A Mod 7 FROM T", "SELECT A % 7 FROM T"},
         Case{"SELECT (A+1) MOD (B) FROM T", "SELECT (A+1) % (B) FROM T"},
         Case{"SELECT Name & '様' FROM T", "SELECT Name || '様' FROM T"},

@@ -27,6 +27,7 @@ TestInstallation::TestInstallation(const Options& options) : root_(MakeTempFolde
   install.root = root_;
   install.edition = options.edition;
   install.layout = options.layout;
+  install.dataPassword = "629";  // the tests open the data files with it
   if (options.withPreviousYear && options.year == 2021) {
     install.year = 2020;
     previous_ = store::Install(install);

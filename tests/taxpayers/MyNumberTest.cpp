@@ -375,5 +375,23 @@ TEST_F(MyNumberLanTest, TheUsersStoreLiesInTheDocumentsFolderReadableByItsOwnerO
   EXPECT_EQ(store.MyNumVal(), kNumber);
 }
 
+// Earlier versions kept one store for every installation in the year's
+// folder above the installation's own; an installation whose store is still
+// empty takes that one over when it opens with its pass phrase.
+TEST_F(MyNumberLanTest, TheStoreEarlierVersionsSharedIsTakenOver) {
+  const std::string id = SaveNew(kNumber);
+  CDB().DBClose();
+  const std::string earlier =
+      (fs::path(CSYS().MyNumDir()).parent_path().parent_path() / kSubDataFileName).string();
+  fs::rename(SubFile(), earlier);
+  ASSERT_EQ(CSYS().Initial(), 0);
+  EXPECT_EQ(AccessBits(SubFile()), kOwnerReadWrite);
+  EXPECT_EQ(EntryCount(), 1);
+  CMyNumberT store;
+  store.SetMyNumID(id);
+  ASSERT_EQ(store.Read(), 0);
+  EXPECT_EQ(store.MyNumVal(), kNumber);
+}
+
 }  // namespace
 }  // namespace rudoru21

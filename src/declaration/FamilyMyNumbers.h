@@ -1,5 +1,6 @@
 #pragma once
-// The personal numbers of the spouse and the dependants. Their schedule rows
+// The personal numbers of the spouse, the dependants and the family
+// employees. Their schedule rows
 // keep only the key of each number in the personal-number store (MyNumberID);
 // the number itself (MyNumber) lives in memory and, enciphered, in the store.
 //
@@ -47,9 +48,9 @@ Member MemberOf(Record& r, bool named = true) {
 Long Create(std::span<const Member> members, const std::function<Long()>& rows);
 // Save of the records of return `decID` (nothing when 0): `rows` writes them
 // (0, or -1 having written nothing). 0, or -1 (logged under `member`) with
-// the keys as before.
+// the keys as before. The rows are those of `db` (the data file when null).
 Long Save(std::string_view member, const store::ScheduleTable& table, Long decID, std::span<const Member> members,
-          const std::function<Long()>& rows);
+          const std::function<Long()>& rows, store::Database* db = nullptr);
 // ReMove of the current return's rows: `rows` deletes them (0, or -1); their
 // entries are removed after. 0, or -1.
 Long ReMove(std::string_view member, const store::ScheduleTable& table, const std::function<Long()>& rows);

@@ -1,4 +1,4 @@
-#include "deductions/FamilyMyNumbers.h"
+#include "declaration/FamilyMyNumbers.h"
 
 #include <algorithm>
 #include <optional>
@@ -34,9 +34,9 @@ bool Contains(const std::vector<std::string>& ids, const std::string& id) {
 }
 
 // The keys the return's stored rows hold ("" for none), in key order.
-std::vector<std::string> StoredIds(const store::ScheduleTable& table, Long decID) {
+std::vector<std::string> StoredIds(store::Database& db, const store::ScheduleTable& table, Long decID) {
   std::vector<std::string> ids;
-  store::ForEachStoredRow(*ProcessDataBase(), table, decID, [&](store::Recordset& rs) {
+  store::ForEachStoredRow(db, table, decID, [&](store::Recordset& rs) {
     std::string id;
     store::TransferField(rs, "MyNumberID", id, store::TransferDirection::Read);
     ids.push_back(id);
@@ -136,14 +136,14 @@ Long Create(std::span<const Member> members, const std::function<Long()>& rows) 
 }
 
 Long Save(std::string_view member, const store::ScheduleTable& table, Long decID, std::span<const Member> members,
-          const std::function<Long()>& rows) {
+          const std::function<Long()>& rows, store::Database* db) {
   if (decID == 0) return kDone;
   const std::vector<Before> before = Remember(members);
   std::vector<std::string> storedIds;
   std::vector<std::string> made;
   std::optional<CMyNumberT> session;
   const bool numbersKept = ResumeNext(member, [&] {
-    storedIds = StoredIds(table, decID);
+    storedIds = StoredIds(db != nullptr ? *db : *ProcessDataBase(), table, decID);
     if (TouchesStore(members, storedIds)) session.emplace();
     StoreNumbers(members, storedIds, made);
   });
@@ -158,7 +158,7 @@ Long Save(std::string_view member, const store::ScheduleTable& table, Long decID
 
 Long ReMove(std::string_view member, const store::ScheduleTable& table, const std::function<Long()>& rows) {
   std::vector<std::string> storedIds;
-  if (!ResumeNext(member, [&] { storedIds = StoredIds(table, schedule::CurrentDecID()); })) return kFailed;
+  if (!ResumeNext(member, [&] { storedIds = StoredIds(*ProcessDataBase(), table, schedule::CurrentDecID()); })) return kFailed;
   if (rows() != kDone) return kFailed;
   RemoveUnreferred(member, storedIds);
   return kDone;

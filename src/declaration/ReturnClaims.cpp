@@ -1,0 +1,200 @@
+#include "declaration/ReturnClaims.h"
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <system_error>
+#include <utility>
+
+#include "core/RuntimeError.h"
+#include "frame/mSysCipher.h"
+#include "platform/Environment.h"
+#include "platform/FileLock.h"
+#include "platform/FileModes.h"
+#include "store/CDB.h"
+#include "store/Database.h"
+#include "store/Recordset.h"
+#include "store/Transaction.h"
+
+namespace rudoru21::claims {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kHolderTable = "ClaimHolderTbl";
+constexpr const char* kHolderFolderSuffix = ".claims/";
+constexpr const char* kHolderFileSuffix = ".lock";
+
+// This process's claims, per holder file. A child made by fork starts afresh:
+// its parent's holder files and claims are not its own.
+struct OwnClaims {
+  long processID = 0;
+  std::string token;
+  std::map<std::string, platform::FileLock> locks;
+  std::map<std::string, std::set<Long>> claimed;
+};
+
+OwnClaims& Own() {
+  static OwnClaims own;
+  if (own.processID != platform::ProcessID()) {
+    // Closing the inherited descriptors leaves the parent's locks in place.
+    own.locks.clear();
+    own.claimed.clear();
+    own.processID = platform::ProcessID();
+    own.token = MakeGUID();
+  }
+  return own;
+}
+
+std::shared_ptr<store::Database> Data() { return ProcessDataBase(); }
+
+bool HasHolderTable(store::Database& db) { return db.TableExists(kHolderTable); }
+
+std::string HolderFolder(const store::Database& db) { return db.Path() + kHolderFolderSuffix; }
+
+std::string HolderFile(const store::Database& db, const std::string& token) {
+  return HolderFolder(db) + token + kHolderFileSuffix;
+}
+
+// Locks this process's holder file of the data file, when not held yet, and
+// returns its path.
+std::string LockOwnHolderFile(store::Database& db) {
+  OwnClaims& own = Own();
+  std::string path = HolderFile(db, own.token);
+  if (own.locks[path].IsLocked()) return path;
+  if (!platform::MakeFolders(HolderFolder(db), platform::CurrentSharing()) ||
+      !own.locks[path].Lock(path, platform::FileLock::Mode::Exclusive, false)) {
+    own.locks.erase(path);
+    throw RuntimeError(err::kPermissionDenied, "the claim holder file " + path + " cannot be locked");
+  }
+  return path;
+}
+
+// Drops this process's claim on `decID`; its holder file goes with its last
+// claim (after the row is gone, so nobody finds a row whose file is missing
+// while the holder lives).
+void DropOwnClaim(const store::Database& db, std::optional<Long> decID) {
+  OwnClaims& own = Own();
+  const std::string path = HolderFile(db, own.token);
+  auto claimed = own.claimed.find(path);
+  if (claimed != own.claimed.end()) {
+    if (decID) {
+      claimed->second.erase(*decID);
+    } else {
+      claimed->second.clear();
+    }
+    if (!claimed->second.empty()) return;
+    own.claimed.erase(claimed);
+  }
+  auto lock = own.locks.find(path);
+  if (lock == own.locks.end()) return;
+  std::error_code ec;
+  fs::remove(path, ec);
+  own.locks.erase(lock);
+}
+
+// Whether another process's holder file shows it gone: missing, or its lock
+// free. A file that cannot be opened counts as live.
+bool HolderFileIsFree(const std::string& path) {
+  std::error_code ec;
+  if (!fs::exists(fs::symlink_status(path, ec))) return !ec;
+  platform::FileLock probe;
+  if (!probe.Lock(path, platform::FileLock::Mode::Exclusive, false)) return false;
+  // The holder is gone for good: its token is never used again.
+  fs::remove(path, ec);
+  return true;
+}
+
+bool IsGone(const store::Database& db, const Holder& holder) {
+  if (holder.token.empty()) return false;
+  if (holder.token == Own().token) return false;
+  return HolderFileIsFree(HolderFile(db, holder.token));
+}
+
+std::optional<Holder> ReadHolder(store::Database& db, Long decID) {
+  if (!HasHolderTable(db)) return std::nullopt;
+  auto rs = db.OpenRecordset("SELECT * FROM ClaimHolderTbl WHERE DeclarationID=?", {Variant(decID)},
+                             store::LockMode::ReadOnly);
+  if (rs->IsEOF()) return std::nullopt;
+  Holder h;
+  h.token = rs->Value("Token").ToString();
+  h.host = rs->Value("Host").ToString();
+  h.processID = rs->Value("ProcessID").ToLong();
+  h.userName = rs->Value("UserName").ToString();
+  h.since = rs->Value("Since").ToDate();
+  return h;
+}
+
+}  // namespace
+
+void RecordOwnClaim(Long decID) {
+  auto db = Data();
+  if (!HasHolderTable(*db)) return;
+  const std::string path = LockOwnHolderFile(*db);
+  OwnClaims& own = Own();
+  store::Transaction tx(*db);
+  db->Execute("DELETE FROM ClaimHolderTbl WHERE DeclarationID=?", {Variant(decID)});
+  db->Execute("INSERT INTO ClaimHolderTbl (DeclarationID, Token, Host, ProcessID, UserName, Since) "
+              "VALUES (?, ?, ?, ?, ?, ?)",
+              {Variant(decID), Variant(own.token), Variant(platform::HostName()),
+               Variant(static_cast<Long>(own.processID)), Variant(platform::LoggedOnUserName()),
+               Variant(platform::Now())});
+  tx.Commit();
+  own.claimed[path].insert(decID);
+}
+
+std::optional<Holder> RecordedHolder(Long decID) { return ReadHolder(*Data(), decID); }
+
+bool HolderIsGone(Long decID) {
+  auto db = Data();
+  const std::optional<Holder> holder = ReadHolder(*db, decID);
+  return holder && IsGone(*db, *holder);
+}
+
+// A row goes when it is this process's, or when its return is no longer
+// claimed; never the row of a claim another user took in the meantime.
+void ForgetClaim(Long decID) {
+  auto db = Data();
+  if (HasHolderTable(*db)) {
+    db->Execute("DELETE FROM ClaimHolderTbl WHERE DeclarationID=? AND (Token=? OR DeclarationID NOT IN "
+                "(SELECT DeclarationID FROM DeclarationTbl WHERE UsedFlg<>0))",
+                {Variant(decID), Variant(Own().token)});
+  }
+  DropOwnClaim(*db, decID);
+}
+
+void ForgetEveryClaim() {
+  auto db = Data();
+  if (HasHolderTable(*db)) {
+    db->Execute("DELETE FROM ClaimHolderTbl WHERE Token=? OR DeclarationID NOT IN "
+                "(SELECT DeclarationID FROM DeclarationTbl WHERE UsedFlg<>0)",
+                {Variant(Own().token)});
+  }
+  DropOwnClaim(*db, std::nullopt);
+}
+
+ReleaseOutcome ReleaseAbandonedClaim(Long decID, std::optional<Holder>& holder) {
+  auto db = Data();
+  store::Transaction tx(*db);
+  holder = ReadHolder(*db, decID);
+  const bool claimed =
+      db->Lookup("SELECT COUNT(*) FROM DeclarationTbl WHERE DeclarationID=? AND UsedFlg<>0", {Variant(decID)})
+          .ToLong() > 0;
+  if (!claimed) return ReleaseOutcome::NotClaimed;
+  if (holder && !IsGone(*db, *holder)) return ReleaseOutcome::HolderAlive;
+  db->Execute("UPDATE DeclarationTbl SET UsedFlg=0 WHERE DeclarationID=?", {Variant(decID)});
+  if (HasHolderTable(*db)) db->Execute("DELETE FROM ClaimHolderTbl WHERE DeclarationID=?", {Variant(decID)});
+  tx.Commit();
+  return ReleaseOutcome::Released;
+}
+
+std::string Describe(const Holder& holder) {
+  std::string text = (holder.userName.empty() ? std::string("a user") : holder.userName) + " on " +
+                     (holder.host.empty() ? std::string("an unknown host") : holder.host) + ", process " +
+                     std::to_string(holder.processID);
+  if (!holder.since.IsZero()) text += ", since " + holder.since.Format("yyyy-mm-dd hh:nn:ss");
+  return text;
+}
+
+}  // namespace rudoru21::claims

@@ -1,0 +1,67 @@
+#pragma once
+// Who holds the claim of a return (DeclarationTbl.UsedFlg), so that a claim
+// whose holder is gone does not keep the return from everyone for good.
+//
+// A process that claims a return first locks a holder file of its own
+// ("<data file>.claims/<token>.lock", flock, held until it releases its last
+// claim in that file or dies), then records itself beside the claim in
+// ClaimHolderTbl: the token, host, process ID, user and time. Any process on
+// any machine that shares the data folder can then tell a live holder (its
+// lock cannot be taken) from a gone one (the lock can be taken, since the
+// kernel drops a dead process's locks). A claim without a holder row (set by
+// an engine that kept none, or by hand) counts as held: only an
+// administrator's release frees it.
+//
+// Every member runs on the process-wide data file, inside the caller's
+// transaction where it has one.
+#include <optional>
+#include <string>
+
+#include "core/Date.h"
+#include "core/Types.h"
+
+namespace rudoru21::claims {
+
+// A holder as its row records it.
+struct Holder {
+  std::string token;
+  std::string host;
+  Long processID = 0;
+  std::string userName;
+  Date since;
+};
+
+// Records this process as the holder of return `decID`'s claim, its holder
+// file locked first. Nothing is recorded on a data file without the holder
+// table. Raises when the holder file or the row cannot be written.
+void RecordOwnClaim(Long decID);
+
+// The holder recorded for return `decID`; nullopt when none is.
+std::optional<Holder> RecordedHolder(Long decID);
+
+// Whether the recorded holder of return `decID` is gone: its row names
+// another process whose holder file is not locked. False when no holder is
+// recorded, when this process holds it, or when its file cannot be tested.
+bool HolderIsGone(Long decID);
+
+// Forgets the holder of return `decID` after its claim was cleared (or the
+// return removed): its row, unless another process claimed the return in
+// the meantime, and this process's own claim on it; the holder file goes
+// with the process's last claim.
+void ForgetClaim(Long decID);
+
+// The same for every return of the data file.
+void ForgetEveryClaim();
+
+// What an administrator's release of a return found.
+enum class ReleaseOutcome { NotClaimed, Released, HolderAlive };
+
+// Clears the claim of return `decID` unless its recorded holder is alive,
+// in one transaction. `holder` receives the recorded holder (nullopt when
+// none). Raises on a data-file failure.
+ReleaseOutcome ReleaseAbandonedClaim(Long decID, std::optional<Holder>& holder);
+
+// One line about a holder for messages: "user on host, process N, since ...".
+std::string Describe(const Holder& holder);
+
+}  // namespace rudoru21::claims

@@ -1,0 +1,42 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace rudoru21::platform {
+
+// Who may use the files and folders the engine creates. On a single machine
+// they are the owner's alone; in the shared (LAN) layouts the users of one
+// installation share its folders through their common group, so the group
+// gets the owner's rights and others none. The mode is set explicitly after
+// creation, so that the umask neither widens nor narrows it.
+enum class Sharing { Owner, Group };
+
+// The sharing of what this process creates from now on (Owner until start-up
+// or the installer names the layout).
+void SetSharing(Sharing sharing);
+Sharing CurrentSharing();
+
+// The mode bits of a new file or folder: 0600 and 0700 for the owner;
+// 0660 and 02770 (new entries take the folder's group) for the group.
+unsigned FileMode(Sharing sharing);
+unsigned FolderMode(Sharing sharing);
+
+// Creates `folder` and any missing parents, each new one with the mode of
+// `sharing`; folders that exist are left as they are. False (errno set) when
+// a folder cannot be made or `folder` is not a folder.
+bool MakeFolders(const std::string& folder, Sharing sharing);
+
+// Opens `path` for writing at its end, creating it with the mode of the
+// current sharing when missing. A symbolic link at `path` is never followed.
+// The descriptor (close-on-exec), or -1 with errno set.
+int OpenForAppend(const std::string& path);
+
+// Writes all of `bytes` to `fd`, resuming after interruptions. False (errno
+// set) when a write fails.
+bool WriteFully(int fd, std::string_view bytes);
+
+// Appends `bytes` to the file at `path` as OpenForAppend opens it. False when
+// the file cannot be opened or written.
+bool AppendToFile(const std::string& path, std::string_view bytes);
+
+}  // namespace rudoru21::platform
