@@ -147,9 +147,9 @@ std::shared_ptr<Database> Database::Open(const std::string& path, const OpenOpti
     if (!options.password || !platform::VerifyPassword(*options.password, *stored)) throw DbError(dberr::kNotValidPassword);
   }
   auto db = std::shared_ptr<Database>(new Database(std::move(impl)));
-  // Reads take 1 as true as well, so a file another writer keeps busy now is
-  // brought over at a later open.
-  ResumeNext("Database.Open", [&db] { db->KeepTrueAsMinusOne(); });
+  // Reads take 1 as true as well, so a file another writer keeps busy now (or
+  // one opened read-only) is brought over at a later open.
+  if (!options.readOnly) ResumeNext("Database.Open", [&db] { db->KeepTrueAsMinusOne(); });
   return db;
 }
 

@@ -390,6 +390,8 @@ TEST_F(CDBTest, CompactionKeepsTheData) {
 // start-up, CDB.Initial and CDB.DBOpen succeed.
 TEST(CDBOnInstallation, SetupCommandThenStartUp) {
   const std::string root = rudoru21::test::MakeTempFolder();
+  // The address database stays empty: no postal data to convert.
+  rudoru21::test::ScopedEnv postal("RUDORU21_POSTAL_DATA", root + "/no-postal-data");
   const std::string command = rudoru21::test::CliPath() + " setup --root " + root + "/qvr --layout LAN >/dev/null";
   ASSERT_EQ(std::system(command.c_str()), 0);
   rudoru21::test::ScopedEnv registry("RUDORU21_REGISTRY", root + "/qvr/registry.reg");

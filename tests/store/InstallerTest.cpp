@@ -11,6 +11,7 @@
 #include "store/DbError.h"
 #include "store/Installer.h"
 #include "store/Recordset.h"
+#include "support/ScopedEnv.h"
 #include "support/TestData.h"
 #include "support/TestInstallation.h"
 #include "support/TestRegistry.h"
@@ -260,6 +261,8 @@ std::pair<int, std::string> RunCli(const std::string& args, const std::string& e
 
 TEST(SetupCommand, InstallsOnceAndPrintsTheRegistryLine) {
   const std::string root = rudoru21::test::MakeTempFolder() + "/inst";
+  // The address database stays empty: no postal data to convert.
+  rudoru21::test::ScopedEnv postal("RUDORU21_POSTAL_DATA", root + "/no-postal-data");
   auto [status, out] = RunCli("--root " + root + " --layout ALL --edition Pitavo", "RUDORU21_PASS_PHRASE=Abc123xyZ");
   EXPECT_EQ(status, 0) << out;
   EXPECT_NE(out.find("RUDORU21_REGISTRY=" + root + "/registry.reg\n"), std::string::npos) << out;
