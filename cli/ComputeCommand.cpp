@@ -1,3 +1,7 @@
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -7,9 +11,11 @@
 #include <vector>
 
 #include "Command.h"
+#include "core/Text.h"
 #include "ComputeEngine.h"
 #include "ComputeInput.h"
 #include "ComputeReport.h"
+#include "DescriptionReading.h"
 
 namespace rudoru21::cli {
 
@@ -51,6 +57,8 @@ const char kComputeUsage[] =
     "   \"breakdown\": [{\"kind\": 6, \"payer\": \"...\", \"receipts\": 5500000, \"withheld\": 180300}],\n"
     "   \"withholding_slips\": [...], \"pensions\": [...], \"beef_cattle\": {...},   (see the README)\n"
     "   \"housing\": {...}}  (the housing loan credit: dwelling, loans, joint debt, certificates; see the README)\n"
+    "\n"
+    "A description is at most 1 MiB of UTF-8 JSON, each member given once.\n"
     "\n"
     "Exit status: 0 done; 2 bad arguments or description (nothing is written);\n"
     "1 the engine failed (the message names the event log).\n";
@@ -99,14 +107,33 @@ ComputeArgs ParseArgs(const std::vector<std::string>& args) {
   return parsed;
 }
 
+// A message for the terminal: what it quotes of a description or a stored
+// name may hold characters the terminal would act on.
+std::string Shown(const std::string& message) { return text::EscapeControls(message); }
+
+// Reads at most kMaxDescriptionBytes: a longer text, or an endless stream,
+// is refused once one byte more has come.
+std::string ReadCapped(std::istream& in, const std::string& source) {
+  std::string text;
+  std::array<char, 64 * 1024> chunk;
+  while (in.read(chunk.data(), chunk.size()) || in.gcount() > 0) {
+    text.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
+    if (text.size() > kMaxDescriptionBytes) {
+      throw UnreadableFile{source + " is larger than a description may be (at most " +
+                           reading::Grouped(static_cast<std::int64_t>(kMaxDescriptionBytes)) + " bytes)"};
+    }
+  }
+  if (in.bad()) throw UnreadableFile{"cannot read " + source};
+  return text;
+}
+
 std::string ReadDescriptionText(const std::string& file) {
-  if (file == "-") return std::string(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+  if (file == "-") return ReadCapped(std::cin, "standard input");
+  std::error_code ec;
+  if (std::filesystem::is_directory(file, ec)) throw UnreadableFile{file + " is a folder, not a description file"};
   std::ifstream in(file, std::ios::binary);
-  if (!in) throw UnreadableFile{"cannot read " + file};
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) throw UnreadableFile{"cannot read " + file};
-  return text.str();
+  if (!in) throw UnreadableFile{"cannot read " + file + ": " + std::strerror(errno)};
+  return ReadCapped(in, file);
 }
 
 int RunCompute(const std::vector<std::string>& args) {
@@ -121,14 +148,19 @@ int RunCompute(const std::vector<std::string>& args) {
     const std::string text = ReadDescriptionText(parsed.file);
     description = ParseDescription(text);
   } catch (const UsageError& e) {
-    std::cerr << "rudoru21 compute: " << e.message << "\n" << kComputeUsage;
+    std::cerr << "rudoru21 compute: " << Shown(e.message) << "\n" << kComputeUsage;
     return 2;
   } catch (const UnreadableFile& e) {
-    std::cerr << "rudoru21 compute: " << e.message << "\n";
+    std::cerr << "rudoru21 compute: " << Shown(e.message) << "\n";
     return 2;
   } catch (const InputError& e) {
     const std::string source = parsed.file == "-" ? "standard input" : parsed.file;
-    std::cerr << "rudoru21 compute: " << source << ": " << e.what() << "\n";
+    std::cerr << "rudoru21 compute: " << Shown(source) << ": " << Shown(e.what()) << "\n";
+    return 2;
+  } catch (const std::exception& e) {
+    // A fault of the reader itself: still a description that is not taken.
+    const std::string source = parsed.file == "-" ? "standard input" : parsed.file;
+    std::cerr << "rudoru21 compute: " << source << ": the description cannot be read: " << Shown(e.what()) << "\n";
     return 2;
   }
 
@@ -138,20 +170,20 @@ int RunCompute(const std::vector<std::string>& args) {
     std::cout << (parsed.json ? ReportJson(report) : ReportTable(report));
     return 0;
   } catch (const NoInstallation& e) {
-    std::cerr << "rudoru21 compute: " << e.what() << "\n";
+    std::cerr << "rudoru21 compute: " << Shown(e.what()) << "\n";
     return 2;
   } catch (const DescriptionRefused& e) {
-    std::cerr << "rudoru21 compute: " << e.what() << "\n";
+    std::cerr << "rudoru21 compute: " << Shown(e.what()) << "\n";
     return 2;
   } catch (const ReturnInUse& e) {
-    std::cerr << "rudoru21 compute: " << e.what() << "\n";
+    std::cerr << "rudoru21 compute: " << Shown(e.what()) << "\n";
     return 1;
   } catch (const EngineFailure& e) {
-    std::cerr << "rudoru21 compute: " << e.what() << "\n";
+    std::cerr << "rudoru21 compute: " << Shown(e.what()) << "\n";
     if (!e.EventLog().empty()) std::cerr << "rudoru21 compute: see the event log " << e.EventLog() << "\n";
     return 1;
   } catch (const std::exception& e) {
-    std::cerr << "rudoru21 compute: unexpected failure: " << e.what() << "\n";
+    std::cerr << "rudoru21 compute: unexpected failure: " << Shown(e.what()) << "\n";
     return 1;
   }
 }

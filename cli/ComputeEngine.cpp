@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/RuntimeError.h"
+#include "core/Text.h"
 #include "declaration/CDeclarationT.h"
 #include "declaration/CSK_SinkokusyoT.h"
 #include "declaration/DeclarationDb.h"
@@ -50,7 +51,7 @@ class EngineMessages {
   EngineMessages() {
     platform::SetMessageBoxHandler([this](const platform::MessageBoxRequest& request) {
       ++count_;
-      std::fprintf(stderr, "rudoru21 compute: the engine says: %s\n", request.text.c_str());
+      std::fprintf(stderr, "rudoru21 compute: the engine says: %s\n", text::EscapeControls(request.text).c_str());
       return platform::DefaultAnswer(request);
     });
   }
@@ -238,22 +239,26 @@ void SetOptions(CSK_SyotokuT& summary, const OptionsInput& o) {
   summary.SetKyuyoTokutei(o.specificExpenditure ? 1 : 0);
 }
 
-// Form lines entered by hand in an earlier run that the description no
-// longer gives go back to the engine (mark cleared, amount 0), so that a
-// description means the same return whatever the data file held before.
-void ReleaseUndescribedHandLines(const ComputeDescription& d) {
+// Every form line after the incomes that the description does not write, and
+// the third table's totals, start this run empty and left to the engine (mark
+// cleared, amount 0), whether an earlier run entered them by hand or not: the
+// schedules and the tax computation that follow write what they own, so that
+// a description means the same return whatever the data file held before.
+void ClearUndescribedLines(const ComputeDescription& d) {
   CSK_SinkokusyoT form;
   const layout::FormRowMap& map = layout::FirstTableMap(d.formB);
   for (Long row = map.firstDeduction; row <= map.lastRow; ++row) {
     if (d.EntryForRow(row) != nullptr) continue;
-    if ((d.formB ? form.SinkokuBAutoCount(row) : form.SinkokuAAutoCount(row)) == 0) continue;
     if (d.formB) {
-      form.SetSinkokuBAutoCount(row, 0);
+      if (form.SinkokuBAutoCount(row) != 0) form.SetSinkokuBAutoCount(row, 0);
       form.SetSinkokuB(row, 0);
     } else {
-      form.SetSinkokuAAutoCount(row, 0);
+      if (form.SinkokuAAutoCount(row) != 0) form.SetSinkokuAAutoCount(row, 0);
       form.SetSinkokuA(row, 0);
     }
+  }
+  for (const Long id : {layout::RowId::kSeparateAfterOffset, layout::RowId::kSeparateBeforeOffset}) {
+    if (d.EntryForThirdTableTotal(id) == nullptr) form.SetSinkoku(id, 0);
   }
 }
 
@@ -411,7 +416,7 @@ ReturnReport ComputeReturn(const ComputeDescription& d) {
 
   CSK_SyotokuT summary;
   SetOptions(summary, d.options);
-  ReleaseUndescribedHandLines(d);
+  ClearUndescribedLines(d);
   EnterIncome(summary, d);
   EnterSchedules(d);
   declaration.CalculateAB();

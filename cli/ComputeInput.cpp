@@ -187,6 +187,17 @@ Long CheckedLineNumber(Long row, const std::string& path, const ComputeDescripti
   return row;
 }
 
+// Whether the line an entry writes may hold a negative amount: a total
+// income (the taxpayer's other than pensions, the spouse's), the declared tax
+// of form B (negative when tax is refunded) and the third table's totals of
+// separately taxed income. Deductions, credits, taxes and withholdings may not.
+bool TakesNegative(const RowInput& entry, bool formB) {
+  if (entry.ThirdTableTotal()) return true;
+  const layout::FormRowMap& map = layout::FirstTableMap(formB);
+  const Long otherThanPensions = formB ? layout::FormB::kIncomeOtherThanPensions : layout::FormA::kIncomeOtherThanPensions;
+  return entry.row == map.spouseIncome || entry.row == otherThanPensions || (formB && entry.row == map.declaredTax());
+}
+
 RowInput ReadRow(const json& v, const std::string& path, const ComputeDescription& d) {
   RequireObject(v, path);
   RequireKnownMembers(v, path, {"id", "row", "amount", "hand"});
@@ -200,7 +211,7 @@ RowInput ReadRow(const json& v, const std::string& path, const ComputeDescriptio
                                   path + ".row", d);
   }
   if (!v.contains("amount")) throw InputError(path + ".amount", "is required");
-  entry.amount = ReadAmount(v["amount"], path + ".amount", true);
+  entry.amount = ReadAmount(v["amount"], path + ".amount", TakesNegative(entry, d.formB));
   if (v.contains("hand")) entry.hand = ReadBool(v["hand"], path + ".hand");
   const layout::FormRowMap& map = layout::FirstTableMap(d.formB);
   if (!entry.ThirdTableTotal() && entry.row == map.dividendCredit) {
@@ -293,12 +304,7 @@ const std::vector<Long>& WritableRowIDs() {
 }
 
 ComputeDescription ParseDescription(const std::string& jsonText) {
-  json parsed;
-  try {
-    parsed = json::parse(jsonText);
-  } catch (const json::parse_error& e) {
-    throw InputError("", std::string("not valid JSON: ") + e.what());
-  }
+  const json parsed = ParseDescriptionJson(jsonText);
   const json& doc = parsed;
   if (!doc.is_object()) throw InputError("", "the description must be a JSON object, not " + TypeName(doc));
   RequireKnownMembers(doc, "", {"taxpayer", "form", "blue", "third_table", "loss_return", "income", "rows", "options",

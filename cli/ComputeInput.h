@@ -123,8 +123,14 @@ ComputeDescription ParseDescription(const std::string& jsonText);
 // section ("\"medical\"").
 void RefuseRowBesideSection(const ComputeDescription& d, Long rowID, const char* deduction, const std::string& section);
 
-// The largest amount a description may give, in either direction.
+// The amounts a description may give: what a column of twelve places on the
+// form holds, one of them taken by the sign of a negative amount.
 inline constexpr std::int64_t kMaxInputYen = 999'999'999'999;
+inline constexpr std::int64_t kMinInputYen = -99'999'999'999;
+
+// The largest description the command reads (1 MiB); a longer text, or an
+// endless stream, is refused once this much has been read.
+inline constexpr std::size_t kMaxDescriptionBytes = 1024 * 1024;
 
 // Row IDs a description may write: the deductions (301 to 310, 312), the
 // credits and tax rows (401 to 407), the other figures (501 to 504) and the

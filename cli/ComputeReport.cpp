@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <sstream>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
+#include "core/Text.h"
 #include "declaration/CSK_SinkokusyoT.h"
 #include "declaration/FormLayout.h"
 
@@ -130,6 +132,25 @@ void AppendLines(std::ostringstream& out, const std::vector<FormLine>& lines, bo
 
 }  // namespace
 
+namespace {
+
+// Each line of `text` with what would act on the terminal escaped; the line
+// breaks between them kept.
+std::string EscapeEachLine(const std::string& text, text::EscapeStyle style) {
+  std::string out;
+  out.reserve(text.size());
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    out += text::EscapeControls(std::string_view(text).substr(start, end - start), style);
+    if (end < text.size()) out += '\n';
+    start = end + 1;
+  }
+  return out;
+}
+
+}  // namespace
+
 ReturnReport CollectReport(bool formB, bool thirdTable) {
   ReturnReport r;
   r.formB = formB;
@@ -186,7 +207,10 @@ std::string ReportJson(const ReturnReport& r) {
     schedules[schedule.name] = figures;
   }
   out += "  \"schedules\": " + schedules.dump() + "\n";
-  return out + "}\n";
+  // Names are stored as given; the characters the JSON text leaves as they
+  // are but a terminal would act on (C1 controls, bidirectional marks) are
+  // written as \u escapes, which read back as the same text.
+  return EscapeEachLine(out + "}\n", text::EscapeStyle::Json);
 }
 
 std::string ReportTable(const ReturnReport& r) {
@@ -227,7 +251,7 @@ std::string ReportTable(const ReturnReport& r) {
       }
     }
   }
-  return out.str();
+  return EscapeEachLine(out.str(), text::EscapeStyle::Visible);
 }
 
 std::string WithThousands(Currency amount) {

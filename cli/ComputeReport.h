@@ -69,9 +69,12 @@ ReturnReport CollectReport(bool formB, bool thirdTable);
 //    "rows": [{"row", "label", "amount", "hand", "kubun"}...],
 //    "third_table": [{"row", "label", "amount"}...], "breakdown": [...], "totals": {...},
 //    "schedules": {"<schedule>": {"<figure>": value, ...}, ...}}
+// Texts that hold characters a terminal would act on (controls, bidirectional
+// marks) carry them as \u escapes.
 std::string ReportJson(const ReturnReport& report);
 // The report as a readable table with thousands separators and a mark on
 // hand-entered rows, followed by a short summary and the schedules' figures.
+// Such characters of its texts are shown as visible escapes ("\x1B", "\u202E").
 std::string ReportTable(const ReturnReport& report);
 
 // 1234567 -> "1,234,567"; fractions of a yen keep their decimals.

@@ -345,4 +345,42 @@ std::string Replace(std::string_view s, std::string_view find, std::string_view 
   return out;
 }
 
+namespace {
+
+bool ActsOnTheTerminal(char32_t cp) {
+  return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F) || cp == 0x061C || (cp >= 0x200B && cp <= 0x200F) ||
+         (cp >= 0x2028 && cp <= 0x202E) || (cp >= 0x2060 && cp <= 0x2064) || (cp >= 0x2066 && cp <= 0x2069) ||
+         cp == 0xFEFF;
+}
+
+void AppendHex(std::string& out, std::uint32_t value, int digits, bool upper) {
+  const char* hex = upper ? "0123456789ABCDEF" : "0123456789abcdef";
+  for (int shift = (digits - 1) * 4; shift >= 0; shift -= 4) out.push_back(hex[(value >> shift) & 0xF]);
+}
+
+}  // namespace
+
+std::string EscapeControls(std::string_view s, EscapeStyle style) {
+  std::string out;
+  out.reserve(s.size());
+  for (std::size_t i = 0; i < s.size();) {
+    const Decoded d = DecodeAt(s, i);
+    const bool malformed = d.codePoint == kReplacement && d.bytes == 1 && static_cast<unsigned char>(s[i]) >= 0x80;
+    if (!malformed && !ActsOnTheTerminal(d.codePoint)) {
+      out.append(s, i, d.bytes);
+    } else if (style == EscapeStyle::Json) {
+      out += "\\u";
+      AppendHex(out, malformed ? static_cast<unsigned char>(s[i]) : d.codePoint, 4, false);
+    } else if (malformed || d.codePoint < 0x100) {
+      out += "\\x";
+      AppendHex(out, malformed ? static_cast<unsigned char>(s[i]) : d.codePoint, 2, true);
+    } else {
+      out += "\\u";
+      AppendHex(out, d.codePoint, 4, true);
+    }
+    i += d.bytes;
+  }
+  return out;
+}
+
 }  // namespace rudoru21::text

@@ -55,4 +55,19 @@ std::size_t LenCp932(std::string_view utf8);
 // `with`; an empty `find` leaves the text as it is.
 std::string Replace(std::string_view s, std::string_view find, std::string_view with);
 
+// How EscapeControls writes a character it escapes.
+enum class EscapeStyle {
+  Visible,  // "\x1B" below U+0100, "\u202E" above; a byte that is not UTF-8 as "\xFF"
+  Json,     // "\u001b", "\u202e": for text inside a JSON string
+};
+
+// The text with every character that acts on a terminal or on the layout of
+// a line written as a visible escape: the C0 and C1 controls (CR, LF and tab
+// included), DEL, the bidirectional marks and embeddings (U+061C, U+200E,
+// U+200F, U+202A to U+202E, U+2066 to U+2069), the invisible separators and
+// joiners (U+200B to U+200D, U+2028, U+2029, U+2060 to U+2064, U+FEFF), and
+// bytes that are not UTF-8. Everything else is kept as it is, so a stored
+// name is shown as given, only made harmless.
+std::string EscapeControls(std::string_view s, EscapeStyle style = EscapeStyle::Visible);
+
 }  // namespace rudoru21::text

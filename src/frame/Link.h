@@ -48,7 +48,8 @@ class Link<R(Args...)> {
   void CallEach(Args... args) const {
     EnsureEngineWired();
     for (const auto& [owner, handler] : handlers_) {
-      ResumeNext(MemberOf(owner), [&] { handler(args...); });
+      const Handler& call = handler;  // a lambda captures a variable, not a structured binding
+      ResumeNext(MemberOf(owner), [&] { call(args...); });
     }
   }
 
@@ -57,7 +58,8 @@ class Link<R(Args...)> {
     EnsureEngineWired();
     R total{};
     for (const auto& [owner, handler] : handlers_) {
-      ResumeNext(MemberOf(owner), [&] { total += handler(args...); });
+      const Handler& call = handler;  // a lambda captures a variable, not a structured binding
+      ResumeNext(MemberOf(owner), [&] { total += call(args...); });
     }
     return total;
   }
@@ -66,8 +68,9 @@ class Link<R(Args...)> {
   bool Any(Args... args) const {
     EnsureEngineWired();
     for (const auto& [owner, handler] : handlers_) {
+      const Handler& call = handler;  // a lambda captures a variable, not a structured binding
       bool yes = false;
-      ResumeNext(MemberOf(owner), [&] { yes = handler(args...); });
+      ResumeNext(MemberOf(owner), [&] { yes = call(args...); });
       if (yes) return true;
     }
     return false;

@@ -467,13 +467,17 @@ const std::string& StartUpFailureReason() { return FailureReason(); }
 
 std::string FormatEventLine(Integer iMsgType, const std::string& userName, const EventLogTaxpayer& taxpayer,
                             const std::string& message, const std::string& timeStamp) {
-  std::string line = std::string(KindMark(iMsgType)) + "," + userName + ",";
+  // Names and messages are written as given, but with what a terminal or a
+  // reader of the file would act on (line breaks, escape sequences,
+  // bidirectional marks) escaped, so that one event stays one line as shown.
+  using text::EscapeControls;
+  std::string line = std::string(KindMark(iMsgType)) + "," + EscapeControls(userName) + ",";
   if (taxpayer.KumiaiID != 0) {
-    line += std::to_string(taxpayer.KumiaiID) + "," + taxpayer.UserName + ",";
+    line += std::to_string(taxpayer.KumiaiID) + "," + EscapeControls(taxpayer.UserName) + ",";
   } else {
     line += kNoTaxpayer;
   }
-  return line + message + "," + timeStamp;
+  return line + EscapeControls(message) + "," + timeStamp;
 }
 
 Integer SysEvLogWrite(Integer iMsgType, const std::string& iMsg) {

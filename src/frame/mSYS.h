@@ -135,7 +135,9 @@ struct EventLogTaxpayer {
 void SetEventLogTaxpayerSource(std::function<EventLogTaxpayer()> source);
 
 // The event line text without the line end, for a given user, taxpayer and
-// time stamp ("yyyy/mm/dd hh:nn:ss").
+// time stamp ("yyyy/mm/dd hh:nn:ss"). The user name, the taxpayer's name and
+// the message have their control characters and bidirectional marks escaped
+// (text::EscapeControls).
 std::string FormatEventLine(Integer iMsgType, const std::string& userName, const EventLogTaxpayer& taxpayer,
                             const std::string& message, const std::string& timeStamp);
 

@@ -168,7 +168,10 @@ RegistryDocument RegistryDocument::Parse(std::string_view content, std::vector<R
   while (!content.empty()) {
     const auto end = content.find('\n');
     std::string_view line = content.substr(0, end);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    // Every CR before the LF belongs to the line end (an editor that adds one
+    // on each save leaves several): kept in the line, one would be read as the
+    // line end the next time the file is read and change what the line says.
+    while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     doc.lines_.emplace_back(line);
     if (end == std::string_view::npos) break;
     content.remove_prefix(end + 1);

@@ -125,9 +125,9 @@ Long Statement::Create() {
   };
   const std::pair<Long, Currency*> lines[] = {
       {lines_.revenueLine, &f.Syunyu}, {lines_.incomeLine, &f.Syotoku}, {lines_.deductionLine, &f.SenjyuKojyo}};
-  for (const auto& [line, figure] : lines) {
+  for (const auto& entry : lines) {
     read("Create", [&] {
-      const Long found = ReadLine(*db_, lines_, line, *figure);
+      const Long found = ReadLine(*db_, lines_, entry.first, *entry.second);
       if (found == 0) f.UmuFlg = 1;
       rows += found;
     });

@@ -12,9 +12,14 @@ namespace {
 
 struct BadInput {
   const char* name;
-  const char* json;
+  std::string json;
   const char* member;  // the member the message must name
 };
+
+// A salary of `receipts` (JSON number text) on form A.
+std::string SalaryOf(const std::string& receipts) {
+  return std::string(R"({"form": "A", "income": [{"kind": 6, "receipts": )").append(receipts).append("}]}");
+}
 
 const BadInput kBadInputs[] = {
     {"NotJson", R"({"form": "A",)", "not valid JSON"},
@@ -321,6 +326,32 @@ const BadInput kBadInputs[] = {
      R"({"form": "A", "spouse": {"name": "x", "birthday": "1960-01-01", "my_number": "123456789018"},
         "dependants": [{"name": "y", "birthday": "2000-01-01"}, {"name": "z", "birthday": "2000-01-01", "my_number": "123456789018"}]})",
      "dependants[1].my_number: is the same personal number as spouse.my_number"},
+    // Numbers, sizes, keys and dates at the edges of what the reader takes.
+    {"NumberBeyondDouble", SalaryOf("1e400"), "income[0].receipts: is a number too large to read"},
+    {"HundredThousandDigits", SalaryOf(std::string(100000, '9')), "income[0].receipts: is a number too large to read"},
+    {"MostNegativeInteger", SalaryOf("-9223372036854775808"),
+     "income[0].receipts: must be an amount in whole yen from 0 to 999,999,999,999 (got -9,223,372,036,854,775,808)"},
+    {"LargestUnsignedInteger", SalaryOf("18446744073709551615"), "income[0].receipts:"},
+    {"AreaBeyondAnAmount",
+     R"({"form": "A", "certified_housing": {"moved_in": "2021-04-10", "floor_area": 18446744073709551615}})",
+     "certified_housing.floor_area:"},
+    {"TooLarge", SalaryOf(std::string(1024 * 1024, ' ').append("1")), "larger than a description may be (at most 1,048,576 bytes)"},
+    {"NestedTooDeep", std::string(40, '[') + std::string(40, ']'), "nests lists and objects deeper than 32 levels"},
+    {"MemberTwice", R"({"form": "A", "form": "B"})", "form: appears twice"},
+    {"NestedMemberTwice", R"({"form": "A", "income": [{"kind": 6, "receipts": 1, "receipts": 2}]})",
+     "income[0].receipts: appears twice"},
+    {"DateWithASign", R"({"form": "A", "taxpayer": {"birthday": "1950-+4-01"}})", "taxpayer.birthday:"},
+    {"DateWithASpace", R"({"form": "A", "taxpayer": {"birthday": "1950- 4-01"}})", "taxpayer.birthday:"},
+    {"DateOfOtherDigits", R"({"form": "A", "taxpayer": {"birthday": "１９５０-04-01"}})", "taxpayer.birthday:"},
+    {"NegativeWithholding", R"({"form": "A", "rows": [{"id": 401, "amount": -999999999999}]})",
+     "rows[0].amount: must be an amount in whole yen from 0"},
+    {"NegativeSocialInsurance", R"({"form": "A", "rows": [{"id": 303, "amount": -800000, "hand": false}]})",
+     "rows[0].amount: must be an amount in whole yen from 0"},
+    {"NegativePrepaidTax", R"({"form": "B", "rows": [{"row": 54, "amount": -1}]})", "rows[0].amount:"},
+    {"NegativeIncomeBeyondTheColumn", R"({"form": "B", "income": [{"kind": 1, "income": -100000000000}]})",
+     "income[0].income: must be an amount in whole yen from -99,999,999,999 to 999,999,999,999"},
+    {"NegativeSpouseIncomeBeyondTheColumn", R"({"form": "A", "rows": [{"id": 501, "amount": -100000000000}]})",
+     "rows[0].amount: must be an amount in whole yen from -99,999,999,999"},
 };
 
 void PrintTo(const BadInput& c, std::ostream* os) { *os << c.name; }
@@ -354,6 +385,8 @@ TEST(ComputeArgumentsTest, BadArgumentsExitWithTwo) {
       {{"compute", ExamplePath("salaried.json"), "--root"}, "missing folder after --root"},
       {{"compute", inst.Root() + "/missing.json", "--root", inst.Root()}, "cannot read"},
       {{"compute", ExamplePath("salaried.json"), "--root", inst.Root() + "/elsewhere"}, "holds no installation"},
+      {{"compute", inst.Root(), "--root", inst.Root()}, "is a folder, not a description file"},
+      {{"compute", "/dev/zero", "--root", inst.Root()}, "/dev/zero is larger than a description may be"},
   };
   for (const Case& c : cases) {
     const CliResult r = RunCli(c.args);
@@ -361,6 +394,18 @@ TEST(ComputeArgumentsTest, BadArgumentsExitWithTwo) {
     EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
   }
   EXPECT_EQ(FileBytes(inst.DataFile()), before);
+}
+
+// Lines that hold a total income or a difference may be negative, down to
+// what the form's column holds.
+TEST(ComputeNegativeAmountsTest, TakenWhereTheFormHoldsThem) {
+  TestInstallation inst;
+  const CliResult r = RunCli({"compute", "-", "--root", inst.Root()}, R"({
+    "form": "B", "third_table": true,
+    "income": [{"kind": 1, "income": -99999999999}],
+    "rows": [{"id": 501, "amount": -5000}, {"id": 3401, "amount": -1000}]
+  })");
+  EXPECT_EQ(r.exitCode, 0) << r.err;
 }
 
 }  // namespace

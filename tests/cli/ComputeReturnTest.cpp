@@ -29,6 +29,22 @@ json ComputeJson(const TestInstallation& inst, const std::string& description) {
   return r.exitCode == 0 ? json::parse(r.out) : json();
 }
 
+// The first column of the first row a query gives, as text.
+std::string QueryText(const std::string& file, const std::string& sql) {
+  sqlite3* db = nullptr;
+  std::string value;
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
+      const unsigned char* text = sqlite3_column_text(st, 0);
+      if (text != nullptr) value.assign(reinterpret_cast<const char*>(text), static_cast<std::size_t>(sqlite3_column_bytes(st, 0)));
+    }
+    sqlite3_finalize(st);
+  }
+  sqlite3_close(db);
+  return value;
+}
+
 std::int64_t Line(const json& doc, int row) { return doc["rows"][row - 1]["amount"]; }
 bool Hand(const json& doc, int row) { return doc["rows"][row - 1]["hand"]; }
 
@@ -252,6 +268,32 @@ TEST(ComputeReturnTest, TableShowsTheSchedulesFigures) {
   ASSERT_NE(at, std::string::npos) << r.out;
   EXPECT_NE(r.out.find("threshold", at), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("60,000", at), std::string::npos) << r.out;
+}
+
+// A name holding an escape sequence, a carriage return and a right-to-left
+// override is stored as given, and neither output hands those to the terminal.
+TEST(ComputeReturnTest, ControlCharactersInNamesAreStoredAsGivenAndShownEscaped) {
+  TestInstallation inst;
+  const std::string name = "\x1b[2J山田\xe2\x80\xae\r";
+  const std::string description = R"({"taxpayer": {"number": "31", "name": "\u001b[2J山田\u202e\r"}, "form": "A",
+    "breakdown": [{"kind": 6, "payer": "\u001b]0;x\u0007会社\u202e", "receipts": 1000000}]})";
+  const CliResult table = RunCli({"compute", "-", "--root", inst.Root()}, description);
+  ASSERT_EQ(table.exitCode, 0) << table.err;
+  EXPECT_NE(table.out.find("(\\x1B[2J山田\\u202E\\x0D)"), std::string::npos) << table.out;
+  const CliResult asJson = RunCli({"compute", "-", "--root", inst.Root(), "--json"}, description);
+  ASSERT_EQ(asJson.exitCode, 0) << asJson.err;
+  for (const std::string& raw : {std::string("\x1b"), std::string("\r"), std::string("\x07"), std::string("\xe2\x80\xae")}) {
+    EXPECT_EQ(table.out.find(raw), std::string::npos);
+    EXPECT_EQ(asJson.out.find(raw), std::string::npos);
+  }
+  EXPECT_EQ(json::parse(asJson.out)["breakdown"][0]["payer"], "\x1b]0;x\x07会社\xe2\x80\xae");
+  EXPECT_EQ(QueryText(inst.DataFile(), "SELECT UserName FROM KumiaiTbl"), name);
+
+  // A refused description quotes what it was given, escaped too.
+  const CliResult refused = RunCli({"compute", "-", "--root", inst.Root()}, R"({"form": "\u001b[2J"})");
+  EXPECT_EQ(refused.exitCode, 2);
+  EXPECT_NE(refused.err.find("\\x1B[2J"), std::string::npos) << refused.err;
+  EXPECT_EQ(refused.err.find('\x1b'), std::string::npos);
 }
 
 }  // namespace

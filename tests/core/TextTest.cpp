@@ -180,6 +180,28 @@ TEST(Text, ReplaceSubstitutesEveryOccurrence) {
   EXPECT_EQ(Replace("it's", "'", "''"), "it''s");
 }
 
+TEST(Text, EscapeControlsMakesWhatActsOnATerminalVisible) {
+  struct Case {
+    std::string in, visible, json;
+  } cases[] = {
+      {"山田 太郎", "山田 太郎", "山田 太郎"},
+      {"\x1b[31m赤", "\\x1B[31m赤", "\\u001b[31m赤"},
+      {"a\rb\nc\td", "a\\x0Db\\x0Ac\\x09d", "a\\u000db\\u000ac\\u0009d"},
+      {std::string("nul\0x", 5), "nul\\x00x", "nul\\u0000x"},
+      {"del\x7f", "del\\x7F", "del\\u007f"},
+      {"csi\xc2\x9b" "2J", "csi\\x9B2J", "csi\\u009b2J"},
+      {"\xe2\x80\xae" "cod.exe", "\\u202Ecod.exe", "\\u202ecod.exe"},      // right-to-left override
+      {"\xe2\x81\xa7" "x" "\xe2\x81\xa9", "\\u2067x\\u2069", "\\u2067x\\u2069"},  // isolates
+      {"\xe2\x80\x8f\xe2\x80\x8b\xef\xbb\xbf", "\\u200F\\u200B\\uFEFF", "\\u200f\\u200b\\ufeff"},
+      {"bad\xff", "bad\\xFF", "bad\\u00ff"},
+      {"é ü ①", "é ü ①", "é ü ①"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(EscapeControls(c.in), c.visible) << c.visible;
+    EXPECT_EQ(EscapeControls(c.in, EscapeStyle::Json), c.json) << c.json;
+  }
+}
+
 TEST(Text, CaseChangesLettersOnly) {
   EXPECT_EQ(UCase("abc xyz ａｂｃ àé ωя ё"), "ABC XYZ ＡＢＣ ÀÉ ΩЯ Ё");
   EXPECT_EQ(LCase("ABC ＡＢＣ ÀÉ ΩЯ Ё"), "abc ａｂｃ àé ωя ё");

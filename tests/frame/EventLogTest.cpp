@@ -27,6 +27,13 @@ TEST_P(EventLineTest, KindMarkUserTaxpayerMessageAndTime) {
             std::string(c.mark) + ",taro,1234,山田 太郎,x,2022/02/15 09:05:07");
 }
 
+TEST(EventLineNames, ControlCharactersOfNamesAndMessagesAreEscaped) {
+  const std::string name = "\x1b]0;pwned\x07山田\xe2\x80\xae太郎\r";
+  EXPECT_EQ(FormatEventLine(3, "ta\x1bro", EventLogTaxpayer{7, name}, "保存 " + name, "2022/02/15 09:05:07"),
+            "【エラー】,ta\\x1Bro,7,\\x1B]0;pwned\\x07山田\\u202E太郎\\x0D,"
+            "保存 \\x1B]0;pwned\\x07山田\\u202E太郎\\x0D,2022/02/15 09:05:07");
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, EventLineTest,
                          ::testing::Values(KindCase{1, "【機能】"}, KindCase{2, "【警告】"}, KindCase{3, "【エラー】"},
                                            KindCase{7, "【その他】"}, KindCase{0, "【その他】"},

@@ -16,6 +16,12 @@ namespace rudoru21::platform {
 namespace {
 
 namespace fs = std::filesystem;
+
+std::string Replace(std::string text, const std::string& find, const std::string& with) {
+  const std::size_t at = text.find(find);
+  if (at != std::string::npos) text.replace(at, find.size(), with);
+  return text;
+}
 using ::testing::HasSubstr;
 using ::testing::Not;
 
@@ -179,6 +185,19 @@ TEST_F(RegistryTest, AWriteKeepsCommentsAndLinesItDoesNotUnderstand) {
             "\n"
             "[HKEY_LOCAL_MACHINE\\Software\\S]\n"
             "\"D\"=\"4\"\n");
+}
+
+// A line ended by several CRs before its LF reads the same before and after
+// another value is written: a write never changes what an untouched line says.
+TEST_F(RegistryTest, AWriteKeepsWhatALineWithSeveralCarriageReturnsSays) {
+  reg_.WriteFileText("[HKEY_LOCAL_MACHINE\\Software\\Q]\r\n\"Year\"=dword:000007e5\r\r\n");
+  const std::optional<std::uint32_t> before = Registry::ReadDword("Software\\Q", "Year");
+  ASSERT_TRUE(Registry::WriteText("Software\\Q", "Other", "x"));
+  EXPECT_EQ(Registry::ReadDword("Software\\Q", "Year"), before);
+  EXPECT_EQ(before, 2021u);
+  const std::string once = reg_.FileText();
+  ASSERT_TRUE(Registry::WriteText("Software\\Q", "Other", "y"));
+  EXPECT_EQ(reg_.FileText(), Replace(once, "\"Other\"=\"x\"", "\"Other\"=\"y\""));
 }
 
 TEST_F(RegistryTest, ANameGivenTwiceReadsTheLastAndIsWrittenEverywhere) {

@@ -1,0 +1,1 @@
+DELETE * FROM DeclarationTbl WHERE DecDate < #2021/03/15# AND UsedFlg = True

@@ -1,0 +1,1 @@
+SELECT a Mod 3, b & "x" & [Name], Iif(c, 1, 0), CLng(d) FROM t WHERE e = #3/15/2021 10:30:00# -- "note"

@@ -1,0 +1,1 @@
+SELECT x FROM (SELECT TOP 1 y FROM [a b] /* #1/1/2021# */ WHERE z = 'it''s' OR w = False)

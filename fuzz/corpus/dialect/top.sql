@@ -1,0 +1,1 @@
+SELECT TOP 5 * FROM KumiaiTbl WHERE UserName = "山田" ORDER BY KumiaiNo
