@@ -445,25 +445,58 @@ ReturnReport ComputeReturn(const ComputeDescription& d) {
   return report;
 }
 
-ReleaseResult ReleaseReturn(const std::string& taxpayerNumber) {
-  OpenDataFile data;
-  StartEngine(data);
+namespace {
+
+// Makes the taxpayer's stored return of the year the current return (its
+// record only; nothing is claimed or loaded). Raises NoStoredReturn or
+// EngineFailure.
+Long SelectStoredReturn(const std::string& taxpayerNumber) {
   SelectDefaultGroup();
   CKumiaiT taxpayer;
   taxpayer.Clear();
   taxpayer.SetKumiaiNo(taxpayerNumber);
   const Long found = taxpayer.Create();
   if (found < 0) Fail("the taxpayer " + taxpayerNumber + " cannot be read");
-  if (found == 0) throw NothingToRelease("there is no taxpayer " + taxpayerNumber);
+  if (found == 0) throw NoStoredReturn("there is no taxpayer " + taxpayerNumber);
   CDeclarationT declaration;
   declaration.Clear();
   declaration.SetKumiaiID(taxpayer.KumiaiID());
   declaration.SetDecYear(CSYS().ReportYear());
   const Long loaded = declaration.Create();
   if (loaded < 0) Fail("the return of taxpayer " + taxpayerNumber + " cannot be read");
-  if (loaded == 0) throw NothingToRelease("taxpayer " + taxpayerNumber + " has no return to release");
+  if (loaded == 0) throw NoStoredReturn("taxpayer " + taxpayerNumber + " has no return of the year");
+  return declaration.DeclarationID();
+}
+
+// Wide enough for every column of the widest detail table.
+constexpr Long kPrintColumnBound = 255;
+
+}  // namespace
+
+PrintedList ReadPrintList(const std::string& taxpayerNumber, const std::string& list) {
+  OpenDataFile data;
+  StartEngine(data);
+  PrintedList printed;
+  printed.declarationID = SelectStoredReturn(taxpayerNumber);
+  // The saved rows are in the data file in every layout.
+  const DatabaseHandle file = data.Db().MyDataBase();
+  VariantArray row(1, kPrintColumnBound);
+  Long result = data.Db().DBGetDataForPrt(list, row, file);
+  printed.columns = data.Db().PrtColumnNames();
+  for (; result == 1; result = data.Db().DBGetDataForPrt("", row, file)) {
+    std::vector<Variant>& cells = printed.rows.emplace_back();
+    for (std::size_t c = 0; c < printed.columns.size(); ++c) cells.push_back(row(0, static_cast<Long>(c)));
+  }
+  if (result < 0) Fail("the list " + list + " of return " + std::to_string(printed.declarationID) + " cannot be read");
+  return printed;
+}
+
+ReleaseResult ReleaseReturn(const std::string& taxpayerNumber) {
+  OpenDataFile data;
+  StartEngine(data);
+  const Long declarationID = SelectStoredReturn(taxpayerNumber);
   ReleaseResult result;
-  result.declarationID = declaration.DeclarationID();
+  result.declarationID = declarationID;
   try {
     result.outcome = claims::ReleaseAbandonedClaim(result.declarationID, result.holder);
   } catch (const std::exception& e) {

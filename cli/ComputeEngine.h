@@ -2,9 +2,11 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "ComputeInput.h"
 #include "ComputeReport.h"
+#include "core/Variant.h"
 #include "declaration/ReturnClaims.h"
 
 namespace rudoru21::cli {
@@ -67,8 +69,8 @@ std::string DefaultInstallationRoot();
 // return's claim is released on every path that took it.
 ReturnReport ComputeReturn(const ComputeDescription& description);
 
-// There is no such taxpayer, or no return of the year to release.
-class NothingToRelease : public std::runtime_error {
+// There is no such taxpayer, or no return of the year.
+class NoStoredReturn : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
@@ -82,7 +84,20 @@ struct ReleaseResult {
 
 // Frees the claim of the taxpayer's return of the year unless its holder
 // lives (start-up and the data file as for ComputeReturn). Raises
-// NothingToRelease or EngineFailure.
+// NoStoredReturn or EngineFailure.
 ReleaseResult ReleaseReturn(const std::string& taxpayerNumber);
+
+// One print list of a stored return as CDB::DBGetDataForPrt delivers it.
+struct PrintedList {
+  Long declarationID = 0;
+  std::vector<std::string> columns;
+  std::vector<std::vector<Variant>> rows;
+};
+
+// Reads print list `list` (a name of store::PrintLists()) of the taxpayer's
+// saved return of the year from the data file (start-up and the data file as
+// for ComputeReturn; the return is neither claimed nor changed). Raises
+// NoStoredReturn or EngineFailure.
+PrintedList ReadPrintList(const std::string& taxpayerNumber, const std::string& list);
 
 }  // namespace rudoru21::cli

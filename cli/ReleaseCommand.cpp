@@ -77,7 +77,7 @@ int RunRelease(const std::vector<std::string>& args) {
   } catch (const NoInstallation& e) {
     std::cerr << "rudoru21 release: " << e.what() << "\n";
     return 2;
-  } catch (const NothingToRelease& e) {
+  } catch (const NoStoredReturn& e) {
     std::cerr << "rudoru21 release: " << e.what() << "\n";
     return 2;
   } catch (const EngineFailure& e) {

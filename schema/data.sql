@@ -982,6 +982,62 @@ CREATE TABLE SK_SyuseiSinkokuMeisaiTBL (
 );
 CREATE INDEX SK_SyuseiSinkokuMeisaiTBL_DecID ON SK_SyuseiSinkokuMeisaiTBL (DecID, SyuseiNo);
 
+-- ---------------------------------------------------------------------------
+-- Other schedules: resident-tax and business-tax items, the tax accountant and
+-- the special provisions applied (one row per return each, stored as entered)
+-- ---------------------------------------------------------------------------
+
+CREATE TABLE SK_JyuminzeiTBL (
+  DecID LONG,
+  CyohyoID LONG,
+  Tithing LONG,
+  HaitoToku CURRENCY,
+  Hikyojusya CURRENCY,
+  BekkyoName TEXT,
+  BekkyoAddress1 TEXT,
+  BekkyoAddress2 TEXT,
+  SenName TEXT,
+  SenKyuyo CURRENCY,
+  HaitoWarigaku CURRENCY,
+  KabuWarigaku CURRENCY,
+  HaitoSinkokuFuyo LONG
+);
+CREATE INDEX SK_JyuminzeiTBL_DecID ON SK_JyuminzeiTBL (DecID);
+
+CREATE TABLE SK_JigyozeiTbl (
+  DecID LONG,
+  CyohyoID LONG,
+  No TEXT,
+  Syotoku CURRENCY,
+  FudosanSyotoku CURRENCY,
+  Kaigai CURRENCY,
+  AoiroSinkoku CURRENCY,
+  JyotoSonsitsu CURRENCY,
+  KaiHai LONG,
+  KaiHaiDate DATETIME,
+  Jimusyo LONG
+);
+CREATE INDEX SK_JigyozeiTbl_DecID ON SK_JigyozeiTbl (DecID);
+
+-- The only schedule table without CyohyoID.
+CREATE TABLE SK_ZeirisiTbl (
+  DecID LONG,
+  Name TEXT,
+  Tel TEXT,
+  Law30 LONG,
+  Law332 LONG,
+  Address1 TEXT,
+  Address2 TEXT
+);
+CREATE INDEX SK_ZeirisiTbl_DecID ON SK_ZeirisiTbl (DecID);
+
+CREATE TABLE SK_TekiyoTbl (
+  DecID LONG,
+  CyohyoID LONG,
+  Jyobun TEXT
+);
+CREATE INDEX SK_TekiyoTbl_DecID ON SK_TekiyoTbl (DecID);
+
 -- ===========================================================================
 -- Work-file detail tables (shared with work.sql)
 -- ===========================================================================

@@ -95,6 +95,12 @@
 #include "losses/CSK_SyuseiSinkokuT.h"
 #include "losses/LossReturn.h"
 
+// Other schedules: resident-tax and business-tax items, tax accountant, notes
+#include "schedules/CSK_JigyozeiT.h"
+#include "schedules/CSK_JyuminzeiT.h"
+#include "schedules/CSK_TekiyoT.h"
+#include "schedules/CSK_ZeirisiT.h"
+
 // Business statements: the statement figures and the depreciation schedule
 #include "statements/CKS_FSyusiT.h"
 #include "statements/CKS_GenkaCalcT.h"

@@ -52,6 +52,10 @@
 #include "income/CSyotokuUtiwakeT.h"
 #include "losses/CSK_SonsituT.h"
 #include "losses/CSK_SyuseiSinkokuT.h"
+#include "schedules/CSK_JigyozeiT.h"
+#include "schedules/CSK_JyuminzeiT.h"
+#include "schedules/CSK_TekiyoT.h"
+#include "schedules/CSK_ZeirisiT.h"
 #include "statements/CKS_FSyusiT.h"
 #include "statements/CKS_GenkaCalcT.h"
 #include "statements/CKS_NSyusiT.h"
@@ -121,6 +125,11 @@ void RegisterEngineClasses() {
   // Losses and amended returns
   RegisterClass<CSK_SonsituT>("CSK_SonsituT");
   RegisterClass<CSK_SyuseiSinkokuT>("CSK_SyuseiSinkokuT");
+  // Other schedules
+  RegisterClass<CSK_JyuminzeiT>("CSK_JyuminzeiT");
+  RegisterClass<CSK_JigyozeiT>("CSK_JigyozeiT");
+  RegisterClass<CSK_ZeirisiT>("CSK_ZeirisiT");
+  RegisterClass<CSK_TekiyoT>("CSK_TekiyoT");
   // Business statements
   RegisterClass<CKS_NSyusiT>("CKS_NSyusiT");
   RegisterClass<CKS_FSyusiT>("CKS_FSyusiT");

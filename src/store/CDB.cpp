@@ -4,12 +4,15 @@
 #include <system_error>
 
 #include "core/RuntimeError.h"
+#include "frame/ResumeNext.h"
 #include "frame/CSYS.h"
 #include "platform/MessageBox.h"
 #include "platform/Registry.h"
 #include "store/DbError.h"
 #include "store/Installer.h"
+#include "store/PrintLists.h"
 #include "store/SqlDialect.h"
+#include "store/StoreLinks.h"
 #include "store/Transaction.h"
 
 namespace rudoru21 {
@@ -125,6 +128,64 @@ Boolean IsYearDB(CDB& cdb, int yearsBack, const std::optional<std::string>& iTit
   } catch (...) {
     return false;
   }
+}
+
+// The running print extraction: the file it reads (owned: opened for it),
+// its query and cursor, and the column names of the last one started.
+struct PrintExtraction {
+  DatabaseHandle db;
+  bool ownsDb = false;
+  QueryHandle query;
+  RecordsetHandle cursor;
+  std::vector<std::string> columns;
+};
+
+PrintExtraction& Extraction() {
+  static PrintExtraction extraction;
+  return extraction;
+}
+
+// Ends the running extraction; a file opened for it is closed, a caller's
+// handle only forgotten.
+void CloseExtraction() {
+  PrintExtraction& x = Extraction();
+  x.cursor.reset();
+  x.query.reset();
+  if (x.ownsDb && x.db) ResumeNext("CDB.DBGetDataForPrt", [&] { x.db->Close(); });
+  x.db.reset();
+  x.ownsDb = false;
+}
+
+void StartExtraction(const std::string& listName, const DatabaseHandle& iMyDB) {
+  PrintExtraction& x = Extraction();
+  CloseExtraction();
+  x.columns.clear();
+  const store::PrintList* list = store::FindPrintList(listName);
+  if (list == nullptr) throw RuntimeError(err::kInvalidProcedureCall, "no print list named " + listName);
+  const links::PrintedReturn target = links::CurrentPrintedReturn().Ask();
+  const store::PrintStatement statement = store::BuildPrintStatement(*list, target.declarationID, target.incomeKinds);
+  if (iMyDB) {
+    x.db = iMyDB;
+  } else {
+    x.db = store::Database::Open(State().settings.workDataFilePath, DataFileOptions(false));
+    x.ownsDb = true;
+  }
+  x.query = std::make_unique<store::QueryDef>(x.db, statement.sql, statement.params);
+  x.cursor = x.query->OpenRecordset(store::LockMode::Optimistic);
+  for (int c = 0; c < x.cursor->FieldCount(); ++c) x.columns.push_back(x.cursor->FieldName(c));
+}
+
+// 1 with the current row copied into row 0 of iArray, 0 (the extraction
+// closed) past the last row.
+Long DeliverCurrentRow(VariantArray& iArray) {
+  PrintExtraction& x = Extraction();
+  if (x.cursor->IsEOF()) {
+    CloseExtraction();
+    return 0;
+  }
+  const int columns = static_cast<int>(std::min<Long>(x.cursor->FieldCount(), iArray.UBound(2) + 1));
+  for (int c = 0; c < columns; ++c) iArray(0, c) = x.cursor->Value(c);
+  return 1;
 }
 
 }  // namespace
@@ -290,6 +351,23 @@ Long CDB::DBSetData(const std::string& iSQL, const VariantArray& iArray) {
     return -1;
   }
 }
+
+Long CDB::DBGetDataForPrt(const std::string& iTBL, VariantArray& iArray, const DatabaseHandle& iMyDB) {
+  if (!DimensionedForTransfer(iArray)) return -1;
+  const Long result = ResultOrFailure("CDB.DBGetDataForPrt", Long{-1}, [&] {
+    if (!iTBL.empty()) {
+      StartExtraction(iTBL, iMyDB);
+    } else {
+      if (!Extraction().cursor) throw RuntimeError(err::kDbNoCurrentRecord, "no print extraction is running");
+      Extraction().cursor->MoveNext();
+    }
+    return DeliverCurrentRow(iArray);
+  });
+  if (result < 0) CloseExtraction();
+  return result;
+}
+
+std::vector<std::string> CDB::PrtColumnNames() const { return Extraction().columns; }
 
 Variant CDB::GetProperties(std::string& oTitle, std::string& oSubgect) {
   return GetProperties(oTitle, oSubgect, State().db);

@@ -93,6 +93,21 @@ class CDB {
   // or nothing: a failure undoes the rows written. Rows processed, or -1.
   Long DBSetData(const std::string& iSQL, const VariantArray& iArray);
 
+  // Print extraction, one at a time for the process. A call with a list name
+  // (store/PrintLists.h) runs that list's statement for the current return and
+  // delivers its first row; each call with an empty name delivers the next.
+  // A row goes to row 0 of iArray, column c to iArray(0, c) for the columns
+  // up to iArray's second upper bound. Without iMyDB the extraction reads the
+  // work data file, opened for it and closed when it ends; with iMyDB it reads
+  // that handle, which stays the caller's (pass the same one on every call).
+  // 1: a row delivered; 0: no (more) rows, the extraction closed; -1: iArray
+  // with an upper bound below 1, a name that is no list, a file or query that
+  // fails (the extraction closed, nothing shown).
+  Long DBGetDataForPrt(const std::string& iTBL, VariantArray& iArray, const DatabaseHandle& iMyDB = nullptr);
+  // The column names of the last extraction started (kept after it ends;
+  // empty after a failed start).
+  std::vector<std::string> PrtColumnNames() const;
+
   // The data file's summary properties "Title" and "Subject" of the
   // process-wide database, an open handle or a file path (opened for the
   // call). Both outputs are emptied first. 0, or the engine's error number.
