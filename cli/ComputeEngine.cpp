@@ -320,6 +320,7 @@ void EnterSchedules(const ComputeDescription& d) {
     EnterRetrofitCredits(d);
     EnterFamilyEmployees(d);  // before the statements: a white return's row 502 is theirs
     EnterStatements(d);
+    EnterOtherSchedules(d);
   } catch (const std::runtime_error& e) {
     Fail(e.what());
   }
@@ -441,6 +442,7 @@ ReturnReport ComputeReturn(const ComputeDescription& d) {
   ReportStatements(report, d);
   ReportSeparateIncome(report, d);
   ReportFamilyEmployees(report, d);
+  ReportOtherSchedules(report, d);
   if (claim.Release() != 0) Fail("the return " + std::to_string(report.declarationId) + " cannot be released");
   return report;
 }

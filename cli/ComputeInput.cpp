@@ -312,7 +312,8 @@ ComputeDescription ParseDescription(const std::string& jsonText) {
                                 "breakdown", "withholding_slips", "pensions", "beef_cattle", "housing", "spouse",
                                 "dependants", "seismic_retrofit", "specified_renovation", "certified_housing",
                                 "statements", "depreciation", "separate_income", "special_provisions", "retirement",
-                                "separate_dividends", "family_employees"});
+                                "separate_dividends", "family_employees", "resident_tax", "business_tax",
+                                "tax_accountant", "notes"});
 
   ComputeDescription d;
   if (!doc.contains("form")) throw InputError("form", "is required (\"A\" or \"B\")");
@@ -371,6 +372,7 @@ ComputeDescription ParseDescription(const std::string& jsonText) {
   ReadStatementsSection(doc, d);
   ReadSeparateIncome(doc, d);
   ReadFamilyEmployees(doc, d);
+  ReadOtherSchedules(doc, d);
   return d;
 }
 

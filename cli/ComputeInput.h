@@ -10,6 +10,7 @@
 #include "ComputeDonations.h"
 #include "ComputeFamily.h"
 #include "ComputeFamilyEmployees.h"
+#include "ComputeOtherSchedules.h"
 #include "ComputeInsurance.h"
 #include "ComputeIncomeDetails.h"
 #include "ComputeHousing.h"
@@ -89,6 +90,7 @@ struct ComputeDescription {
   StatementsInput statements;            // "statements" and "depreciation"
   SeparateIncomeInput separate;          // "third_table" lines and the four third-table schedules
   std::optional<std::vector<FamilyEmployeeInput>> familyEmployees;  // "family_employees"
+  OtherSchedulesInput otherSchedules;    // "resident_tax", "business_tax", "tax_accountant", "notes"
 
   // The return's form type bits (B_Type): 0 form A; 1 form B, + 2 blue,
   // + 4 third table, + 8 loss return.

@@ -138,6 +138,10 @@ std::string TypeName(const json& v) {
 }
 
 void RequireKnownMembers(const json& object, const std::string& path, std::initializer_list<std::string_view> known) {
+  RequireKnownMembers(object, path, std::span<const std::string_view>(known.begin(), known.size()));
+}
+
+void RequireKnownMembers(const json& object, const std::string& path, std::span<const std::string_view> known) {
   for (auto it = object.begin(); it != object.end(); ++it) {
     if (std::find(known.begin(), known.end(), it.key()) == known.end()) {
       std::string names;

@@ -4,6 +4,7 @@
 // what it must be.
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,7 @@ std::string Grouped(std::int64_t n);
 
 // Rejects members of `object` that are not in `known`.
 void RequireKnownMembers(const json& object, const std::string& path, std::initializer_list<std::string_view> known);
+void RequireKnownMembers(const json& object, const std::string& path, std::span<const std::string_view> known);
 const json& RequireObject(const json& v, const std::string& path);
 const json& RequireList(const json& v, const std::string& path);
 bool ReadBool(const json& v, const std::string& path);

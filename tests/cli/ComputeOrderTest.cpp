@@ -69,6 +69,7 @@ const Order kOrders[] = {
     {"FarmThenCarriedLoss", {nullptr, "farm.json"}, {nullptr, "carried_loss.json"}},
     {"CarriedLossThenFarm", {nullptr, "carried_loss.json"}, {nullptr, "farm.json"}},
     {"CertifiedHousingThenPensioner", {nullptr, "certified_housing.json"}, {nullptr, "pensioner.json"}},
+    {"ReturnItemsThenSalaried", {nullptr, "business.json"}, {nullptr, "salaried.json"}},
 };
 
 void PrintTo(const Order& o, std::ostream* os) { *os << o.name; }
