@@ -6,6 +6,7 @@
 #include "ComputeInput.h"
 #include "ComputeReport.h"
 #include "declaration/ReturnClaims.h"
+#include "yeartransition/mNextYear.h"
 
 namespace rudoru21::cli {
 
@@ -84,5 +85,10 @@ struct ReleaseResult {
 // lives (start-up and the data file as for ComputeReturn). Raises
 // NothingToRelease or EngineFailure.
 ReleaseResult ReleaseReturn(const std::string& taxpayerNumber);
+
+// Carries last year's data file into the installation's data file, as the
+// carry-over command does. Raises EngineFailure when the engine cannot start
+// or last year's file cannot be carried at all.
+mNextYear::Summary CarryOverInto(const mNextYear::Options& options, const mNextYear::Progress& progress);
 
 }  // namespace rudoru21::cli
