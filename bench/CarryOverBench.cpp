@@ -23,7 +23,11 @@ namespace {
 
 using namespace rudoru21;
 
-constexpr int kReturns = 10000;
+// RUDORU21_BENCH_RETURNS sets another count (for a quick look).
+const int kReturns = [] {
+  const char* given = getenv("RUDORU21_BENCH_RETURNS");
+  return given != nullptr && atoi(given) > 0 ? atoi(given) : 10000;
+}();
 
 // A scratch 2020 + 2021 installation, last year's file filled, this year's
 // file open as the engine's data file.
@@ -107,7 +111,8 @@ void RawInsertSelectAndOnePass(benchmark::State& state) {
     sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(raw);
     store::Transaction tx(db);
-    for (Long id = 1; id <= kReturns; ++id) mNextYear::RollReturnForward(db, id);
+    const mNextYear::RollPlan plan = mNextYear::PlanRollForward(db);
+    for (Long id = 1; id <= kReturns; ++id) mNextYear::RollReturnForward(db, id, plan);
     tx.Commit();
   }
   state.SetItemsProcessed(state.iterations() * kReturns);

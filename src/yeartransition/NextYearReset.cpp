@@ -95,21 +95,6 @@ const std::vector<ResetStatement>& Statements() {
   return statements;
 }
 
-std::string Quoted(std::string_view name) {
-  std::string quoted;
-  quoted.reserve(name.size() + 2);
-  quoted.append(1, '"').append(name).append(1, '"');
-  return quoted;
-}
-
-bool SameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-  }
-  return true;
-}
-
 // The SQL of one statement for the columns `db` has; empty when there is nothing to do.
 std::string SqlOf(const ResetStatement& s, const std::vector<store::ColumnInfo>& columns) {
   std::string where = " WHERE DecID = ?1";
@@ -134,21 +119,43 @@ std::string SqlOf(const ResetStatement& s, const std::vector<store::ColumnInfo>&
 
 }  // namespace
 
-void RunResetStatements(store::Database& db, Long decID, Long reportYear) {
+std::string Quoted(std::string_view name) {
+  std::string quoted;
+  quoted.reserve(name.size() + 2);
+  quoted.append(1, '"').append(name).append(1, '"');
+  return quoted;
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+  }
+  return true;
+}
+
+std::vector<std::string> ResetStatements(store::Database& db) {
+  std::vector<std::string> sqls;
+  for (const ResetStatement& s : Statements()) {
+    if (!db.TableExists(s.table)) continue;
+    std::string sql = SqlOf(s, db.TableColumns(s.table));
+    if (!sql.empty()) sqls.push_back(std::move(sql));
+  }
+  return sqls;
+}
+
+void RunResetStatements(store::Database& db, Long decID, Long reportYear, const std::vector<std::string>& statements) {
   const int year = static_cast<int>(reportYear);
-  const std::vector<Variant> params = {Variant(decID), Variant(Date::FromYmd(year, 1, 1)),
-                                       Variant(Date::FromYmd(year, 12, 31))};
+  const std::vector<Variant> withDates = {Variant(decID), Variant(Date::FromYmd(year, 1, 1)),
+                                          Variant(Date::FromYmd(year, 12, 31))};
+  const std::vector<Variant> decIDOnly = {Variant(decID)};
   db.Execute(
       "UPDATE DeclarationTbl SET DecYear = ?2, Spec = Spec + 1, UsedFlg = 0, OutputDate = NULL, NaviMode = NULL,"
       " Men = NULL, ETax = 0, MenCheck = 0, MenGokeiSyotoku = 0 WHERE DeclarationID = ?1",
       {Variant(decID), Variant(reportYear)});
-  for (const ResetStatement& s : Statements()) {
-    if (!db.TableExists(s.table)) continue;
-    const std::string sql = SqlOf(s, db.TableColumns(s.table));
-    if (sql.empty()) continue;
+  for (const std::string& sql : statements) {
     // Only the statements on the year's dates bind them.
-    const bool usesDates = sql.find("?3") != std::string::npos;
-    db.Execute(sql, usesDates ? params : std::vector<Variant>{params.front()});
+    db.Execute(sql, sql.find("?3") != std::string::npos ? withDates : decIDOnly);
   }
 }
 

@@ -66,8 +66,18 @@ std::optional<Lease> LeaseOfNewYear(const Lease& old, Long reportYear);
 // become empty.
 std::vector<std::string> CompactedNameGroups(const std::vector<std::string>& names, const std::vector<Long>& gyoNumbers);
 
-// Resets the year's figures of one return's schedules. Raises when a
-// statement fails (the caller's transaction undoes the return).
-void RunResetStatements(store::Database& db, Long decID, Long reportYear);
+// The statements that reset the year's figures of one return's schedules,
+// for the tables and columns `db` has, in the order they run: each binds the
+// return's DecID as ?1 and may bind the report year's first and last day as
+// ?2 and ?3.
+std::vector<std::string> ResetStatements(store::Database& db);
+// Runs them for one return. Raises when a statement fails (the caller's
+// transaction undoes the return).
+void RunResetStatements(store::Database& db, Long decID, Long reportYear, const std::vector<std::string>& statements);
+
+// A table or column name quoted for SQL (names are the code's own).
+std::string Quoted(std::string_view name);
+// Names compared as SQL compares them (ASCII letters without regard to case).
+bool SameName(std::string_view a, std::string_view b);
 
 }  // namespace rudoru21::mNextYear

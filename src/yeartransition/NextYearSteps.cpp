@@ -1,6 +1,4 @@
 // The roll-forward of one carried return into the new year.
-#include <algorithm>
-#include <cctype>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,12 +32,7 @@ Long LongOf(const Variant& v) { return v.IsNull() || v.IsEmpty() ? 0 : v.ToLong(
 
 bool HasColumn(store::Database& db, std::string_view table, std::string_view column) {
   for (const auto& c : db.TableColumns(table)) {
-    if (c.name.size() == column.size() &&
-        std::equal(c.name.begin(), c.name.end(), column.begin(), [](char a, char b) {
-          return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-        })) {
-      return true;
-    }
+    if (SameName(c.name, column)) return true;
   }
   return false;
 }
@@ -173,15 +166,9 @@ void SetFormTypeAfterLosses(store::Database& db, Long decID) {
              {Variant(TaxpayerFormType(type)), Variant(TaxpayerOf(db, decID))});
 }
 
-void EmptyRollOnlyRows(store::Database& db, Long decID) {
-  for (std::string_view table : kRollOnlyTables) {
-    if (db.TableExists(table)) db.Execute("DELETE FROM \"" + std::string(table) + "\" WHERE DecID = ?", {Variant(decID)});
-  }
-}
 
 // Leases that ended with last year run on for as long again.
 void RollLeases(store::Database& db, Long decID, Long reportYear) {
-  if (!HasColumn(db, "SyuUtiFdsnTBL", kLeaseStart) || !HasColumn(db, "SyuUtiFdsnTBL", kLeaseEnd)) return;
   auto rs = db.OpenRecordset("SELECT * FROM SyuUtiFdsnTBL WHERE DecID = ?", {Variant(decID)});
   for (Long n = rs->RecordCount(); n > 0; --n) {
     const Variant start = rs->Value(kLeaseStart), end = rs->Value(kLeaseEnd);
@@ -228,12 +215,22 @@ void CompactInsuranceNames(store::Database& db, Long decID) {
 
 }  // namespace
 
-void RollReturnForward(store::Database& target, Long decID) {
+RollPlan PlanRollForward(store::Database& target) {
+  RollPlan plan;
+  plan.reportYear = CSYS().ReportYear();
+  plan.resetStatements = ResetStatements(target);
+  for (std::string_view table : kRollOnlyTables) {
+    if (target.TableExists(table)) plan.rollOnlyDeletes.push_back("DELETE FROM " + Quoted(table) + " WHERE DecID = ?");
+  }
+  plan.leases = HasColumn(target, "SyuUtiFdsnTBL", kLeaseStart) && HasColumn(target, "SyuUtiFdsnTBL", kLeaseEnd);
+  return plan;
+}
+
+void RollReturnForward(store::Database& target, Long decID, const RollPlan& plan) {
   MakeCurrent(target, decID);
   const CDeclarationT current;
   const Long bType = current.B_Type();
   const Long decYear = current.DecYear();
-  const Long reportYear = CSYS().ReportYear();
   // Each step stands alone: one that fails is logged and the others go on.
   Long mode = 0;
   ResumeNext(kMember, [&] { mode = LeaveAmendmentMode(target, decID); });
@@ -245,10 +242,10 @@ void RollReturnForward(store::Database& target, Long decID) {
   ResumeNext(kMember, [&] { EndReResidence(target, decID); });
   ResumeNext(kMember, [&] { CarryWidowStatus(target, decID); });
   ResumeNext(kMember, [&] { SetFormTypeAfterLosses(target, decID); });
-  EmptyRollOnlyRows(target, decID);
-  RunResetStatements(target, decID, reportYear);
+  for (const std::string& sql : plan.rollOnlyDeletes) target.Execute(sql, {Variant(decID)});
+  RunResetStatements(target, decID, plan.reportYear, plan.resetStatements);
   statements::CarryGenkaRowsForward(target, decID);
-  RollLeases(target, decID, reportYear);
+  if (plan.leases) RollLeases(target, decID, plan.reportYear);
   CompactInsuranceNames(target, decID);
 }
 

@@ -17,6 +17,7 @@
 #include "store/Recordset.h"
 #include "store/Transaction.h"
 #include "taxpayers/CAddressT.h"
+#include "yeartransition/NextYearRules.h"
 #include "yeartransition/NextYearTables.h"
 
 namespace rudoru21::mNextYear {
@@ -24,24 +25,19 @@ namespace rudoru21::mNextYear {
 namespace {
 
 constexpr Long kRunning = 1;
+// Rows are added several to a statement, up to this many values (well within
+// SQLite's limit on bound parameters).
+constexpr std::size_t kValuesPerInsert = 900;
+
 constexpr Long kFinished = 2;
 // The data file subject names the year it is of.
 constexpr Long kSourceYearOffset = 1;
-
-std::string Quoted(std::string_view name) {
-  std::string quoted;
-  quoted.reserve(name.size() + 2);
-  quoted.append(1, '"').append(name).append(1, '"');
-  return quoted;
-}
 
 std::string Lower(std::string_view name) {
   std::string lower(name);
   for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return lower;
 }
-
-bool SameName(std::string_view a, std::string_view b) { return Lower(a) == Lower(b); }
 
 bool IsSystemTable(const std::string& name) {
   const std::string lower = Lower(name);
@@ -66,21 +62,33 @@ class RowCopier {
   Long Copy(std::string_view table, const std::string& where, const std::vector<Variant>& params,
             std::string_view column = {}, std::optional<Long> value = std::nullopt) {
     const Plan& plan = PlanOf(table);
-    if (plan.columns.empty()) return 0;
+    if (plan.columns.empty() || !plan.sourceHasRows) return 0;
     std::optional<std::size_t> replaced;
     for (std::size_t i = 0; value && i < plan.columns.size(); ++i) {
       if (SameName(plan.columns[i], column)) replaced = i;
     }
     auto rs = source_.OpenRecordset(plan.select + where, params, store::LockMode::ReadOnly);
-    Long copied = 0;
-    std::vector<Variant> values(plan.columns.size());
+    const std::size_t width = plan.columns.size();
+    const std::size_t rowsPerInsert = std::max<std::size_t>(1, kValuesPerInsert / width);
+    std::vector<Variant> values;
+    Long copied = 0, pending = 0;
+    auto flush = [&] {
+      if (pending == 0) return;
+      std::string sql = plan.insert;
+      for (Long i = 0; i < pending; ++i) sql.append(i == 0 ? "" : ", ").append(plan.tuple);
+      target_.Execute(sql, values);
+      values.clear();
+      pending = 0;
+    };
     for (Long n = rs->RecordCount(); n > 0; --n) {
-      for (std::size_t i = 0; i < plan.columns.size(); ++i) values[i] = rs->Value(static_cast<int>(i));
-      if (replaced) values[*replaced] = Variant(*value);
-      target_.Execute(plan.insert, values);
+      for (std::size_t i = 0; i < width; ++i) {
+        values.push_back(replaced && *replaced == i ? Variant(*value) : rs->Value(static_cast<int>(i)));
+      }
       ++copied;
+      if (++pending == static_cast<Long>(rowsPerInsert)) flush();
       if (n > 1) rs->MoveNext();
     }
+    flush();
     return copied;
   }
 
@@ -88,7 +96,9 @@ class RowCopier {
   struct Plan {
     std::vector<std::string> columns;
     std::string select;
-    std::string insert;
+    std::string insert;  // up to VALUES; one tuple per row follows
+    std::string tuple;   // "(?, ?, ...)"
+    bool sourceHasRows = false;
   };
 
   const Plan& PlanOf(std::string_view table) {
@@ -106,7 +116,10 @@ class RowCopier {
       plan.columns.push_back(c.name);
     }
     plan.select = "SELECT " + list + " FROM " + Quoted(table);
-    plan.insert = "INSERT INTO " + Quoted(table) + " (" + list + ") VALUES (" + marks + ")";
+    plan.sourceHasRows =
+        !plan.columns.empty() && !source_.Lookup("SELECT 1 FROM " + Quoted(table) + " LIMIT 1").IsNull();
+    plan.insert = "INSERT INTO " + Quoted(table) + " (" + list + ") VALUES ";
+    plan.tuple = "(" + marks + ")";
     return plans_.emplace(key, std::move(plan)).first->second;
   }
 
@@ -160,7 +173,9 @@ void ResetTaxpayers(store::Database& target, std::optional<Long> kumiaiID) {
     Long code = 0;
     ResumeNext("CPastDataT.NextYear", [&] {
       if (!addresses) addresses = std::make_unique<CAddressT>();
-      if (addresses->ReadAddrInfo(zip) == 0) code = static_cast<Long>(std::stol("0" + addresses->LocPubEntCode()));
+      if (addresses->ReadAddrInfo(zip) != 0) return;
+      const std::string found = addresses->LocPubEntCode();
+      code = found.empty() ? 0 : static_cast<Long>(std::stol(found));
     });
     return code;
   };
@@ -219,13 +234,14 @@ std::vector<SourceReturn> ReturnsToCarry(store::Database& source, const std::opt
 }
 
 // Copies one return and its carried rows under `targetDecID`, and rolls it forward.
-void CarryReturn(store::Database& target, RowCopier& copier, const SourceReturn& r, Long targetDecID) {
+void CarryReturn(store::Database& target, RowCopier& copier, const RollPlan& plan, const SourceReturn& r,
+                 Long targetDecID) {
   store::Transaction tx(target);
   copier.Copy(kReturnTable, " WHERE DeclarationID = ?", {Variant(r.decID)}, "DeclarationID", targetDecID);
   for (std::string_view table : kCarriedTables) {
     copier.Copy(table, " WHERE DecID = ?", {Variant(r.decID)}, "DecID", targetDecID);
   }
-  RollReturnForward(target, targetDecID);
+  RollReturnForward(target, targetDecID, plan);
   tx.Commit();
 }
 
@@ -273,6 +289,7 @@ Summary ImportTaxpayer(store::Database& source, store::Database& target, RowCopi
   const std::vector<SourceReturn> returns = ReturnsToCarry(source, sourceKumiaiID);
   Summary summary;
   summary.total = static_cast<Long>(returns.size());
+  const RollPlan plan = PlanRollForward(target);
   store::Transaction tx(target);
   const Long kumiaiID = ReplaceTaxpayer(source, target, copier, sourceKumiaiID);
   for (const SourceReturn& r : returns) {
@@ -280,7 +297,7 @@ Summary ImportTaxpayer(store::Database& source, store::Database& target, RowCopi
     const Long decID = target.Lookup(
         "SELECT MAX(COALESCE((SELECT MAX(DeclarationID) FROM DeclarationTbl), 0),"
         " COALESCE((SELECT seq FROM sqlite_sequence WHERE name = 'DeclarationTbl'), 0)) + 1").ToLong();
-    CarryReturn(target, copier, r, decID);
+    CarryReturn(target, copier, plan, r, decID);
     target.Execute("UPDATE DeclarationTbl SET KumiaiID = ? WHERE DeclarationID = ?", {Variant(kumiaiID), Variant(decID)});
     ++summary.carried;
     if (progress) progress(summary.carried, summary.total);
@@ -307,10 +324,14 @@ Summary CarryOver(const Options& options, const Progress& progress) {
 
   if (!CarryOverStarted(target, options.prevDataFile)) ReplaceMasters(target, copier, options);
   const std::vector<SourceReturn> returns = ReturnsToCarry(*source, std::nullopt);
+  const RollPlan plan = PlanRollForward(target);
   Summary summary;
   summary.total = static_cast<Long>(returns.size());
   Long done = 0;
+  std::optional<store::Transaction> batch;
+  Long inBatch = 0;
   for (const SourceReturn& r : returns) {
+    if (!batch) batch.emplace(target);
     ReturnResult result{r.decID, r.taxpayerNo, Outcome::Carried, {}};
     if (!target.Lookup("SELECT 1 FROM DeclarationTbl WHERE DeclarationID = ?", {Variant(r.decID)}).IsNull()) {
       result.outcome = Outcome::Skipped;
@@ -320,7 +341,7 @@ Summary CarryOver(const Options& options, const Progress& progress) {
       result.reason = "its taxpayer is not in last year's file";
     } else {
       try {
-        CarryReturn(target, copier, r, r.decID);
+        CarryReturn(target, copier, plan, r, r.decID);
       } catch (const std::exception& e) {
         result.outcome = Outcome::Failed;
         result.reason = e.what();
@@ -332,8 +353,14 @@ Summary CarryOver(const Options& options, const Progress& progress) {
       case Outcome::Failed: ++summary.failed; break;
     }
     if (result.outcome != Outcome::Carried) summary.notCarried.push_back(std::move(result));
+    if (++inBatch >= options.returnsPerCommit) {
+      batch->Commit();
+      batch.reset();
+      inBatch = 0;
+    }
     if (progress) progress(++done, summary.total);
   }
+  if (batch) batch->Commit();
   if (summary.failed == 0) {
     target.Execute("UPDATE CarryOverTBL SET State = ?, Finished = datetime('now') WHERE SourceFile = ?",
                    {Variant(kFinished), Variant(options.prevDataFile)});

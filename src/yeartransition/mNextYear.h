@@ -18,6 +18,10 @@ struct Options {
   // Carry only this taxpayer's returns (KumiaiNo) onto the same taxpayer of
   // this year's file, leaving the rest of this year's file as it is.
   std::optional<std::string> taxpayerNo;
+  // Returns committed together. Each return is still whole or absent (a
+  // savepoint of its own); a commit, which waits for the disk, comes once per
+  // batch, and a stopped run loses at most the batch it was in.
+  Long returnsPerCommit = 64;
 };
 
 enum class Outcome { Carried, Skipped, Failed };
@@ -55,10 +59,20 @@ Summary CarryOver(const Options& options, const Progress& progress = {});
 // whole-file step is done (a rerun resumes with the returns).
 bool CarryOverStarted(store::Database& target, const std::string& prevDataFile);
 
+// What rolling a return forward runs on this year's file, worked out once per
+// run from the tables and columns the file has.
+struct RollPlan {
+  Long reportYear = 0;
+  std::vector<std::string> resetStatements;  // bound: ?1 DecID, ?2 and ?3 the year's first and last day
+  std::vector<std::string> rollOnlyDeletes;  // bound: DecID
+  bool leases = false;                       // the lease periods have their columns
+};
+RollPlan PlanRollForward(store::Database& target);
+
 // The roll-forward of one return already copied into this year's file: the
 // per-return steps, the reset statements and the carried schedules. Raises
 // when a step that must not fail does; the caller's transaction undoes it.
-void RollReturnForward(store::Database& target, Long decID);
+void RollReturnForward(store::Database& target, Long decID, const RollPlan& plan);
 
 // The municipality code of a taxpayer in the new year (renamed or merged
 // municipalities mapped, the rest kept; 0 when the taxpayer files no

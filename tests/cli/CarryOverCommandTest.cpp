@@ -81,24 +81,32 @@ void KillAfterFirstProgressLine(const std::string& root) {
 
 TEST(CarryOverCommand, AKilledRunFinishedByASecondGivesTheFileOfAnUninterruptedRun) {
   TestInstallation home;  // scratch folders and environment
-  const std::string whole = home.Root() + "/whole", killed = home.Root() + "/killed";
-  const store::InstallResult a = InstallBothYears(whole);
-  const store::InstallResult b = InstallBothYears(killed);
+  const std::string root = home.Root() + "/both";
+  const store::InstallResult now = InstallBothYears(root);
+  const std::vector<std::string> carryOver = {"carry-over", "--from", root + "/2020/data", "--root", root};
 
-  const CliResult once = RunCli({"carry-over", "--from", whole + "/2020/data", "--root", whole});
+  KillAfterFirstProgressLine(root);
+  // Killed after the taxpayers were replaced and before the last return.
+  EXPECT_EQ(QueryNumber(now.dataFile, "SELECT State FROM CarryOverTBL"), 1);
+  const std::int64_t carriedBeforeKill = QueryNumber(now.dataFile, "SELECT COUNT(*) FROM DeclarationTbl");
+  EXPECT_LT(carriedBeforeKill, kReturns);
+  const CliResult rerun = RunCli(carryOver);
+  ASSERT_EQ(rerun.exitCode, 0) << rerun.err;
+  EXPECT_NE(rerun.out.find("returns carried: " + std::to_string(kReturns - carriedBeforeKill)), std::string::npos)
+      << rerun.out;
+  EXPECT_NE(rerun.out.find("returns skipped: " + std::to_string(carriedBeforeKill)), std::string::npos) << rerun.out;
+  const std::string resumed = Dump(now.dataFile);
+
+  // The same file carried again in one go, from the start.
+  {
+    store::Database::OpenOptions open;
+    open.password = "629";
+    store::Database::Open(now.dataFile, open)->Execute("DELETE FROM CarryOverTBL");
+  }
+  const CliResult once = RunCli(carryOver);
   ASSERT_EQ(once.exitCode, 0) << once.err;
   EXPECT_NE(once.out.find("returns carried: " + std::to_string(kReturns)), std::string::npos) << once.out;
-
-  KillAfterFirstProgressLine(killed);
-  const std::int64_t carriedBeforeKill = QueryNumber(b.dataFile, "SELECT COUNT(*) FROM DeclarationTbl");
-  EXPECT_GT(carriedBeforeKill, 0);
-  EXPECT_LT(carriedBeforeKill, kReturns);
-  const CliResult rerun = RunCli({"carry-over", "--from", killed + "/2020/data", "--root", killed});
-  ASSERT_EQ(rerun.exitCode, 0) << rerun.err;
-  EXPECT_NE(rerun.out.find("returns skipped: " + std::to_string(carriedBeforeKill)), std::string::npos) << rerun.out;
-  EXPECT_NE(rerun.out.find("already carried"), std::string::npos);
-
-  EXPECT_EQ(Dump(b.dataFile), Dump(a.dataFile));
+  EXPECT_EQ(Dump(now.dataFile), resumed);
 }
 
 TEST(CarryOverCommand, RefusesBadArgumentsAndAFolderWithoutLastYearsFile) {

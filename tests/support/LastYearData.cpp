@@ -18,13 +18,10 @@ using Row = std::vector<std::pair<std::string, Variant>>;
 
 Variant Yen(long long amount) { return Variant(Currency(amount)); }
 
-void FormRows(store::Database& db, Long decID, Long sType, Long rows, const std::vector<std::pair<Long, long long>>& amounts) {
-  for (Long n = 1; n <= rows; ++n) {
-    long long amount = 0;
-    for (const auto& [row, value] : amounts) {
-      if (row == n) amount = value;
-    }
-    InsertRow(db, "SK_SinkokusyoTBL", {{"DecID", Variant(decID)}, {"SType", Variant(sType)}, {"GyoNumber", Variant(n)},
+// The return's form rows that hold an amount (a missing row reads as 0).
+void FormRows(store::Database& db, Long decID, Long sType, const std::vector<std::pair<Long, long long>>& amounts) {
+  for (const auto& [row, amount] : amounts) {
+    InsertRow(db, "SK_SinkokusyoTBL", {{"DecID", Variant(decID)}, {"SType", Variant(sType)}, {"GyoNumber", Variant(row)},
                                         {"Kingaku", Yen(amount)}, {"AutoCount", Variant(Long{0})}});
   }
 }
@@ -62,7 +59,7 @@ void CommonSchedules(store::Database& db, Long id) {
 void FormAReturn(store::Database& db, Long id) {
   Taxpayer(db, id, 0, 0, 0, 0);
   Return(db, id, 0);
-  FormRows(db, id, 1, 49, {{14, 3560000}, {28, 1629080}, {30, 96600}, {35, 96600}, {37, 96600}, {43, 35000}});
+  FormRows(db, id, 1, {{14, 3560000}, {28, 1629080}, {30, 96600}, {35, 96600}, {37, 96600}, {43, 35000}});
   CommonSchedules(db, id);
   InsertRow(db, "SK_HaigusyaKojyoTBL", {{"DecID", Variant(id)}, {"Name", Variant(std::string("配偶者"))},
                                          {"BirthDay", Variant(Date::FromYmd(1972, 1, 1))}, {"Joken", Variant(Long{3})},
@@ -75,7 +72,7 @@ void LossReturn(store::Database& db, Long id) {
   constexpr Long kBlueLossB = 1 | 2 | 8;
   Taxpayer(db, id, kBlueLossB, 0, 0, 0);
   Return(db, id, kBlueLossB);
-  FormRows(db, id, 2, 67, {{24, -1000000}});
+  FormRows(db, id, 2, {{24, -1000000}});
   CommonSchedules(db, id);
   for (Long r = 0; r < 22; ++r) {
     InsertRow(db, "SK_SonsitsuKurikosiTBL", {{"DecID", Variant(id)}, {"GyoNumber", Variant(r + 1)},
@@ -91,7 +88,7 @@ void LossReturn(store::Database& db, Long id) {
 void WidowReturn(store::Database& db, Long id) {
   Taxpayer(db, id, 1, 0, 23482, 1);
   Return(db, id, 1);
-  FormRows(db, id, 2, 67, {{24, 2400000}, {53, 12000}});
+  FormRows(db, id, 2, {{24, 2400000}, {53, 12000}});
   CommonSchedules(db, id);
   InsertRow(db, "SK_RonenKafuKojyoTbl", {{"DecID", Variant(id)}, {"Kafu", Variant(Long{1})}, {"KafuUti", Variant(Long{1})},
                                           {"FuyoSinzoku", Variant(Long{1})}, {"SyotokuChild", Variant(Long{1})},
@@ -110,7 +107,7 @@ void WidowReturn(store::Database& db, Long id) {
 void AmendedReturn(store::Database& db, Long id) {
   Taxpayer(db, id, 1, 257, 0, 0);
   Return(db, id, 1);
-  FormRows(db, id, 2, 67, {{24, 1800000}});
+  FormRows(db, id, 2, {{24, 1800000}});
   CommonSchedules(db, id);
 }
 

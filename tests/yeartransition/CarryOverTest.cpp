@@ -4,11 +4,16 @@
 #include <iterator>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "core/Currency.h"
+#include "core/Date.h"
 #include "declaration/CDeclarationT.h"
+#include "declaration/CSK_SinkokusyoT.h"
+#include "declaration/FormLayout.h"
 #include "store/CDB.h"
 #include "store/Database.h"
+#include "support/CurrencyPrinter.h"
 #include "support/DataFileTest.h"
 #include "support/LastYearData.h"
 #include "yeartransition/CPastDataT.h"
@@ -130,6 +135,53 @@ TEST_F(CarryOverTest, EveryReturnIsCarriedAndRolledIntoTheNewYear) {
   EXPECT_EQ(Count("SELECT Kingaku9 FROM PastDataTBL WHERE DecID = 4 AND TotalID = 1"), 257);
 }
 
+// Loads the 2021 return of the taxpayer as a front end does, recomputes it
+// and gives its form A rows.
+std::vector<Currency> ComputedFormA(Long kumiaiID) {
+  CDeclarationT d;
+  d.Clear();
+  d.SetKumiaiID(kumiaiID);
+  d.SetDecYear(2021);
+  EXPECT_EQ(d.Create(), 1) << "taxpayer " << kumiaiID;
+  d.CreateAllData();
+  d.CalculateAB();
+  const CSK_SinkokusyoT form;
+  std::vector<Currency> rows;
+  for (Long n = 1; n <= layout::FormA::kRows; ++n) rows.push_back(form.SinkokuA(n));
+  return rows;
+}
+
+TEST_F(CarryOverTest, ACarriedReturnComputesAsTheSameReturnEnteredByHand) {
+  ASSERT_EQ(Carry().carried, kReturns);
+  // Taxpayer 1's return as its preparer would type it in 2021: the dependant
+  // is now a specified dependant, the spouse's condition code the new one.
+  test::InsertRow(Db(), "KumiaiTbl", {{"GroupID", Variant(Long{1})}, {"KumiaiNo", Variant(std::string("hand"))},
+                                      {"KumiaiID", Variant(Long{100})}, {"Sex", Variant(Long{1})},
+                                      {"BirthDay", Variant(Date::FromYmd(1970, 4, 1))}, {"B_Type", Variant(Long{0})}});
+  test::InsertRow(Db(), "DeclarationTbl", {{"DeclarationID", Variant(Long{100})}, {"KumiaiID", Variant(Long{100})},
+                                           {"DecYear", Variant(Long{2021})}, {"B_Type", Variant(Long{0})}});
+  test::InsertRow(Db(), "SK_FuyoKojyoTBL", {{"DecID", Variant(Long{100})}, {"GyoNumber", Variant(Long{1})},
+                                            {"Name", Variant(std::string("子"))},
+                                            {"BirthDay", Variant(Date::FromYmd(2002, 5, 1))},
+                                            {"Haigusya", Variant(Long{8})}, {"FuyoKojyo", Variant(Currency(630000))}});
+  test::InsertRow(Db(), "SK_HaigusyaKojyoTBL", {{"DecID", Variant(Long{100})}, {"Name", Variant(std::string("配偶者"))},
+                                                {"BirthDay", Variant(Date::FromYmd(1972, 1, 1))},
+                                                {"Joken", Variant(Long{6})}, {"Haigusya", Variant(Long{1})},
+                                                {"HaigusyaKubun", Variant(Long{1})}, {"TokubetsuKubun", Variant(Long{1})}});
+  test::InsertRow(Db(), "SK_KinroSyogaiKojyoTbl", {{"DecID", Variant(Long{100})},
+                                                   {"KinroKojyo", Variant(Currency(270000))},
+                                                   {"KinroSyogaiKojyo", Variant(Currency(270000))}});
+  test::InsertRow(Db(), "SK_SyakaiKojyoTBL", {{"DecID", Variant(Long{100})}, {"GyoNumber", Variant(Long{1})},
+                                              {"Kind", Variant(std::string("国民年金"))}});
+  test::InsertRow(Db(), "SK_SyotokuTBL", {{"DecID", Variant(Long{100})}, {"GyoNumber", Variant(Long{6})},
+                                          {"Syurui", Variant(Long{6})}});
+
+  const std::vector<Currency> carried = ComputedFormA(1);
+  const std::vector<Currency> byHand = ComputedFormA(100);
+  EXPECT_EQ(carried, byHand);
+  EXPECT_EQ(carried[layout::FormA::kDependants - 1], Currency(630000)) << "the specified dependant's deduction";
+}
+
 TEST_F(CarryOverTest, RunningAgainSkipsTheCarriedReturnsAndChangesNothing) {
   ASSERT_EQ(Carry().carried, kReturns);
   const std::string once = test::DumpDataFile(Db());
@@ -142,9 +194,11 @@ TEST_F(CarryOverTest, RunningAgainSkipsTheCarriedReturnsAndChangesNothing) {
 }
 
 TEST_F(CarryOverTest, AStoppedRunIsFinishedByTheNextAsIfItHadNotStopped) {
-  // The run stops after three returns, as a killed process would.
+  // The run stops after three returns, as a killed process would: the
+  // returns of the batch it was in are not kept.
   mNextYear::Options options;
   options.prevDataFile = LastYearsFile();
+  options.returnsPerCommit = 2;
   struct Stop {};
   EXPECT_THROW(mNextYear::CarryOver(options,
                                     [](Long done, Long) {
@@ -152,10 +206,10 @@ TEST_F(CarryOverTest, AStoppedRunIsFinishedByTheNextAsIfItHadNotStopped) {
                                     }),
                Stop);
   EXPECT_TRUE(mNextYear::CarryOverStarted(Db(), LastYearsFile()));
-  EXPECT_EQ(Count("SELECT COUNT(*) FROM DeclarationTbl"), 3);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM DeclarationTbl"), 2);
   const mNextYear::Summary rest = Carry();
-  EXPECT_EQ(rest.carried, kReturns - 3);
-  EXPECT_EQ(rest.skipped, 3);
+  EXPECT_EQ(rest.carried, kReturns - 2);
+  EXPECT_EQ(rest.skipped, 2);
   const std::string resumed = test::DumpDataFile(Db());
 
   // The same carry-over in one go on a fresh copy of this year's file.
