@@ -78,8 +78,14 @@ Long CPastDataT::NextYearExceptUser(const Variant& iPrevDB) {
   return RunCarryOver("CPastDataT.NextYearExceptUser", iPrevDB, false);
 }
 
-Long CPastDataT::NextYearImport(const std::string&, Long, Long, Long, Long) {
-  return NotBuilt("CPastDataT.NextYearImport");
+Long CPastDataT::NextYearImport(const std::string& iPrevDBName, Long iToKumiaiID, Long iToDecID, Long iFromKumiaiID,
+                                Long iFromDecID) {
+  return ResultOrFailure("CPastDataT.NextYearImport", Long{-1}, [&] {
+    mNextYear::Options options;
+    options.prevDataFile = iPrevDBName;
+    mNextYear::ImportReturn(options, iToKumiaiID, iToDecID, iFromKumiaiID, iFromDecID);
+    return Long{0};
+  });
 }
 
 }  // namespace rudoru21

@@ -233,16 +233,30 @@ std::vector<SourceReturn> ReturnsToCarry(store::Database& source, const std::opt
   return returns;
 }
 
-// Copies one return and its carried rows under `targetDecID`, and rolls it forward.
+// Copies one return and its carried rows under `targetDecID` (and, when
+// given, this year's taxpayer `targetKumiaiID`), and rolls it forward.
 void CarryReturn(store::Database& target, RowCopier& copier, const RollPlan& plan, const SourceReturn& r,
-                 Long targetDecID) {
+                 Long targetDecID, std::optional<Long> targetKumiaiID = std::nullopt) {
   store::Transaction tx(target);
   copier.Copy(kReturnTable, " WHERE DeclarationID = ?", {Variant(r.decID)}, "DeclarationID", targetDecID);
+  if (targetKumiaiID) {
+    target.Execute("UPDATE DeclarationTbl SET KumiaiID = ? WHERE DeclarationID = ?",
+                   {Variant(*targetKumiaiID), Variant(targetDecID)});
+  }
   for (std::string_view table : kCarriedTables) {
     copier.Copy(table, " WHERE DecID = ?", {Variant(r.decID)}, "DecID", targetDecID);
   }
   RollReturnForward(target, targetDecID, plan);
   tx.Commit();
+}
+
+// Removes a return of this year's file with its rows of every table the
+// carry-over does not leave alone.
+void RemoveReturn(store::Database& target, Long decID) {
+  for (const std::string& table : target.TableNames()) {
+    if (!IsSystemTable(table) && !InList(kKeptTables, table)) EmptyTable(target, table, decID);
+  }
+  target.Execute("DELETE FROM DeclarationTbl WHERE DeclarationID = ?", {Variant(decID)});
 }
 
 // The one taxpayer of an import: this year's taxpayer of the same group and
@@ -259,11 +273,7 @@ Long ReplaceTaxpayer(store::Database& source, store::Database& target, RowCopier
     auto returns = target.OpenRecordset("SELECT DeclarationID FROM DeclarationTbl WHERE KumiaiID = ?", {Variant(id)},
                                         store::LockMode::ReadOnly);
     for (Long n = returns->RecordCount(); n > 0; --n) {
-      const Long decID = returns->Value(0).ToLong();
-      for (const std::string& table : target.TableNames()) {
-        if (!IsSystemTable(table) && !InList(kKeptTables, table)) EmptyTable(target, table, decID);
-      }
-      target.Execute("DELETE FROM DeclarationTbl WHERE DeclarationID = ?", {Variant(decID)});
+      RemoveReturn(target, returns->Value(0).ToLong());
       if (n > 1) returns->MoveNext();
     }
     target.Execute("DELETE FROM KumiaiTbl WHERE KumiaiID = ?", {Variant(id)});
@@ -297,8 +307,7 @@ Summary ImportTaxpayer(store::Database& source, store::Database& target, RowCopi
     const Long decID = target.Lookup(
         "SELECT MAX(COALESCE((SELECT MAX(DeclarationID) FROM DeclarationTbl), 0),"
         " COALESCE((SELECT seq FROM sqlite_sequence WHERE name = 'DeclarationTbl'), 0)) + 1").ToLong();
-    CarryReturn(target, copier, plan, r, decID);
-    target.Execute("UPDATE DeclarationTbl SET KumiaiID = ? WHERE DeclarationID = ?", {Variant(kumiaiID), Variant(decID)});
+    CarryReturn(target, copier, plan, r, decID, kumiaiID);
     ++summary.carried;
     if (progress) progress(summary.carried, summary.total);
   }
@@ -308,6 +317,27 @@ Summary ImportTaxpayer(store::Database& source, store::Database& target, RowCopi
 }
 
 }  // namespace
+
+void ImportReturn(const Options& options, Long toKumiaiID, Long toDecID, Long fromKumiaiID, Long fromDecID) {
+  store::Database& target = *ProcessDataBase();
+  auto source = OpenLastYearsFile(options);
+  auto exists = [](store::Database& db, const char* sql, Long id) { return !db.Lookup(sql, {Variant(id)}).IsNull(); };
+  if (!exists(*source, "SELECT 1 FROM DeclarationTbl WHERE DeclarationID = ?", fromDecID) ||
+      !exists(*source, "SELECT 1 FROM KumiaiTbl WHERE KumiaiID = ?", fromKumiaiID) ||
+      !exists(target, "SELECT 1 FROM DeclarationTbl WHERE DeclarationID = ?", toDecID) ||
+      !exists(target, "SELECT 1 FROM KumiaiTbl WHERE KumiaiID = ?", toKumiaiID)) {
+    throw RuntimeError(store::dberr::kNoCurrentRecord, "the taxpayer or the return to import is missing");
+  }
+  RowCopier copier(*source, target);
+  const RollPlan plan = PlanRollForward(target);
+  store::Transaction tx(target);
+  target.Execute("DELETE FROM KumiaiTbl WHERE KumiaiID = ?", {Variant(toKumiaiID)});
+  copier.Copy(kTaxpayerTable, " WHERE KumiaiID = ?", {Variant(fromKumiaiID)}, "KumiaiID", toKumiaiID);
+  RemoveReturn(target, toDecID);
+  CarryReturn(target, copier, plan, {fromDecID, fromKumiaiID, {}}, toDecID, toKumiaiID);
+  ResetTaxpayers(target, toKumiaiID);
+  tx.Commit();
+}
 
 bool CarryOverStarted(store::Database& target, const std::string& prevDataFile) {
   return target.TableExists(kJournalTable) && JournalState(target, prevDataFile) != 0;

@@ -55,6 +55,12 @@ using Progress = std::function<void(Long done, Long total)>;
 // file of last year, or when the whole-file step fails (nothing changed then).
 Summary CarryOver(const Options& options, const Progress& progress = {});
 
+// Carries return fromDecID of taxpayer fromKumiaiID of last year's file onto
+// the existing taxpayer toKumiaiID and return toDecID of this year's file
+// (their numbers kept, their rows replaced, the personal-number key of the
+// taxpayer cleared), in one transaction. Raises when either file lacks them.
+void ImportReturn(const Options& options, Long toKumiaiID, Long toDecID, Long fromKumiaiID, Long fromDecID);
+
 // True when this year's file holds a carry-over of `prevDataFile` whose
 // whole-file step is done (a rerun resumes with the returns).
 bool CarryOverStarted(store::Database& target, const std::string& prevDataFile);

@@ -242,6 +242,24 @@ TEST_F(CarryOverTest, OneTaxpayerReplacesItsCounterpartAndLeavesTheRest) {
   EXPECT_EQ(Count("SELECT COUNT(*) FROM PastDataTBL WHERE ReportYear = 2020"), 3 * kReturns);
 }
 
+TEST_F(CarryOverTest, ImportPutsOneReturnOntoAnExistingReturnOfThisYear) {
+  test::InsertRow(Db(), "KumiaiTbl", {{"GroupID", Variant(Long{1})}, {"KumiaiNo", Variant(std::string("new"))},
+                                      {"KumiaiID", Variant(Long{50})}, {"MyNumberID", Variant(std::string("x"))}});
+  test::InsertRow(Db(), "DeclarationTbl", {{"DeclarationID", Variant(Long{60})}, {"KumiaiID", Variant(Long{50})},
+                                           {"DecYear", Variant(Long{2021})}});
+  test::InsertRow(Db(), "SK_FuyoKojyoTBL", {{"DecID", Variant(Long{60})}, {"Name", Variant(std::string("今年の入力"))}});
+  test::InsertRow(Db(), "SK_FuyoKojyoTBL", {{"DecID", Variant(Long{61})}, {"Name", Variant(std::string("他の申告"))}});
+  ASSERT_EQ(CPastDataT().NextYearImport(LastYearsFile(), 50, 60, 3, 3), 0);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM KumiaiTbl"), 1);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM KumiaiTbl WHERE KumiaiID = 50 AND KumiaiNo = '00003' AND MyNumberID = ''"), 1);
+  EXPECT_EQ(Count("SELECT KumiaiID FROM DeclarationTbl WHERE DeclarationID = 60"), 50);
+  EXPECT_EQ(Count("SELECT DecYear FROM DeclarationTbl WHERE DeclarationID = 60"), 2021);
+  EXPECT_EQ(Count("SELECT Hitorioya FROM SK_RonenKafuKojyoTbl WHERE DecID = 60"), 1);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM SK_FuyoKojyoTBL WHERE Name = '今年の入力'"), 0);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM SK_FuyoKojyoTBL WHERE Name = '他の申告'"), 1) << "other returns stay";
+  EXPECT_EQ(CPastDataT().NextYearImport(LastYearsFile(), 50, 60, 3, 999), -1);
+}
+
 TEST_F(CarryOverTest, RefusesAFileThatIsNotLastYears) {
   mNextYear::Options options;
   options.prevDataFile = install_.DataFile();  // this year's own file
