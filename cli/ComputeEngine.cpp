@@ -511,4 +511,14 @@ ReleaseResult ReleaseReturn(const std::string& taxpayerNumber) {
   return result;
 }
 
+mNextYear::Summary CarryOverInto(const mNextYear::Options& options, const mNextYear::Progress& progress) {
+  OpenDataFile data;
+  StartEngine(data);
+  try {
+    return mNextYear::CarryOver(options, progress);
+  } catch (const std::exception& e) {
+    Fail("last year's data file " + options.prevDataFile + " was not carried: " + e.what());
+  }
+}
+
 }  // namespace rudoru21::cli

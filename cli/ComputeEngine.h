@@ -8,6 +8,7 @@
 #include "ComputeReport.h"
 #include "core/Variant.h"
 #include "declaration/ReturnClaims.h"
+#include "yeartransition/mNextYear.h"
 
 namespace rudoru21::cli {
 
@@ -99,5 +100,10 @@ struct PrintedList {
 // for ComputeReturn; the return is neither claimed nor changed). Raises
 // NoStoredReturn or EngineFailure.
 PrintedList ReadPrintList(const std::string& taxpayerNumber, const std::string& list);
+
+// Carries last year's data file into the installation's data file, as the
+// carry-over command does. Raises EngineFailure when the engine cannot start
+// or last year's file cannot be carried at all.
+mNextYear::Summary CarryOverInto(const mNextYear::Options& options, const mNextYear::Progress& progress);
 
 }  // namespace rudoru21::cli

@@ -1062,3 +1062,48 @@ CREATE TABLE PLKFTBL (DecID LONG);
 CREATE TABLE PLKNTBL (DecID LONG);
 CREATE TABLE SyokyakuhyoTBL (DecID LONG);
 CREATE TABLE SyokyakuhyoNEWTBL (DecID LONG);
+
+-- ===========================================================================
+-- Year transition: previous-year figures and the carry-over journal
+-- ===========================================================================
+
+-- Key figures of a return's earlier years: per report year a head row
+-- (TotalID 1), a revenue row (2) and an income row (3).
+CREATE TABLE PastDataTBL (
+  DecID LONG,
+  ReportYear LONG,
+  TotalID LONG,
+  Kingaku1 CURRENCY,
+  Kingaku2 CURRENCY,
+  Kingaku3 CURRENCY,
+  Kingaku4 CURRENCY,
+  Kingaku5 CURRENCY,
+  Kingaku6 CURRENCY,
+  Kingaku7 CURRENCY,
+  Kingaku8 CURRENCY,
+  Kingaku9 CURRENCY,
+  Kingaku10 CURRENCY,
+  Kingaku11 CURRENCY,
+  Kingaku12 CURRENCY,
+  Kingaku13 CURRENCY,
+  Kingaku14 CURRENCY,
+  Kingaku15 CURRENCY,
+  Kingaku16 CURRENCY,
+  Kingaku17 CURRENCY,
+  Kingaku18 CURRENCY,
+  Kingaku19 CURRENCY,
+  Kingaku20 CURRENCY,
+  Kingaku21 CURRENCY
+);
+CREATE INDEX PastDataTBL_DecID ON PastDataTBL (DecID, ReportYear, TotalID);
+
+-- The carry-over of last year's data file in progress or done: one row per
+-- source file. The whole-file preparation commits together with its row, and
+-- each return commits with its own rows, so a run stopped at any point is
+-- finished by running it again.
+CREATE TABLE CarryOverTBL (
+  SourceFile TEXT,
+  State LONG,
+  Started DATETIME,
+  Finished DATETIME
+);

@@ -106,3 +106,7 @@
 #include "statements/CKS_GenkaCalcT.h"
 #include "statements/CKS_NSyusiT.h"
 #include "statements/GenkaRows.h"
+
+// Year transition: previous-year figures and the carry-over of last year's data file
+#include "yeartransition/CPastDataT.h"
+#include "yeartransition/mNextYear.h"

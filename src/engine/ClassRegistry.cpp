@@ -66,6 +66,7 @@
 #include "taxpayers/CKumiaiT.h"
 #include "taxpayers/CMunicipalT.h"
 #include "taxpayers/CMyNumberT.h"
+#include "yeartransition/CPastDataT.h"
 
 namespace rudoru21::engine {
 
@@ -134,6 +135,8 @@ void RegisterEngineClasses() {
   RegisterClass<CKS_NSyusiT>("CKS_NSyusiT");
   RegisterClass<CKS_FSyusiT>("CKS_FSyusiT");
   RegisterClass<CKS_GenkaCalcT>("CKS_GenkaCalcT");
+  // Year transition
+  RegisterClass<CPastDataT>("CPastDataT");
   RegisterClass<CUserT>("CUserT");
   RegisterClass<CSysInfoT>("CSysInfoT");
   RegisterClass<CGroupT>("CGroupT");

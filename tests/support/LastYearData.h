@@ -1,0 +1,35 @@
+#pragma once
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/Variant.h"
+#include "store/Database.h"
+
+namespace rudoru21::test {
+
+// Rows of last year's (2020) data file for the carry-over: `returns`
+// taxpayers of group 1, each with one 2020 return (DeclarationID and
+// KumiaiID 1, 2, ...) that uses the schedules the carry-over rolls forward.
+// Return n is of kind (n - 1) % 4:
+//   0 form A, salaried: refund 35,000, a dependant born 2002-05-01 (18 at the
+//     end of 2020), a spouse with condition code 3, working-student and
+//     disability deductions of 270,000 each
+//   1 blue form B loss return: carried-loss grid with Yokunen of rows 7 to 20
+//     = 1,000 x row, final forest amount -300,000 and final total -1,000,000
+//   2 white form B: widow with a dependent child, municipality code 23482
+//     with e-filing, a re-residence housing record (Opt2 9 + 256, Opt4 4),
+//     certified housing with 50,000 carried, insurance names in rows 2 and 4
+//   3 form B of a taxpayer in amended mode on form A (SyuseiMode 257)
+// The same rows every time.
+void FillLastYearsFile(store::Database& db, int returns);
+
+// Adds one row: columns and values.
+void InsertRow(store::Database& db, const std::string& table,
+               const std::vector<std::pair<std::string, Variant>>& columns);
+
+// Every row of every ordinary table (but CarryOverTBL) as text, table by
+// table in name order and rows in a stable order, to compare two files.
+std::string DumpDataFile(store::Database& db);
+
+}  // namespace rudoru21::test

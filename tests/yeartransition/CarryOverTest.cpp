@@ -1,0 +1,274 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/Currency.h"
+#include "core/Date.h"
+#include "declaration/CDeclarationT.h"
+#include "declaration/CSK_SinkokusyoT.h"
+#include "declaration/FormLayout.h"
+#include "store/CDB.h"
+#include "store/Database.h"
+#include "support/CurrencyPrinter.h"
+#include "support/DataFileTest.h"
+#include "support/LastYearData.h"
+#include "yeartransition/CPastDataT.h"
+#include "yeartransition/mNextYear.h"
+#include "yeartransition/mPastDataT.h"
+
+namespace rudoru21 {
+namespace {
+
+constexpr int kReturns = 8;
+
+std::string Bytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+test::TestInstallation::Options WithLastYear() {
+  test::TestInstallation::Options o;
+  o.withPreviousYear = true;
+  return o;
+}
+
+// This year's installation with last year's beside it, last year's file
+// filled with kReturns returns; this year's file open as the data file.
+class CarryOverTest : public test::DataFileTest {
+ protected:
+  CarryOverTest() : DataFileTest(WithLastYear()) {}
+
+  void SetUp() override {
+    DataFileTest::SetUp();
+    store::Database::OpenOptions o;
+    o.password = "629";
+    auto last = store::Database::Open(LastYearsFile(), o);
+    test::FillLastYearsFile(*last, kReturns);
+    last->Close();
+  }
+
+  std::string LastYearsFile() const { return install_.PreviousYear()->dataFile; }
+
+  mNextYear::Summary Carry(bool withUsers = true) {
+    mNextYear::Options options;
+    options.prevDataFile = LastYearsFile();
+    options.withUsers = withUsers;
+    return mNextYear::CarryOver(options);
+  }
+
+  Currency Amount(const std::string& sql, const std::vector<Variant>& params = {}) {
+    const Variant v = Db().Lookup(sql, params);
+    return v.IsNull() ? Currency() : v.ToCurrency();
+  }
+};
+
+TEST_F(CarryOverTest, EveryReturnIsCarriedAndRolledIntoTheNewYear) {
+  // Rows of this year's file that the carry-over replaces or empties.
+  test::InsertRow(Db(), "UserTBL", {{"UserName", Variant(std::string("今年の利用者"))}});
+  test::InsertRow(Db(), "SK_SyuseiSinkokuTBL", {{"DecID", Variant(Long{99})}});
+  const std::string before = Bytes(LastYearsFile());
+
+  const mNextYear::Summary s = Carry();
+  EXPECT_EQ(s.total, kReturns);
+  EXPECT_EQ(s.carried, kReturns);
+  EXPECT_EQ(s.failed, 0);
+  EXPECT_EQ(Bytes(LastYearsFile()), before) << "last year's file changed";
+
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM DeclarationTbl WHERE DecYear = 2021 AND Spec = 4 AND UsedFlg = 0"
+                  " AND OutputDate IS NULL AND ETax = 0"),
+            kReturns);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM KumiaiTbl WHERE JanJusyo1 = '同上' AND SofuTokki = ''"), kReturns);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM UserTBL WHERE UserName = '前年の利用者'"), 1);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM UserTBL WHERE UserName = '今年の利用者'"), 0);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM SK_SyuseiSinkokuTBL"), 0) << "a table in no list starts empty";
+  // The rows that only served the roll-forward are gone.
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM SK_SinkokusyoTBL"), 0);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM SK_SonsitsuSonekiTBL"), 0);
+
+  // Form A return 1: last year's figures kept, dependant now 19, spouse and disability reset.
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM PastDataTBL WHERE DecID = 1 AND ReportYear = 2020"), 3);
+  EXPECT_EQ(Amount("SELECT Kingaku2 FROM PastDataTBL WHERE DecID = 1 AND TotalID = 1"), Currency(3560000));
+  EXPECT_EQ(Amount("SELECT Kingaku8 FROM PastDataTBL WHERE DecID = 1 AND TotalID = 1"), Currency(-35000));
+  EXPECT_EQ(Count("SELECT Haigusya FROM SK_FuyoKojyoTBL WHERE DecID = 1"), 8) << "specified dependant at 19";
+  EXPECT_EQ(Count("SELECT Joken FROM SK_HaigusyaKojyoTBL WHERE DecID = 1"), 6);
+  EXPECT_EQ(Count("SELECT Haigusya FROM SK_HaigusyaKojyoTBL WHERE DecID = 1"), 1);
+  EXPECT_EQ(Amount("SELECT HaigusyaKojyo FROM SK_HaigusyaKojyoTBL WHERE DecID = 1"), Currency());
+  EXPECT_EQ(Amount("SELECT KinroSyogaiKojyo FROM SK_KinroSyogaiKojyoTbl WHERE DecID = 1"), Currency(270000));
+  EXPECT_EQ(Amount("SELECT SyogaiKojyo FROM SK_KinroSyogaiKojyoTbl WHERE DecID = 1"), Currency());
+  EXPECT_EQ(Amount("SELECT Kingaku FROM SK_SyakaiKojyoTBL WHERE DecID = 1"), Currency());
+  EXPECT_EQ(Amount("SELECT Syunyu FROM SK_SyotokuTBL WHERE DecID = 1"), Currency());
+
+  // Loss return 2: the grid moved one year, last year's losses added, still a loss return.
+  for (Long r = 0; r < 14; ++r) {
+    EXPECT_EQ(Amount("SELECT Zennen FROM SK_SonsitsuKurikosiTBL WHERE DecID = 2 AND GyoNumber = ?", {Variant(r + 1)}),
+              Currency(1000 * (r + 7)))
+        << "row " << r;
+  }
+  EXPECT_EQ(Amount("SELECT Zennen FROM SK_SonsitsuKurikosiTBL WHERE DecID = 2 AND GyoNumber = 15"), Currency(700000));
+  EXPECT_EQ(Amount("SELECT Zennen FROM SK_SonsitsuKurikosiTBL WHERE DecID = 2 AND GyoNumber = 16"), Currency(300000));
+  EXPECT_EQ(Amount("SELECT SUM(Honnen) FROM SK_SonsitsuKurikosiTBL WHERE DecID = 2"), Currency());
+  EXPECT_EQ(Count("SELECT B_Type FROM DeclarationTbl WHERE DeclarationID = 2"), 11);
+  // A return that is not a loss return keeps no carried losses.
+  EXPECT_EQ(Amount("SELECT SUM(ABS(Zennen) + ABS(Yokunen)) FROM SK_SonsitsuKurikosiTBL WHERE DecID <> 2 AND DecID <> 6"),
+            Currency());
+
+  // Return 3: single parent, municipality merged, re-residence ended, housing carried part.
+  EXPECT_EQ(Count("SELECT Hitorioya FROM SK_RonenKafuKojyoTbl WHERE DecID = 3"), 1);
+  EXPECT_EQ(Count("SELECT Kafu FROM SK_RonenKafuKojyoTbl WHERE DecID = 3"), 0);
+  EXPECT_EQ(Count("SELECT AdrCode FROM KumiaiTbl WHERE KumiaiID = 3"), 23213);
+  EXPECT_EQ(Count("SELECT JanAdrCode FROM KumiaiTbl WHERE KumiaiID = 3"), 23213);
+  EXPECT_EQ(Count("SELECT Opt2 FROM JyutakuKojyo1TBL WHERE DecID = 3"), 1);
+  EXPECT_EQ(Count("SELECT Opt4 FROM JyutakuKojyo1TBL WHERE DecID = 3"), 1);
+  EXPECT_EQ(Amount("SELECT MisumiKojyo FROM NinteiTyoukiTBL WHERE DecID = 3"), Currency(50000));
+  EXPECT_EQ(Amount("SELECT Kurikosi FROM NinteiTyoukiTBL WHERE DecID = 3"), Currency());
+  EXPECT_EQ(Db().Lookup("SELECT Name FROM SK_HokenMeisaiTBL WHERE DecID = 3 AND GyoNumber = 1").ToString(), "保険2");
+  EXPECT_EQ(Db().Lookup("SELECT Name FROM SK_HokenMeisaiTBL WHERE DecID = 3 AND GyoNumber = 2").ToString(), "保険4");
+  EXPECT_EQ(Db().Lookup("SELECT Name FROM SK_HokenMeisaiTBL WHERE DecID = 3 AND GyoNumber = 4").ToString(), "");
+
+  // Return 4: the amended taxpayer leaves amendment mode on form A.
+  EXPECT_EQ(Count("SELECT SyuseiMode FROM KumiaiTbl WHERE KumiaiID = 4"), 0);
+  EXPECT_EQ(Count("SELECT B_Type FROM DeclarationTbl WHERE DeclarationID = 4"), 0);
+  EXPECT_EQ(Count("SELECT Kingaku9 FROM PastDataTBL WHERE DecID = 4 AND TotalID = 1"), 257);
+}
+
+// Loads the 2021 return of the taxpayer as a front end does, recomputes it
+// and gives its form A rows.
+std::vector<Currency> ComputedFormA(Long kumiaiID) {
+  CDeclarationT d;
+  d.Clear();
+  d.SetKumiaiID(kumiaiID);
+  d.SetDecYear(2021);
+  EXPECT_EQ(d.Create(), 1) << "taxpayer " << kumiaiID;
+  d.CreateAllData();
+  d.CalculateAB();
+  const CSK_SinkokusyoT form;
+  std::vector<Currency> rows;
+  for (Long n = 1; n <= layout::FormA::kRows; ++n) rows.push_back(form.SinkokuA(n));
+  return rows;
+}
+
+TEST_F(CarryOverTest, ACarriedReturnComputesAsTheSameReturnEnteredByHand) {
+  ASSERT_EQ(Carry().carried, kReturns);
+  // Taxpayer 1's return as its preparer would type it in 2021: the dependant
+  // is now a specified dependant, the spouse's condition code the new one.
+  test::InsertRow(Db(), "KumiaiTbl", {{"GroupID", Variant(Long{1})}, {"KumiaiNo", Variant(std::string("hand"))},
+                                      {"KumiaiID", Variant(Long{100})}, {"Sex", Variant(Long{1})},
+                                      {"BirthDay", Variant(Date::FromYmd(1970, 4, 1))}, {"B_Type", Variant(Long{0})}});
+  test::InsertRow(Db(), "DeclarationTbl", {{"DeclarationID", Variant(Long{100})}, {"KumiaiID", Variant(Long{100})},
+                                           {"DecYear", Variant(Long{2021})}, {"B_Type", Variant(Long{0})}});
+  test::InsertRow(Db(), "SK_FuyoKojyoTBL", {{"DecID", Variant(Long{100})}, {"GyoNumber", Variant(Long{1})},
+                                            {"Name", Variant(std::string("子"))},
+                                            {"BirthDay", Variant(Date::FromYmd(2002, 5, 1))},
+                                            {"Haigusya", Variant(Long{8})}, {"FuyoKojyo", Variant(Currency(630000))}});
+  test::InsertRow(Db(), "SK_HaigusyaKojyoTBL", {{"DecID", Variant(Long{100})}, {"Name", Variant(std::string("配偶者"))},
+                                                {"BirthDay", Variant(Date::FromYmd(1972, 1, 1))},
+                                                {"Joken", Variant(Long{6})}, {"Haigusya", Variant(Long{1})},
+                                                {"HaigusyaKubun", Variant(Long{1})}, {"TokubetsuKubun", Variant(Long{1})}});
+  test::InsertRow(Db(), "SK_KinroSyogaiKojyoTbl", {{"DecID", Variant(Long{100})},
+                                                   {"KinroKojyo", Variant(Currency(270000))},
+                                                   {"KinroSyogaiKojyo", Variant(Currency(270000))}});
+  test::InsertRow(Db(), "SK_SyakaiKojyoTBL", {{"DecID", Variant(Long{100})}, {"GyoNumber", Variant(Long{1})},
+                                              {"Kind", Variant(std::string("国民年金"))}});
+  test::InsertRow(Db(), "SK_SyotokuTBL", {{"DecID", Variant(Long{100})}, {"GyoNumber", Variant(Long{6})},
+                                          {"Syurui", Variant(Long{6})}});
+
+  const std::vector<Currency> carried = ComputedFormA(1);
+  const std::vector<Currency> byHand = ComputedFormA(100);
+  EXPECT_EQ(carried, byHand);
+  EXPECT_EQ(carried[layout::FormA::kDependants - 1], Currency(630000)) << "the specified dependant's deduction";
+}
+
+TEST_F(CarryOverTest, RunningAgainSkipsTheCarriedReturnsAndChangesNothing) {
+  ASSERT_EQ(Carry().carried, kReturns);
+  const std::string once = test::DumpDataFile(Db());
+  const mNextYear::Summary again = Carry();
+  EXPECT_EQ(again.carried, 0);
+  EXPECT_EQ(again.skipped, kReturns);
+  ASSERT_FALSE(again.notCarried.empty());
+  EXPECT_EQ(again.notCarried.front().reason, "already carried");
+  EXPECT_EQ(test::DumpDataFile(Db()), once);
+}
+
+TEST_F(CarryOverTest, AStoppedRunIsFinishedByTheNextAsIfItHadNotStopped) {
+  // The run stops after three returns, as a killed process would: the
+  // returns of the batch it was in are not kept.
+  mNextYear::Options options;
+  options.prevDataFile = LastYearsFile();
+  options.returnsPerCommit = 2;
+  struct Stop {};
+  EXPECT_THROW(mNextYear::CarryOver(options,
+                                    [](Long done, Long) {
+                                      if (done == 3) throw Stop{};
+                                    }),
+               Stop);
+  EXPECT_TRUE(mNextYear::CarryOverStarted(Db(), LastYearsFile()));
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM DeclarationTbl"), 2);
+  const mNextYear::Summary rest = Carry();
+  EXPECT_EQ(rest.carried, kReturns - 2);
+  EXPECT_EQ(rest.skipped, 2);
+  const std::string resumed = test::DumpDataFile(Db());
+
+  // The same carry-over in one go on a fresh copy of this year's file.
+  Db().Execute("DELETE FROM CarryOverTBL");
+  ASSERT_EQ(Carry().carried, kReturns);
+  EXPECT_EQ(test::DumpDataFile(Db()), resumed);
+}
+
+TEST_F(CarryOverTest, UsersStayWhenTheyAreExcluded) {
+  test::InsertRow(Db(), "UserTBL", {{"UserName", Variant(std::string("今年の利用者"))}});
+  ASSERT_EQ(Carry(/*withUsers=*/false).carried, kReturns);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM UserTBL WHERE UserName = '今年の利用者'"), 1);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM UserTBL WHERE UserName = '前年の利用者'"), 0);
+}
+
+TEST_F(CarryOverTest, OneTaxpayerReplacesItsCounterpartAndLeavesTheRest) {
+  ASSERT_EQ(Carry().carried, kReturns);
+  Db().Execute("UPDATE SK_FuyoKojyoTBL SET Name = '今年の入力' WHERE DecID = 5");
+  mNextYear::Options options;
+  options.prevDataFile = LastYearsFile();
+  options.taxpayerNo = "00005";
+  const mNextYear::Summary s = mNextYear::CarryOver(options);
+  EXPECT_EQ(s.carried, 1);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM KumiaiTbl WHERE KumiaiNo = '00005'"), 1);
+  EXPECT_EQ(Count("SELECT KumiaiID FROM KumiaiTbl WHERE KumiaiNo = '00005'"), 5) << "the taxpayer keeps its number";
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM DeclarationTbl WHERE KumiaiID = 5"), 1);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM DeclarationTbl"), kReturns);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM SK_FuyoKojyoTBL WHERE Name = '今年の入力'"), 0);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM KumiaiTbl WHERE KumiaiNo = '00005' AND MyNumberID = ''"), 1);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM PastDataTBL WHERE ReportYear = 2020"), 3 * kReturns);
+}
+
+TEST_F(CarryOverTest, ImportPutsOneReturnOntoAnExistingReturnOfThisYear) {
+  test::InsertRow(Db(), "KumiaiTbl", {{"GroupID", Variant(Long{1})}, {"KumiaiNo", Variant(std::string("new"))},
+                                      {"KumiaiID", Variant(Long{50})}, {"MyNumberID", Variant(std::string("x"))}});
+  test::InsertRow(Db(), "DeclarationTbl", {{"DeclarationID", Variant(Long{60})}, {"KumiaiID", Variant(Long{50})},
+                                           {"DecYear", Variant(Long{2021})}});
+  test::InsertRow(Db(), "SK_FuyoKojyoTBL", {{"DecID", Variant(Long{60})}, {"Name", Variant(std::string("今年の入力"))}});
+  test::InsertRow(Db(), "SK_FuyoKojyoTBL", {{"DecID", Variant(Long{61})}, {"Name", Variant(std::string("他の申告"))}});
+  ASSERT_EQ(CPastDataT().NextYearImport(LastYearsFile(), 50, 60, 3, 3), 0);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM KumiaiTbl"), 1);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM KumiaiTbl WHERE KumiaiID = 50 AND KumiaiNo = '00003' AND MyNumberID = ''"), 1);
+  EXPECT_EQ(Count("SELECT KumiaiID FROM DeclarationTbl WHERE DeclarationID = 60"), 50);
+  EXPECT_EQ(Count("SELECT DecYear FROM DeclarationTbl WHERE DeclarationID = 60"), 2021);
+  EXPECT_EQ(Count("SELECT Hitorioya FROM SK_RonenKafuKojyoTbl WHERE DecID = 60"), 1);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM SK_FuyoKojyoTBL WHERE Name = '今年の入力'"), 0);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM SK_FuyoKojyoTBL WHERE Name = '他の申告'"), 1) << "other returns stay";
+  EXPECT_EQ(CPastDataT().NextYearImport(LastYearsFile(), 50, 60, 3, 999), -1);
+}
+
+TEST_F(CarryOverTest, RefusesAFileThatIsNotLastYears) {
+  mNextYear::Options options;
+  options.prevDataFile = install_.DataFile();  // this year's own file
+  EXPECT_THROW(mNextYear::CarryOver(options), std::exception);
+  options.prevDataFile = install_.Root() + "/missing.mdb";
+  EXPECT_THROW(mNextYear::CarryOver(options), std::exception);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM CarryOverTBL"), 0);
+  EXPECT_EQ(CPastDataT().NextYear(Variant(install_.Root() + "/missing.mdb")), -1);
+}
+
+}  // namespace
+}  // namespace rudoru21
