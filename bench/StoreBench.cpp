@@ -1,6 +1,7 @@
 // Writing one return's 162 form rows: through the store's cursor (AddNew /
 // Update, one transaction) against raw SQLite (one prepared INSERT, one
-// transaction) on the same schema. Report the ratio of the two times.
+// transaction) on the same schema. Prints the ratio of the two times after
+// the table.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <stdlib.h>
@@ -12,6 +13,7 @@
 #include "store/Database.h"
 #include "store/Recordset.h"
 #include "store/Transaction.h"
+#include "RatioReporter.h"
 
 namespace {
 
@@ -92,4 +94,7 @@ BENCHMARK(RawSqlite)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  return rudoru21::bench::RunWithRatios(
+      argc, argv, {{"store cursor / raw SQLite, 162 new rows, one transaction", "StoreCursor", "RawSqlite"}});
+}

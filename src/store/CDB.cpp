@@ -5,6 +5,7 @@
 
 #include "core/RuntimeError.h"
 #include "frame/CSYS.h"
+#include "frame/mSYS.h"
 #include "platform/MessageBox.h"
 #include "platform/Registry.h"
 #include "store/DbError.h"
@@ -34,6 +35,7 @@ struct DbSettings {
   std::string localFileName;
   std::string workDataFilePath;
   std::string connection;
+  bool standAlone = false;  // the layout keeps the data folder on this machine
 };
 
 struct DbState {
@@ -55,6 +57,7 @@ store::Database::OpenOptions DataFileOptions(bool exclusive) {
   store::Database::OpenOptions o;
   o.exclusive = exclusive;
   o.password = State().settings.password;
+  o.writeAheadLog = State().settings.standAlone;
   return o;
 }
 
@@ -146,6 +149,7 @@ Variant CDB::Initial(const CSYS* iSYS) {
     s.installDir = sys->InstallDir();
     s.localFileName = store::DataFileName(kThisYear);
     s.workDataFilePath = sys->WorkdataFile();
+    s.standAlone = IsStandAloneLayout(sys->SysType());
     s.connection = "Provider=Microsoft.Jet.OLEDB.4.0;Persist Security Info=False;User ID=" + s.userName +
                    ";Data Source=" + s.dataFilePath;
     DbState& state = State();
