@@ -1,6 +1,6 @@
 // Writing one return's 162 form rows: through the store's cursor (AddNew /
 // Update, one transaction) against raw SQLite (one prepared INSERT, one
-// transaction) on the same schema. Prints the ratio of the two times after
+// transaction) on the same schema (the data file's table and its index). Prints the ratio of the two times after
 // the table.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -22,7 +22,8 @@ using namespace rudoru21;
 constexpr int kRows = 162;
 constexpr char kTable[] =
     "CREATE TABLE SK_SinkokusyoTBL (DecID LONG, SType LONG, GyoNumber LONG, RecName TEXT, Kingaku CURRENCY,"
-    " RType LONG, AutoCount LONG, Text1 TEXT, Text2 TEXT, \"Check\" TEXT)";
+    " RType LONG, AutoCount LONG, Text1 TEXT, Text2 TEXT, \"Check\" TEXT);"
+    "CREATE INDEX SK_SinkokusyoTBL_DecID ON SK_SinkokusyoTBL (DecID, SType, GyoNumber)";
 
 struct Scratch {
   Scratch() {

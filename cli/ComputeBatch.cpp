@@ -150,8 +150,7 @@ int RunBatch(const BatchRequest& request) {
     std::cerr << "rudoru21 compute: " << Shown(e.what()) << "\n";
     return 2;
   } catch (const EngineFailure& e) {
-    std::cerr << "rudoru21 compute: " << Shown(e.what()) << "\n";
-    if (!e.EventLog().empty()) std::cerr << "rudoru21 compute: see the event log " << e.EventLog() << "\n";
+    PrintEngineFailure(e);
     return 1;
   }
   Batch batch(request, files.size());

@@ -174,8 +174,7 @@ int RunCompute(const std::vector<std::string>& args) {
     std::cerr << "rudoru21 compute: " << Shown(e.what()) << "\n";
     return 1;
   } catch (const EngineFailure& e) {
-    std::cerr << "rudoru21 compute: " << Shown(e.what()) << "\n";
-    if (!e.EventLog().empty()) std::cerr << "rudoru21 compute: see the event log " << e.EventLog() << "\n";
+    PrintEngineFailure(e);
     return 1;
   } catch (const std::exception& e) {
     std::cerr << "rudoru21 compute: unexpected failure: " << Shown(e.what()) << "\n";

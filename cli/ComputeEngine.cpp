@@ -368,6 +368,11 @@ void SaveReturn(CDeclarationT& declaration, const EngineMessages& messages) {
 
 }  // namespace
 
+void PrintEngineFailure(const EngineFailure& failure) {
+  std::cerr << "rudoru21 compute: " << text::EscapeControls(failure.what()) << "\n";
+  if (!failure.EventLog().empty()) std::cerr << "rudoru21 compute: see the event log " << failure.EventLog() << "\n";
+}
+
 void Fail(const std::string& what) {
   SysEvLogWrite(EvLogKind::kError, "compute: " + what);
   throw EngineFailure(what, SysBlock().EvLogFile);

@@ -37,6 +37,9 @@ class DescriptionRefused : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Prints the failure on standard error, with the event log it names.
+void PrintEngineFailure(const EngineFailure& failure);
+
 // Writes `what` to the event log of the run and raises EngineFailure naming
 // that log.
 [[noreturn]] void Fail(const std::string& what);

@@ -58,7 +58,7 @@ std::string QueryText(const std::string& file, const std::string& sql) {
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
       const unsigned char* text = sqlite3_column_text(st, 0);
-      if (text != nullptr) value = reinterpret_cast<const char*>(text);
+      if (text != nullptr) value.assign(reinterpret_cast<const char*>(text), static_cast<std::size_t>(sqlite3_column_bytes(st, 0)));
     }
     sqlite3_finalize(st);
   }
