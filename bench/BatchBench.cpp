@@ -210,6 +210,13 @@ std::string StoredForms(const std::string& dataFile) {
   return all;
 }
 
+// `text` without blanks (the batch's JSON lines are compact, the single
+// report is spaced).
+std::string WithoutBlanks(std::string text) {
+  std::erase(text, ' ');
+  return text;
+}
+
 // Totals of each JSON line (the batch prints one per return).
 std::vector<std::string> TotalsOf(const std::string& jsonLines) {
   std::vector<std::string> totals;
@@ -239,10 +246,10 @@ void CompareWithSingleRuns(const std::string& folder, const std::string& env, co
     std::string text((std::istreambuf_iterator<char>(result)), std::istreambuf_iterator<char>());
     const std::size_t at = text.find("\"totals\":");
     const std::size_t end = text.find('}', at);
-    singleOut += text.substr(at, end - at + 1) + "\n";
+    singleOut += WithoutBlanks(text.substr(at, end - at + 1)) + "\n";
   }
   std::string batchTotals;
-  for (const std::string& t : TotalsOf(batchOut)) batchTotals += t.substr(0, t.find('}') + 1) + "\n";
+  for (const std::string& t : TotalsOf(batchOut)) batchTotals += WithoutBlanks(t.substr(0, t.find('}') + 1)) + "\n";
   const bool sameTotals = batchTotals == singleOut;
   const bool sameForms = StoredForms(batchData) == StoredForms(data);
   std::printf("\n%d returns, batch against one process per return: totals %s, stored form lines %s\n", n,

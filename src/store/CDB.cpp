@@ -5,7 +5,6 @@
 
 #include "core/RuntimeError.h"
 #include "frame/CSYS.h"
-#include "frame/mSYS.h"
 #include "platform/MessageBox.h"
 #include "platform/Registry.h"
 #include "store/DbError.h"
@@ -35,7 +34,6 @@ struct DbSettings {
   std::string localFileName;
   std::string workDataFilePath;
   std::string connection;
-  bool standAlone = false;  // the layout keeps the data folder on this machine
 };
 
 struct DbState {
@@ -57,7 +55,12 @@ store::Database::OpenOptions DataFileOptions(bool exclusive) {
   store::Database::OpenOptions o;
   o.exclusive = exclusive;
   o.password = State().settings.password;
-  o.writeAheadLog = State().settings.standAlone;
+  // A rollback journal in every layout: a shared data folder may lie on a
+  // network file system, which a write-ahead log cannot use, and in the
+  // stand-alone layout a write-ahead log would keep superseded pages (a
+  // personal number a front end wrote in clear before the engine
+  // enciphered it) in a file beside the data file until a checkpoint.
+  o.writeAheadLog = false;
   return o;
 }
 
@@ -149,7 +152,6 @@ Variant CDB::Initial(const CSYS* iSYS) {
     s.installDir = sys->InstallDir();
     s.localFileName = store::DataFileName(kThisYear);
     s.workDataFilePath = sys->WorkdataFile();
-    s.standAlone = IsStandAloneLayout(sys->SysType());
     s.connection = "Provider=Microsoft.Jet.OLEDB.4.0;Persist Security Info=False;User ID=" + s.userName +
                    ";Data Source=" + s.dataFilePath;
     DbState& state = State();
