@@ -161,8 +161,7 @@ int RunCarryOver(const std::vector<std::string>& args) {
     std::cerr << "rudoru21 carry-over: " << e.what() << "\n";
     return 2;
   } catch (const EngineFailure& e) {
-    std::cerr << "rudoru21 carry-over: " << e.what() << "\n";
-    if (!e.EventLog().empty()) std::cerr << "  (event log: " << e.EventLog() << ")\n";
+    PrintEngineFailure(e, "carry-over");
     return 1;
   } catch (const std::exception& e) {
     std::cerr << "rudoru21 carry-over: " << e.what() << "\n";

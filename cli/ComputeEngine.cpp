@@ -369,9 +369,10 @@ void SaveReturn(CDeclarationT& declaration, const EngineMessages& messages) {
 
 }  // namespace
 
-void PrintEngineFailure(const EngineFailure& failure) {
-  std::cerr << "rudoru21 compute: " << text::EscapeControls(failure.what()) << "\n";
-  if (!failure.EventLog().empty()) std::cerr << "rudoru21 compute: see the event log " << failure.EventLog() << "\n";
+void PrintEngineFailure(const EngineFailure& failure, std::string_view command) {
+  const std::string prefix = "rudoru21 " + std::string(command) + ": ";
+  std::cerr << prefix << text::EscapeControls(failure.what()) << "\n";
+  if (!failure.EventLog().empty()) std::cerr << prefix << "see the event log " << failure.EventLog() << "\n";
 }
 
 void Fail(const std::string& what) {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ComputeInput.h"
@@ -40,8 +41,9 @@ class DescriptionRefused : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Prints the failure on standard error, with the event log it names.
-void PrintEngineFailure(const EngineFailure& failure);
+// Prints the failure on standard error as "rudoru21 COMMAND: ...", with the
+// event log it names.
+void PrintEngineFailure(const EngineFailure& failure, std::string_view command = "compute");
 
 // Writes `what` to the event log of the run and raises EngineFailure naming
 // that log.

@@ -200,8 +200,7 @@ int RunPrint(const std::vector<std::string>& args) {
     std::cerr << "rudoru21 print: " << text::EscapeControls(e.what()) << "\n";
     return 2;
   } catch (const EngineFailure& e) {
-    std::cerr << "rudoru21 print: " << text::EscapeControls(e.what()) << "\n";
-    if (!e.EventLog().empty()) std::cerr << "rudoru21 print: see the event log " << e.EventLog() << "\n";
+    PrintEngineFailure(e, "print");
     return 1;
   } catch (const std::exception& e) {
     std::cerr << "rudoru21 print: unexpected failure: " << e.what() << "\n";

@@ -81,8 +81,7 @@ int RunRelease(const std::vector<std::string>& args) {
     std::cerr << "rudoru21 release: " << e.what() << "\n";
     return 2;
   } catch (const EngineFailure& e) {
-    std::cerr << "rudoru21 release: " << e.what() << "\n";
-    if (!e.EventLog().empty()) std::cerr << "rudoru21 release: see the event log " << e.EventLog() << "\n";
+    PrintEngineFailure(e, "release");
     return 1;
   } catch (const std::exception& e) {
     std::cerr << "rudoru21 release: unexpected failure: " << e.what() << "\n";
