@@ -28,6 +28,7 @@
 #include "taxcalc/mZei.h"
 #include "taxpayers/CGroupT.h"
 #include "taxpayers/CKumiaiT.h"
+#include "RatioReporter.h"
 
 namespace {
 
@@ -223,6 +224,19 @@ void CreateAndSaveAllData(benchmark::State& state) {
 }
 BENCHMARK(CreateAndSaveAllData)->Unit(benchmark::kMillisecond);
 
+// The tables that hold rows of a return (a DecID column).
+std::vector<std::string> TablesOfReturns(sqlite3* db) {
+  std::vector<std::string> tables;
+  sqlite3_stmt* st = nullptr;
+  sqlite3_prepare_v2(db,
+                     "SELECT m.name FROM sqlite_master m, pragma_table_info(m.name) c "
+                     "WHERE m.type = 'table' AND c.name = 'DecID' ORDER BY m.name",
+                     -1, &st, nullptr);
+  while (sqlite3_step(st) == SQLITE_ROW) tables.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+  sqlite3_finalize(st);
+  return tables;
+}
+
 // The baseline: the rows of every table of the return (DecID) read and
 // written back column by column with raw SQLite, in one transaction.
 void RawSqliteSameRows(benchmark::State& state) {
@@ -233,16 +247,7 @@ void RawSqliteSameRows(benchmark::State& state) {
     return;
   }
   sqlite3_busy_timeout(db, 5000);
-  std::vector<std::string> tables;
-  {
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db,
-                       "SELECT m.name FROM sqlite_master m, pragma_table_info(m.name) c "
-                       "WHERE m.type = 'table' AND c.name = 'DecID' ORDER BY m.name",
-                       -1, &st, nullptr);
-    while (sqlite3_step(st) == SQLITE_ROW) tables.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
-    sqlite3_finalize(st);
-  }
+  const std::vector<std::string> tables = TablesOfReturns(db);
   const sqlite3_int64 decID = r.DeclarationID();
   std::int64_t rowsPerCall = 0;
   for (auto _ : state) {
@@ -277,63 +282,122 @@ void RawSqliteSameRows(benchmark::State& state) {
 }
 BENCHMARK(RawSqliteSameRows)->Unit(benchmark::kMillisecond);
 
-// Keeps each run's times so that the ratios can be printed after the table.
-class RatioReporter : public benchmark::ConsoleReporter {
+// A raw connection beside the engine's, for what the timing leaves out.
+class RawConnection {
  public:
-  RatioReporter() : ConsoleReporter(OO_Tabular) {}
-  void ReportRuns(const std::vector<Run>& runs) override {
-    // One repetition gives iteration runs; with --benchmark_repetitions the
-    // median is used.
-    for (const Run& run : runs) {
-      if (run.error_occurred) continue;
-      if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
-      const double scale = Scale(run.time_unit);
-      times_[run.run_name.function_name] = {run.GetAdjustedRealTime() * scale, run.GetAdjustedCPUTime() * scale};
-    }
-    ConsoleReporter::ReportRuns(runs);
+  explicit RawConnection(const std::string& file) {
+    sqlite3_open(file.c_str(), &db_);
+    sqlite3_busy_timeout(db_, 5000);
+    tables_ = TablesOfReturns(db_);
   }
-  void PrintRatios() const {
-    std::printf("\nRatios (same run; wall clock, then CPU):\n");
-    Ratio("CreateAllData + SaveAllData / raw SQLite, same rows, one transaction", "CreateAndSaveAllData",
-          "RawSqliteSameRows");
-    Ratio("CalculateAB after a change / one deduction amount written", "CalculateABAfterChange", "WriteDeductionAmount");
-    Ratio("CalculateAB after a change / CalculateAB unchanged", "CalculateABAfterChange", "CalculateABUnchanged");
+  ~RawConnection() { sqlite3_close(db_); }
+  RawConnection(const RawConnection&) = delete;
+  RawConnection& operator=(const RawConnection&) = delete;
+  sqlite3* Handle() const { return db_; }
+  const std::vector<std::string>& Tables() const { return tables_; }
+
+  // Removes every row of the return, so that the next load finds a new one.
+  void Empty(sqlite3_int64 decID) {
+    sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    for (const std::string& table : tables_) {
+      sqlite3_stmt* st = nullptr;
+      sqlite3_prepare_v2(db_, ("DELETE FROM \"" + table + "\" WHERE DecID = ?").c_str(), -1, &st, nullptr);
+      sqlite3_bind_int64(st, 1, decID);
+      sqlite3_step(st);
+      sqlite3_finalize(st);
+    }
+    sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
   }
 
  private:
-  struct Times {
-    double wall = 0, cpu = 0;  // seconds per iteration
-  };
-  void Ratio(const char* label, const char* measured, const char* baseline) const {
-    const auto m = times_.find(measured), b = times_.find(baseline);
-    if (m == times_.end() || b == times_.end() || b->second.wall <= 0 || b->second.cpu <= 0) return;
-    std::printf("  %-75s %8.1f %8.1f\n", label, m->second.wall / b->second.wall, m->second.cpu / b->second.cpu);
-  }
-  static double Scale(benchmark::TimeUnit unit) {
-    switch (unit) {
-      case benchmark::kNanosecond: return 1e-9;
-      case benchmark::kMicrosecond: return 1e-6;
-      case benchmark::kMillisecond: return 1e-3;
-      default: return 1.0;
+  sqlite3* db_ = nullptr;
+  std::vector<std::string> tables_;
+};
+
+// A new return (no row stored) loaded and saved whole: every row is added.
+// The return's rows are removed between iterations, outside the timing; the
+// return left behind is the new, empty one.
+void CreateAndSaveNewReturn(benchmark::State& state) {
+  LoadedReturn& r = LoadedReturn::Get();
+  RawConnection raw(r.DataFile());
+  for (auto _ : state) {
+    state.PauseTiming();
+    raw.Empty(r.DeclarationID());
+    state.ResumeTiming();
+    if (r.Declaration().CreateAllData() == -1 || r.Declaration().SaveAllData() == -1) {
+      state.SkipWithError("whole-return load or save failed");
+      break;
     }
   }
-  std::map<std::string, Times> times_;
-};
+}
+BENCHMARK(CreateAndSaveNewReturn)->Unit(benchmark::kMillisecond);
+
+// The baseline: raw SQLite adding the rows the engine stored for the new
+// return (one prepared INSERT per table), in one transaction.
+void RawSqliteNewReturn(benchmark::State& state) {
+  LoadedReturn& r = LoadedReturn::Get();
+  RawConnection raw(r.DataFile());
+  const sqlite3_int64 decID = r.DeclarationID();
+  struct Row {
+    std::size_t table;
+    std::vector<sqlite3_value*> values;
+  };
+  std::vector<Row> rows;
+  std::vector<sqlite3_stmt*> inserts;
+  for (std::size_t t = 0; t < raw.Tables().size(); ++t) {
+    const std::string& table = raw.Tables()[t];
+    sqlite3_stmt* select = nullptr;
+    sqlite3_prepare_v2(raw.Handle(), ("SELECT * FROM \"" + table + "\" WHERE DecID = ?").c_str(), -1, &select, nullptr);
+    sqlite3_bind_int64(select, 1, decID);
+    const int columns = sqlite3_column_count(select);
+    while (sqlite3_step(select) == SQLITE_ROW) {
+      Row row{t, {}};
+      for (int c = 0; c < columns; ++c) row.values.push_back(sqlite3_value_dup(sqlite3_column_value(select, c)));
+      rows.push_back(std::move(row));
+    }
+    sqlite3_finalize(select);
+    std::string insert = "INSERT INTO \"" + table + "\" VALUES (";
+    for (int c = 0; c < columns; ++c) insert += c == 0 ? "?" : ", ?";
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(raw.Handle(), (insert + ")").c_str(), -1, &st, nullptr);
+    inserts.push_back(st);
+  }
+  for (auto _ : state) {
+    state.PauseTiming();
+    raw.Empty(decID);
+    state.ResumeTiming();
+    sqlite3_exec(raw.Handle(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    for (const Row& row : rows) {
+      sqlite3_stmt* st = inserts[row.table];
+      for (std::size_t c = 0; c < row.values.size(); ++c) sqlite3_bind_value(st, static_cast<int>(c) + 1, row.values[c]);
+      sqlite3_step(st);
+      sqlite3_reset(st);
+    }
+    sqlite3_exec(raw.Handle(), "COMMIT", nullptr, nullptr, nullptr);
+  }
+  for (sqlite3_stmt* st : inserts) sqlite3_finalize(st);
+  for (Row& row : rows) {
+    for (sqlite3_value* v : row.values) sqlite3_value_free(v);
+  }
+  state.counters["rows"] = static_cast<double>(rows.size());
+}
+BENCHMARK(RawSqliteNewReturn)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   try {
     LoadedReturn::Get();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "%s\n", e.what());
     return 1;
   }
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintRatios();
-  benchmark::Shutdown();
-  return 0;
+  return rudoru21::bench::RunWithRatios(
+      argc, argv,
+      {{"CreateAllData + SaveAllData / raw SQLite, same rows, one transaction (unchanged return)",
+        "CreateAndSaveAllData", "RawSqliteSameRows"},
+       {"CreateAllData + SaveAllData / raw SQLite inserting the rows (new return)", "CreateAndSaveNewReturn",
+        "RawSqliteNewReturn"},
+       {"CalculateAB after a change / one deduction amount written", "CalculateABAfterChange", "WriteDeductionAmount"},
+       {"CalculateAB after a change / CalculateAB unchanged", "CalculateABAfterChange", "CalculateABUnchanged"}});
 }

@@ -1,6 +1,7 @@
 // Writing one return's 162 form rows: through the store's cursor (AddNew /
 // Update, one transaction) against raw SQLite (one prepared INSERT, one
-// transaction) on the same schema. Report the ratio of the two times.
+// transaction) on the same schema (the data file's table and its index). Prints the ratio of the two times after
+// the table.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <stdlib.h>
@@ -12,6 +13,7 @@
 #include "store/Database.h"
 #include "store/Recordset.h"
 #include "store/Transaction.h"
+#include "RatioReporter.h"
 
 namespace {
 
@@ -20,7 +22,8 @@ using namespace rudoru21;
 constexpr int kRows = 162;
 constexpr char kTable[] =
     "CREATE TABLE SK_SinkokusyoTBL (DecID LONG, SType LONG, GyoNumber LONG, RecName TEXT, Kingaku CURRENCY,"
-    " RType LONG, AutoCount LONG, Text1 TEXT, Text2 TEXT, \"Check\" TEXT)";
+    " RType LONG, AutoCount LONG, Text1 TEXT, Text2 TEXT, \"Check\" TEXT);"
+    "CREATE INDEX SK_SinkokusyoTBL_DecID ON SK_SinkokusyoTBL (DecID, SType, GyoNumber)";
 
 struct Scratch {
   Scratch() {
@@ -92,4 +95,7 @@ BENCHMARK(RawSqlite)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  return rudoru21::bench::RunWithRatios(
+      argc, argv, {{"store cursor / raw SQLite, 162 new rows, one transaction", "StoreCursor", "RawSqlite"}});
+}

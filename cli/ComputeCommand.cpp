@@ -1,4 +1,4 @@
-#include <array>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -11,11 +11,13 @@
 #include <vector>
 
 #include "Command.h"
+#include "ComputeBatch.h"
 #include "core/Text.h"
 #include "ComputeEngine.h"
 #include "ComputeInput.h"
 #include "ComputeReport.h"
 #include "DescriptionReading.h"
+#include "DescriptionSources.h"
 
 namespace rudoru21::cli {
 
@@ -23,6 +25,8 @@ namespace {
 
 const char kComputeUsage[] =
     "usage: rudoru21 compute FILE.json|- [--root DIR] [--json]\n"
+    "       rudoru21 compute FILE.json|FOLDER... [--root DIR] [--json]\n"
+    "       rudoru21 compute --batch [--root DIR] [--json] < DESCRIPTIONS.jsonl\n"
     "\n"
     "Computes the 2021 return a JSON description gives (FILE, or standard input\n"
     "for -) with the engine, the way a front end does, stores it in the data\n"
@@ -34,6 +38,13 @@ const char kComputeUsage[] =
     "              the installation whose registry file RUDORU21_REGISTRY names,\n"
     "              or else makes (or reuses) one in $XDG_DATA_HOME/rudoru21/default.\n"
     "  --json      print the return as JSON instead of a table.\n"
+    "  --batch     read one description per line of standard input (JSON lines).\n"
+    "\n"
+    "Several files, a folder (its *.json files in name order) or --batch compute\n"
+    "every return in one run: one summary line per return (a JSON line with\n"
+    "--json), a progress bar on a terminal, and a final count. A description\n"
+    "that cannot be read or computed is reported with its file name or line\n"
+    "number and the run goes on; the exit status is then 2.\n"
     "\n"
     "The description (amounts in whole yen; only \"form\" is required):\n"
     "  {\"taxpayer\": {\"number\": \"1001\", \"name\": \"...\", \"birthday\": \"1950-04-01\", \"sex\": \"M\",\n"
@@ -64,9 +75,10 @@ const char kComputeUsage[] =
     "1 the engine failed (the message names the event log).\n";
 
 struct ComputeArgs {
-  std::string file;
+  std::vector<std::string> files;
   std::optional<std::string> root;
   bool json = false;
+  bool batch = false;
   bool help = false;
 };
 
@@ -75,14 +87,8 @@ struct UsageError {
   std::string message;
 };
 
-// Raised when the description cannot be read.
-struct UnreadableFile {
-  std::string message;
-};
-
 ComputeArgs ParseArgs(const std::vector<std::string>& args) {
   ComputeArgs parsed;
-  bool haveFile = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
     if (a == "--help" || a == "-h") {
@@ -91,50 +97,38 @@ ComputeArgs ParseArgs(const std::vector<std::string>& args) {
     }
     if (a == "--json") {
       parsed.json = true;
+    } else if (a == "--batch") {
+      parsed.batch = true;
     } else if (a == "--root") {
       if (i + 1 >= args.size() || args[i + 1].empty()) throw UsageError{"missing folder after --root"};
       parsed.root = args[++i];
     } else if (a.size() > 1 && a[0] == '-') {
       throw UsageError{"unknown option " + a};
-    } else if (haveFile) {
-      throw UsageError{"more than one description given (" + parsed.file + ", " + a + ")"};
     } else {
-      parsed.file = a;
-      haveFile = true;
+      parsed.files.push_back(a);
     }
   }
-  if (!haveFile) throw UsageError{"no description given (a JSON file, or - for standard input)"};
+  if (parsed.batch) {
+    if (!parsed.files.empty()) throw UsageError{"--batch reads standard input; give files without it"};
+  } else if (parsed.files.empty()) {
+    throw UsageError{"no description given (a JSON file, or - for standard input)"};
+  } else if (parsed.files.size() > 1 &&
+             std::find(parsed.files.begin(), parsed.files.end(), "-") != parsed.files.end()) {
+    throw UsageError{"- (standard input) cannot be given beside files; use --batch for JSON lines"};
+  }
   return parsed;
+}
+
+// Several descriptions, a folder or JSON lines: computed in one run.
+bool IsBatch(const ComputeArgs& args) {
+  if (args.batch || args.files.size() > 1) return true;
+  std::error_code ec;
+  return std::filesystem::is_directory(args.files.front(), ec);
 }
 
 // A message for the terminal: what it quotes of a description or a stored
 // name may hold characters the terminal would act on.
 std::string Shown(const std::string& message) { return text::EscapeControls(message); }
-
-// Reads at most kMaxDescriptionBytes: a longer text, or an endless stream,
-// is refused once one byte more has come.
-std::string ReadCapped(std::istream& in, const std::string& source) {
-  std::string text;
-  std::array<char, 64 * 1024> chunk;
-  while (in.read(chunk.data(), chunk.size()) || in.gcount() > 0) {
-    text.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
-    if (text.size() > kMaxDescriptionBytes) {
-      throw UnreadableFile{source + " is larger than a description may be (at most " +
-                           reading::Grouped(static_cast<std::int64_t>(kMaxDescriptionBytes)) + " bytes)"};
-    }
-  }
-  if (in.bad()) throw UnreadableFile{"cannot read " + source};
-  return text;
-}
-
-std::string ReadDescriptionText(const std::string& file) {
-  if (file == "-") return ReadCapped(std::cin, "standard input");
-  std::error_code ec;
-  if (std::filesystem::is_directory(file, ec)) throw UnreadableFile{file + " is a folder, not a description file"};
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw UnreadableFile{"cannot read " + file + ": " + std::strerror(errno)};
-  return ReadCapped(in, file);
-}
 
 int RunCompute(const std::vector<std::string>& args) {
   ComputeArgs parsed;
@@ -145,27 +139,28 @@ int RunCompute(const std::vector<std::string>& args) {
       std::cout << kComputeUsage;
       return 0;
     }
-    const std::string text = ReadDescriptionText(parsed.file);
+    if (IsBatch(parsed)) return RunBatch({parsed.batch ? std::vector<std::string>{} : parsed.files, parsed.root, parsed.json});
+    const std::string text = ReadDescriptionText(parsed.files.front());
     description = ParseDescription(text);
   } catch (const UsageError& e) {
     std::cerr << "rudoru21 compute: " << Shown(e.message) << "\n" << kComputeUsage;
     return 2;
-  } catch (const UnreadableFile& e) {
-    std::cerr << "rudoru21 compute: " << Shown(e.message) << "\n";
+  } catch (const UnreadableDescription& e) {
+    std::cerr << "rudoru21 compute: " << Shown(e.what()) << "\n";
     return 2;
   } catch (const InputError& e) {
-    const std::string source = parsed.file == "-" ? "standard input" : parsed.file;
+    const std::string source = parsed.files.front() == "-" ? "standard input" : parsed.files.front();
     std::cerr << "rudoru21 compute: " << Shown(source) << ": " << Shown(e.what()) << "\n";
     return 2;
   } catch (const std::exception& e) {
     // A fault of the reader itself: still a description that is not taken.
-    const std::string source = parsed.file == "-" ? "standard input" : parsed.file;
+    const std::string source = parsed.files.front() == "-" ? "standard input" : parsed.files.front();
     std::cerr << "rudoru21 compute: " << source << ": the description cannot be read: " << Shown(e.what()) << "\n";
     return 2;
   }
 
   try {
-    UseInstallation(parsed.root);
+    UseInstallation(parsed.root, false);
     const ReturnReport report = ComputeReturn(description);
     std::cout << (parsed.json ? ReportJson(report) : ReportTable(report));
     return 0;
@@ -179,8 +174,7 @@ int RunCompute(const std::vector<std::string>& args) {
     std::cerr << "rudoru21 compute: " << Shown(e.what()) << "\n";
     return 1;
   } catch (const EngineFailure& e) {
-    std::cerr << "rudoru21 compute: " << Shown(e.what()) << "\n";
-    if (!e.EventLog().empty()) std::cerr << "rudoru21 compute: see the event log " << e.EventLog() << "\n";
+    PrintEngineFailure(e);
     return 1;
   } catch (const std::exception& e) {
     std::cerr << "rudoru21 compute: unexpected failure: " << Shown(e.what()) << "\n";

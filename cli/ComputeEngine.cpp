@@ -30,9 +30,11 @@
 #include "store/Database.h"
 #include "store/DbError.h"
 #include "store/Installer.h"
+#include "store/Transaction.h"
 #include "taxpayers/CGroupT.h"
 #include "taxpayers/CKumiaiT.h"
 #include "taxpayers/mGroupT.h"
+#include "taxpayers/mMyNumberT.h"
 
 namespace rudoru21::cli {
 
@@ -83,7 +85,7 @@ class Claim {
  public:
   explicit Claim(CDeclarationT& declaration) : declaration_(declaration) {}
   ~Claim() {
-    if (held_) declaration_.SetUsedFlg(declaration_.DeclarationID(), false);
+    if (held_) Clear();
   }
   Claim(const Claim&) = delete;
   Claim& operator=(const Claim&) = delete;
@@ -91,10 +93,20 @@ class Claim {
   // 0, or -1 when the data file refused the release.
   Long Release() {
     held_ = false;
-    return declaration_.SetUsedFlg(declaration_.DeclarationID(), false);
+    return Clear();
   }
 
  private:
+  // The flag and the holder's row go in one commit.
+  Long Clear() {
+    return ResultOrFailure("compute.ReleaseClaim", Long{-1}, [this] {
+      store::Transaction tx(*ProcessDataBase());
+      const Long cleared = declaration_.SetUsedFlg(declaration_.DeclarationID(), false);
+      if (cleared == 0) tx.Commit();
+      return cleared;
+    });
+  }
+
   CDeclarationT& declaration_;
   bool held_ = false;
 };
@@ -113,14 +125,12 @@ void StartEngine(OpenDataFile& data) {
 }
 
 // The personal-number store must open with the installation's pass phrase,
-// or the numbers of the run could be neither stored nor read.
-void CheckPersonalNumberStore() {
+// or the numbers of the run could be neither stored nor read. It stays open
+// for the rest of the session.
+void OpenPersonalNumberStore() {
   const std::string file = CSYS().MyNumDir() + kSubDataFileName;
-  store::Database::OpenOptions options;
-  const std::string passPhrase = MyNumPassPhrase();
-  if (!passPhrase.empty()) options.password = passPhrase;
   try {
-    store::Database::Open(file, options)->Close();
+    mMyNumberT::SubDatabaseSession::OpenOrRaise();
   } catch (const RuntimeError& e) {
     if (e.Number() == store::dberr::kNotValidPassword) {
       Fail("the personal-number store " + file + " does not open with this installation's pass phrase (" +
@@ -211,17 +221,21 @@ Long LoadReturn(CDeclarationT& declaration, const EngineMessages& messages) {
   return storedType;
 }
 
-// A taxpayer stored already has a return to claim before anything of it is
-// written, so that a run refused for the claim changes nothing; a new one is
-// stored first, since its return needs its ID. Returns the form type the
-// return had before this run.
+// The claim and the taxpayer's row are written in one commit, so that a run
+// refused for the claim changes nothing; a new taxpayer is stored first,
+// since its return needs its ID. Returns the form type the return had before
+// this run.
 Long OpenTaxpayerAndReturn(CKumiaiT& taxpayer, CDeclarationT& declaration, Claim& claim, const ComputeDescription& d,
                            const EngineMessages& messages) {
   const Long formType = d.FormTypeBits();
-  const bool stored = FindTaxpayer(taxpayer, d);
-  if (stored) ClaimReturn(declaration, claim, taxpayer, formType);
-  StoreTaxpayer(taxpayer, d, formType, stored);
-  if (!stored) ClaimReturn(declaration, claim, taxpayer, formType);
+  {
+    store::Transaction tx(*ProcessDataBase());
+    const bool stored = FindTaxpayer(taxpayer, d);
+    if (stored) ClaimReturn(declaration, claim, taxpayer, formType);
+    StoreTaxpayer(taxpayer, d, formType, stored);
+    if (!stored) ClaimReturn(declaration, claim, taxpayer, formType);
+    tx.Commit();
+  }
   return LoadReturn(declaration, messages);
 }
 
@@ -326,15 +340,39 @@ void EnterSchedules(const ComputeDescription& d) {
   }
 }
 
+// What a run writes to the data file, from the form change to the
+// whole-return save (the schedules that store each entry as it is made among
+// it, in the stand-alone layout where the work tables live in the data file),
+// is one commit; a run that fails on the way leaves the data file as it was.
+// The work data file of the shared layouts keeps its own commits: the
+// whole-return save opens it on a connection of its own.
+class ReturnWrites {
+ public:
+  ReturnWrites() : data_(ProcessDataBase()), level_(*data_) {}
+  void Commit() { level_.Commit(); }
+
+ private:
+  std::shared_ptr<store::Database> data_;
+  store::Transaction level_;
+};
+
+// The schedules and the return's own row are saved in one commit.
 void SaveReturn(CDeclarationT& declaration, const EngineMessages& messages) {
+  store::Transaction tx(*ProcessDataBase());
   const std::size_t before = messages.Count();
   if (declaration.SaveAllData() == -1 || messages.Count() != before) {
     Fail("the return " + std::to_string(declaration.DeclarationID()) + " cannot be saved");
   }
   if (declaration.Save() != 0) Fail("the return record " + std::to_string(declaration.DeclarationID()) + " cannot be saved");
+  tx.Commit();
 }
 
 }  // namespace
+
+void PrintEngineFailure(const EngineFailure& failure) {
+  std::cerr << "rudoru21 compute: " << text::EscapeControls(failure.what()) << "\n";
+  if (!failure.EventLog().empty()) std::cerr << "rudoru21 compute: see the event log " << failure.EventLog() << "\n";
+}
 
 void Fail(const std::string& what) {
   SysEvLogWrite(EvLogKind::kError, "compute: " + what);
@@ -356,6 +394,11 @@ std::optional<std::string> RegistryFromEnvironment() {
   return std::string(value);
 }
 
+void WarnNotUpToDate(const std::string& where, const std::exception& e) {
+  std::cerr << "rudoru21: warning: the installation in " << where << " was not brought up to date: " << e.what()
+            << "\n";
+}
+
 // An installation made by an earlier version gets the tables it lacks. A
 // file that cannot be opened for it is reported by the engine's own open,
 // with the event log, a moment later.
@@ -363,14 +406,24 @@ void BringUpToDate(const std::string& registry, const std::string& where) {
   try {
     store::AddMissingTables(registry, kTaxYear);
   } catch (const std::exception& e) {
-    std::cerr << "rudoru21: warning: the installation in " << where << " was not brought up to date: " << e.what()
-              << "\n";
+    WarnNotUpToDate(where, e);
+  }
+}
+
+// The same on the files the session holds open.
+void BringOpenFilesUpToDate() {
+  try {
+    const std::shared_ptr<store::Database> work =
+        mDeclarationT::HasSeparateWorkFile() ? mDeclarationT::WorkDataFile() : nullptr;
+    store::AddMissingTablesTo(*ProcessDataBase(), work.get());
+  } catch (const std::exception& e) {
+    WarnNotUpToDate(CSYS().DataDir(), e);
   }
 }
 
 }  // namespace
 
-std::string UseInstallation(const std::optional<std::string>& root) {
+std::string UseInstallation(const std::optional<std::string>& root, bool bringUpToDate) {
   std::string registry;
   if (root) {
     registry = (std::filesystem::path(*root) / kRegistryFileName).string();
@@ -378,7 +431,7 @@ std::string UseInstallation(const std::optional<std::string>& root) {
     if (!std::filesystem::is_regular_file(registry, ec)) {
       throw NoInstallation(*root + " holds no installation (make one with: rudoru21 setup --root " + *root + ")");
     }
-    BringUpToDate(registry, *root);
+    if (bringUpToDate) BringUpToDate(registry, *root);
   } else if (const std::optional<std::string> named = RegistryFromEnvironment()) {
     registry = *named;
     std::error_code ec;
@@ -386,7 +439,7 @@ std::string UseInstallation(const std::optional<std::string>& root) {
       throw NoInstallation(std::string(kRegistryVariable) + " names " + registry +
                            ", which is not a registry file (make an installation with: rudoru21 setup --root DIR)");
     }
-    BringUpToDate(registry, registry);
+    if (bringUpToDate) BringUpToDate(registry, registry);
   } else {
     store::InstallOptions options;
     options.root = DefaultInstallationRoot();
@@ -400,11 +453,27 @@ std::string UseInstallation(const std::optional<std::string>& root) {
   return registry;
 }
 
-ReturnReport ComputeReturn(const ComputeDescription& d) {
+// Declared in the order they open; they close in the reverse order.
+struct ComputeSession::Open {
   EngineMessages messages;
   OpenDataFile data;
-  StartEngine(data);
-  CheckPersonalNumberStore();
+  std::optional<mDeclarationT::WorkFileSession> work;
+  mMyNumberT::SubDatabaseSession numbers;
+};
+
+ComputeSession::ComputeSession() : open_(std::make_unique<Open>()) {
+  StartEngine(open_->data);
+  open_->work.emplace();
+  BringOpenFilesUpToDate();
+}
+
+ComputeSession::~ComputeSession() = default;
+
+ReturnReport ComputeReturn(const ComputeDescription& d) { return ComputeSession().Compute(d); }
+
+ReturnReport ComputeSession::Compute(const ComputeDescription& d) {
+  const EngineMessages& messages = open_->messages;
+  if (d.HasPersonalNumbers()) OpenPersonalNumberStore();
   RefuseAmendmentThatCannotStart(d);
   SelectDefaultGroup();
 
@@ -412,19 +481,23 @@ ReturnReport ComputeReturn(const ComputeDescription& d) {
   CDeclarationT declaration;
   Claim claim(declaration);
   const Long storedType = OpenTaxpayerAndReturn(taxpayer, declaration, claim, d, messages);
-  ChangeForm(declaration, storedType, d.FormTypeBits());
-  OpenAmendment(d, storedType);
+  {
+    ReturnWrites writes;
+    ChangeForm(declaration, storedType, d.FormTypeBits());
+    OpenAmendment(d, storedType);
 
-  CSK_SyotokuT summary;
-  SetOptions(summary, d.options);
-  ClearUndescribedLines(d);
-  EnterIncome(summary, d);
-  EnterSchedules(d);
-  declaration.CalculateAB();
-  ApplyLosses(d);
-  EnterFormLines(d);
-  EnterScreenThirdTableTaxes(d);
-  SaveReturn(declaration, messages);
+    CSK_SyotokuT summary;
+    SetOptions(summary, d.options);
+    ClearUndescribedLines(d);
+    EnterIncome(summary, d);
+    EnterSchedules(d);
+    declaration.CalculateAB();
+    ApplyLosses(d);
+    EnterFormLines(d);
+    EnterScreenThirdTableTaxes(d);
+    SaveReturn(declaration, messages);
+    writes.Commit();
+  }
 
   ReturnReport report = CollectReport(d.formB, d.thirdTable);
   ReportPersonalDeductions(report);

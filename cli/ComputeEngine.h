@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -39,6 +40,9 @@ class DescriptionRefused : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Prints the failure on standard error, with the event log it names.
+void PrintEngineFailure(const EngineFailure& failure);
+
 // Writes `what` to the event log of the run and raises EngineFailure naming
 // that log.
 [[noreturn]] void Fail(const std::string& what);
@@ -56,8 +60,10 @@ class NoInstallation : public std::runtime_error {
 // registry file to the platform layer and returns that file's path.
 // Raises NoInstallation for a root without a registry file or a
 // RUDORU21_REGISTRY naming no file, EngineFailure when the default
-// installation cannot be made.
-std::string UseInstallation(const std::optional<std::string>& root);
+// installation cannot be made. The files of an installation made by an
+// earlier version get the tables they lack, unless `bringUpToDate` is false
+// (a ComputeSession does it on the files it opens).
+std::string UseInstallation(const std::optional<std::string>& root, bool bringUpToDate = true);
 
 // The default installation's folder.
 std::string DefaultInstallationRoot();
@@ -69,6 +75,27 @@ std::string DefaultInstallationRoot();
 // return form as the engine left it. Raises ReturnInUse or EngineFailure; the
 // return's claim is released on every path that took it.
 ReturnReport ComputeReturn(const ComputeDescription& description);
+
+// A run of the engine over any number of returns, one after another: the
+// start-up, the data file and the work data file are opened once, when the
+// session begins, and the personal-number store once, for the first return
+// that has a personal number; all close when it ends. Three commits per
+// return: the claim with the taxpayer's row, the whole return, the release.
+class ComputeSession {
+ public:
+  // Raises EngineFailure when the start-up or the data file fails.
+  ComputeSession();
+  ~ComputeSession();
+  ComputeSession(const ComputeSession&) = delete;
+  ComputeSession& operator=(const ComputeSession&) = delete;
+
+  // As ComputeReturn. A return that raises leaves the session usable for the next.
+  ReturnReport Compute(const ComputeDescription& description);
+
+ private:
+  struct Open;
+  std::unique_ptr<Open> open_;
+};
 
 // There is no such taxpayer, or no return of the year.
 class NoStoredReturn : public std::runtime_error {

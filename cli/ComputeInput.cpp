@@ -249,6 +249,17 @@ void RefuseRowBesideSection(const ComputeDescription& d, Long rowID, const char*
   }
 }
 
+bool ComputeDescription::HasPersonalNumbers() const {
+  if (family.spouse && !family.spouse->myNumber.empty()) return true;
+  for (const DependantInput& d : family.dependants.value_or(std::vector<DependantInput>{})) {
+    if (!d.myNumber.empty()) return true;
+  }
+  for (const FamilyEmployeeInput& e : familyEmployees.value_or(std::vector<FamilyEmployeeInput>{})) {
+    if (!e.myNumber.empty()) return true;
+  }
+  return false;
+}
+
 Long ComputeDescription::FormTypeBits() const {
   if (!formB) return 0;
   Long bits = BType::kFormB;

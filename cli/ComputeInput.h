@@ -101,6 +101,8 @@ struct ComputeDescription {
   const RowInput* EntryForRow(Long row) const;
   // The entry that writes third-table total `id` (3401, 3402), or nullptr.
   const RowInput* EntryForThirdTableTotal(Long id) const;
+  // True when some member of the family or a family employee has a personal number.
+  bool HasPersonalNumbers() const;
 };
 
 // A description that cannot be used. `member` is the path of the offending

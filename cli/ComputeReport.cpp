@@ -84,6 +84,20 @@ ordered_json AmountJson(Currency c) {
   return ordered_json(c.ToDouble());
 }
 
+ordered_json TotalsJson(const ReturnTotals& t) {
+  ordered_json totals;
+  totals["total_income"] = AmountJson(t.totalIncome);
+  totals["deductions"] = AmountJson(t.deductions);
+  totals["taxable_income"] = AmountJson(t.taxableIncome);
+  totals["tax"] = AmountJson(t.tax);
+  totals["reconstruction_tax"] = AmountJson(t.reconstructionTax);
+  totals["tax_and_reconstruction"] = AmountJson(t.taxAndReconstruction);
+  totals["withholding"] = AmountJson(t.withholding);
+  totals["to_pay"] = AmountJson(t.toPay);
+  totals["refund"] = AmountJson(t.refund);
+  return totals;
+}
+
 ordered_json FigureJson(const ScheduleFigure& f) {
   if (const auto* amount = std::get_if<Currency>(&f.value)) return AmountJson(*amount);
   if (const auto* number = std::get_if<std::int64_t>(&f.value)) return ordered_json(*number);
@@ -180,17 +194,7 @@ std::string ReportJson(const ReturnReport& r) {
     }
     return out + "  ]";
   };
-  const ReturnTotals& t = r.totals;
-  ordered_json totals;
-  totals["total_income"] = AmountJson(t.totalIncome);
-  totals["deductions"] = AmountJson(t.deductions);
-  totals["taxable_income"] = AmountJson(t.taxableIncome);
-  totals["tax"] = AmountJson(t.tax);
-  totals["reconstruction_tax"] = AmountJson(t.reconstructionTax);
-  totals["tax_and_reconstruction"] = AmountJson(t.taxAndReconstruction);
-  totals["withholding"] = AmountJson(t.withholding);
-  totals["to_pay"] = AmountJson(t.toPay);
-  totals["refund"] = AmountJson(t.refund);
+  const ordered_json totals = TotalsJson(r.totals);
 
   std::string out = "{\n";
   out += "  \"form\": " + ordered_json(r.formB ? "B" : "A").dump() + ",\n";
@@ -211,6 +215,25 @@ std::string ReportJson(const ReturnReport& r) {
   // are but a terminal would act on (C1 controls, bidirectional marks) are
   // written as \u escapes, which read back as the same text.
   return EscapeEachLine(out + "}\n", text::EscapeStyle::Json);
+}
+
+std::string SummaryJsonLine(const ReturnReport& r, const std::string& source) {
+  ordered_json line;
+  line["source"] = source;
+  line["form"] = r.formB ? "B" : "A";
+  line["declaration_id"] = r.declarationId;
+  line["taxpayer_number"] = r.taxpayerNumber;
+  line["totals"] = TotalsJson(r.totals);
+  return EscapeEachLine(line.dump() + "\n", text::EscapeStyle::Json);
+}
+
+std::string SummaryTextLine(const ReturnReport& r, const std::string& source) {
+  const ReturnTotals& t = r.totals;
+  const std::string line = source + ": taxpayer " + r.taxpayerNumber + ", return " + std::to_string(r.declarationId) +
+                           ", form " + (r.formB ? "B" : "A") + ": total income " + WithThousands(t.totalIncome) +
+                           ", tax " + WithThousands(t.taxAndReconstruction) + ", to pay " + WithThousands(t.toPay) +
+                           ", refund " + WithThousands(t.refund) + "\n";
+  return EscapeEachLine(line, text::EscapeStyle::Visible);
 }
 
 std::string ReportTable(const ReturnReport& r) {

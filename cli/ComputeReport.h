@@ -77,6 +77,13 @@ std::string ReportJson(const ReturnReport& report);
 // Such characters of its texts are shown as visible escapes ("\x1B", "\u202E").
 std::string ReportTable(const ReturnReport& report);
 
+// One line for a return of a batch run, `source` naming its description:
+// JSON {"source", "form", "declaration_id", "taxpayer_number", "totals": {...}}
+// (the totals as ReportJson writes them), or a readable text line with the
+// total income, the tax, the amount to pay and the refund.
+std::string SummaryJsonLine(const ReturnReport& report, const std::string& source);
+std::string SummaryTextLine(const ReturnReport& report, const std::string& source);
+
 // 1234567 -> "1,234,567"; fractions of a yen keep their decimals.
 std::string WithThousands(Currency amount);
 // Columns a UTF-8 text takes on a terminal (East Asian wide characters count 2).

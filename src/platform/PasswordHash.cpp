@@ -4,6 +4,8 @@
 #include <openssl/evp.h>
 
 #include <charconv>
+#include <map>
+#include <mutex>
 #include <climits>
 #include <optional>
 #include <stdexcept>
@@ -133,6 +135,28 @@ bool VerifyPassword(std::string_view password, std::string_view stored) {
   } catch (const std::runtime_error&) {
     return false;  // no key could be derived: the gate stays shut
   }
+}
+
+bool VerifyPasswordRemembered(std::string_view password, std::string_view stored) {
+  static std::mutex guard;
+  static std::map<std::string, Bytes, std::less<>> verified;  // stored form -> digest of the password found right
+  const std::optional<StoredHash> h = Parse(stored);
+  if (!h) return false;
+  Bytes digest;
+  try {
+    digest = Pbkdf2HmacSha256(password, h->salt, 1);
+  } catch (const std::runtime_error&) {
+    return false;
+  }
+  {
+    const std::lock_guard<std::mutex> lock(guard);
+    const auto found = verified.find(stored);
+    if (found != verified.end() && ConstantTimeEquals(found->second, digest)) return true;
+  }
+  if (!VerifyPassword(password, stored)) return false;
+  const std::lock_guard<std::mutex> lock(guard);
+  verified.insert_or_assign(std::string(stored), std::move(digest));
+  return true;
 }
 
 }  // namespace rudoru21::platform

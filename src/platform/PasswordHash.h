@@ -34,4 +34,11 @@ bool IsPasswordHash(std::string_view stored);
 // and when the crypto library fails.
 bool VerifyPassword(std::string_view password, std::string_view stored);
 
+// VerifyPassword for a gate that is passed again and again in one process (a
+// data file opened once per return of a batch): a pair found right is
+// remembered for the life of the process, as the stored form and a salted
+// one-round digest of the password (never the clear text), and is not worked
+// out again. A wrong password is worked out in full every time.
+bool VerifyPasswordRemembered(std::string_view password, std::string_view stored);
+
 }  // namespace rudoru21::platform

@@ -104,12 +104,24 @@ Long Statement::Initial(Boolean iMasterDB) {
     Release();
     CDB cdb;
     const std::string path = iMasterDB ? cdb.DBFILENAME() : cdb.LOCALDBFILENAME();
+    // The data file the engine holds open is read on its connection, which
+    // also sees what the run has written and not yet committed.
+    const DatabaseHandle open = cdb.MyDataBase();
+    if (open && open->IsOpen() && open->Path() == path) {
+      db_ = open;
+      return Long{0};
+    }
     return cdb.DBOpen(path, &db_);
   });
 }
 
 void Statement::Release() {
-  if (db_) CDB().DBClose(&db_);
+  if (!db_) return;
+  if (db_ == CDB().MyDataBase()) {
+    db_.reset();  // the engine's own connection stays open
+  } else {
+    CDB().DBClose(&db_);
+  }
 }
 
 Long Statement::Create() {

@@ -58,6 +58,12 @@ store::Database::OpenOptions DataFileOptions(bool exclusive) {
   store::Database::OpenOptions o;
   o.exclusive = exclusive;
   o.password = State().settings.password;
+  // A rollback journal in every layout: a shared data folder may lie on a
+  // network file system, which a write-ahead log cannot use, and in the
+  // stand-alone layout a write-ahead log would keep superseded pages (a
+  // personal number a front end wrote in clear before the engine
+  // enciphered it) in a file beside the data file until a checkpoint.
+  o.writeAheadLog = false;
   return o;
 }
 

@@ -28,17 +28,40 @@ struct Database::Impl {
   struct Level {
     TransactionLevel id = 0;
     bool implicit = false;  // a cursor's write batch rather than a caller's transaction
+    bool begun = false;     // its BEGIN or SAVEPOINT has run
   };
 
   sqlite3* db = nullptr;
+  std::unique_ptr<detail::StatementCache> statements;
   std::string path;
   bool exclusive = false;
   platform::FileLock lock;
   std::vector<Level> levels;
   TransactionLevel nextLevel = 1;
+  long long writeLockSerial = 0;
 
-  ~Impl() {
+  ~Impl() { CloseConnection(); }
+
+  void Connect(sqlite3* handle) {
+    db = handle;
+    statements = std::make_unique<detail::StatementCache>(handle);
+  }
+
+  void CloseConnection() {
+    if (statements) statements->Clear();
+    statements.reset();
     if (db != nullptr) sqlite3_close_v2(db);
+    db = nullptr;
+  }
+
+  // Savepoints are taken in level order, so the levels without one are the
+  // innermost ones.
+  void BeginPendingSavepoints() {
+    for (Level& level : levels) {
+      if (level.begun) continue;
+      Exec("SAVEPOINT " + SavepointName(level.id));
+      level.begun = true;
+    }
   }
 
   void Exec(const std::string& sql) {
@@ -67,17 +90,19 @@ struct Database::Impl {
         levels.clear();
         throw error;
       }
-    } else {
+    } else if (levels[index].begun) {
       Exec("RELEASE " + SavepointName(levels[index].id));
     }
     levels.resize(index);
   }
 
-  // Ends every level from `index` up, undoing their writes.
+  // Ends every level from `index` up, undoing their writes. Rows read before
+  // are no longer known to be the stored ones (see WriteLockSerial).
   void RollbackFrom(std::size_t index) {
+    ++writeLockSerial;
     if (index == 0) {
       sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-    } else {
+    } else if (levels[index].begun) {
       const std::string name = SavepointName(levels[index].id);
       Exec("ROLLBACK TO " + name);
       Exec("RELEASE " + name);
@@ -106,6 +131,14 @@ std::optional<std::string> StoredPasswordHash(sqlite3* db, const std::string& pa
     if (e.Number() == dberr::kLocked) throw DbError(dberr::kFileInUse, path);
     throw;
   }
+}
+
+// The journal kind of OpenOptions::writeAheadLog. Switching needs the file to
+// itself; a file another opener uses keeps its kind for now.
+void UseJournal(Database& db, bool writeAheadLog) {
+  const std::string wanted = writeAheadLog ? "wal" : "delete";
+  if (db.Lookup("PRAGMA journal_mode").ToString() == wanted) return;
+  ResumeNext("Database.Journal", [&] { db.Lookup("PRAGMA journal_mode = " + wanted); });
 }
 
 sqlite3* OpenConnection(const std::string& path, int flags) {
@@ -138,18 +171,21 @@ std::shared_ptr<Database> Database::Open(const std::string& path, const OpenOpti
   const auto mode = options.exclusive ? platform::FileLock::Mode::Exclusive : platform::FileLock::Mode::Shared;
   if (!impl->lock.Lock(path + ".lock", mode, /*wait=*/false)) throw DbError(dberr::kFileInUse, path);
 
-  impl->db = OpenConnection(path, options.readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
+  impl->Connect(OpenConnection(path, options.readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE));
   sqlite3_busy_timeout(impl->db, options.busyTimeoutMs);
   detail::RegisterDialectFunctions(impl->db);
 
   const auto stored = StoredPasswordHash(impl->db, path);
   if (stored && !stored->empty()) {
-    if (!options.password || !platform::VerifyPassword(*options.password, *stored)) throw DbError(dberr::kNotValidPassword);
+    if (!options.password || !platform::VerifyPasswordRemembered(*options.password, *stored)) throw DbError(dberr::kNotValidPassword);
   }
   auto db = std::shared_ptr<Database>(new Database(std::move(impl)));
   // Reads take 1 as true as well, so a file another writer keeps busy now (or
   // one opened read-only) is brought over at a later open.
-  if (!options.readOnly) ResumeNext("Database.Open", [&db] { db->KeepTrueAsMinusOne(); });
+  if (!options.readOnly) {
+    ResumeNext("Database.Open", [&db] { db->KeepTrueAsMinusOne(); });
+    if (options.writeAheadLog) UseJournal(*db, *options.writeAheadLog);
+  }
   return db;
 }
 
@@ -169,7 +205,7 @@ std::shared_ptr<Database> Database::Create(const std::string& path, const FilePr
   if (!impl->lock.Lock(path + ".lock", platform::FileLock::Mode::Exclusive, false)) {
     throw DbError(dberr::kFileInUse, path);
   }
-  impl->db = OpenConnection(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+  impl->Connect(OpenConnection(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE));
   detail::RegisterDialectFunctions(impl->db);
   // A file being made holds nothing to lose yet: its creator's connection
   // skips the flushes (an interrupted installation is found and reported by
@@ -184,6 +220,7 @@ std::shared_ptr<Database> Database::Create(const std::string& path, const FilePr
   db->SetPassword(properties.password);
   db->SetProperty(kBooleanTrue, "-1");
   db->CommitTrans(level);
+  if (properties.writeAheadLog) UseJournal(*db, true);
   return db;
 }
 
@@ -213,8 +250,7 @@ void Database::Close() {
       }
     }
   }
-  sqlite3_close_v2(impl.db);
-  impl.db = nullptr;
+  impl.CloseConnection();
   impl.levels.clear();
   impl.lock.Unlock();
   if (failure) throw *failure;
@@ -228,17 +264,21 @@ bool Database::IsExclusive() const { return impl_->exclusive; }
 
 long long Database::Execute(std::string_view sql, const std::vector<Variant>& params) {
   Impl& impl = Live();
-  Statement st(impl.db, sql);
-  if (sqlite3_column_count(st.Handle()) > 0 && sqlite3_stmt_readonly(st.Handle())) {
-    throw DbError(dberr::kSelectInExecute);
-  }
+  Statement st(*impl.statements, sql);
+  const bool readOnly = sqlite3_stmt_readonly(st.Handle()) != 0;
+  if (sqlite3_column_count(st.Handle()) > 0 && readOnly) throw DbError(dberr::kSelectInExecute);
+  if (!readOnly) impl.BeginPendingSavepoints();
   st.BindAll(params);
   while (st.Step()) {
   }
   return sqlite3_changes64(impl.db);
 }
 
-void Database::ExecuteScript(std::string_view sql) { Live().Exec(std::string(sql)); }
+void Database::ExecuteScript(std::string_view sql) {
+  Impl& impl = Live();
+  impl.BeginPendingSavepoints();
+  impl.Exec(std::string(sql));
+}
 
 std::unique_ptr<Recordset> Database::OpenRecordset(std::string_view sql, const std::vector<Variant>& params,
                                                    LockMode mode) {
@@ -248,7 +288,8 @@ std::unique_ptr<Recordset> Database::OpenRecordset(std::string_view sql, const s
 
 Variant Database::Lookup(std::string_view sql, const std::vector<Variant>& params) {
   Impl& impl = Live();
-  Statement st(impl.db, sql);
+  Statement st(*impl.statements, sql);
+  if (sqlite3_stmt_readonly(st.Handle()) == 0) impl.BeginPendingSavepoints();
   st.BindAll(params);
   if (!st.Step()) return Variant::Null();
   const char* declared = sqlite3_column_decltype(st.Handle(), 0);
@@ -260,10 +301,24 @@ long long Database::LastInsertId() const { return sqlite3_last_insert_rowid(Live
 Database::TransactionLevel Database::BeginLevel(bool implicit) {
   Impl& impl = Live();
   const TransactionLevel id = impl.nextLevel++;
-  impl.Exec(impl.levels.empty() ? std::string("BEGIN IMMEDIATE") : "SAVEPOINT " + Impl::SavepointName(id));
-  impl.levels.push_back({id, implicit});
+  const bool outermost = impl.levels.empty();
+  if (outermost) {
+    impl.Exec("BEGIN IMMEDIATE");
+    ++impl.writeLockSerial;
+  }
+  impl.levels.push_back({id, implicit, outermost});
   return id;
 }
+
+detail::StatementCache& Database::Statements() const { return *Live().statements; }
+
+void Database::BeforeWrite() { Live().BeginPendingSavepoints(); }
+
+long long Database::WriteLockSerial() const {
+  return IsOpen() && !impl_->levels.empty() ? impl_->writeLockSerial : 0;
+}
+
+long long Database::ChangesMade() const { return sqlite3_total_changes64(Live().db); }
 
 Database::TransactionLevel Database::BeginTrans() { return BeginLevel(false); }
 
@@ -283,7 +338,7 @@ bool Database::InTransaction() const { return IsOpen() && !impl_->levels.empty()
 
 std::string Database::Property(std::string_view name) const {
   Impl& impl = Live();
-  Statement st(impl.db, "SELECT Value FROM MSysInfo WHERE Name = ?");
+  Statement st(*impl.statements, "SELECT Value FROM MSysInfo WHERE Name = ?");
   st.Bind(1, Variant(std::string(name)), FieldType::Text);
   if (!st.Step()) return {};
   Variant v = st.Column(0, FieldType::Text);
@@ -322,7 +377,7 @@ void Database::KeepTrueAsMinusOne() {
 
 std::vector<std::string> Database::TableNames() const {
   Impl& impl = Live();
-  Statement st(impl.db,
+  Statement st(*impl.statements,
                "SELECT name FROM sqlite_schema WHERE type = 'table' AND lower(substr(name, 1, 7)) <> 'sqlite_' "
                "AND lower(substr(name, 1, 4)) <> 'msys' ORDER BY rowid");
   std::vector<std::string> names;
@@ -332,14 +387,14 @@ std::vector<std::string> Database::TableNames() const {
 
 bool Database::TableExists(std::string_view table) const {
   Impl& impl = Live();
-  Statement st(impl.db, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ? COLLATE NOCASE");
+  Statement st(*impl.statements, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ? COLLATE NOCASE");
   st.Bind(1, Variant(std::string(table)), FieldType::Text);
   return st.Step();
 }
 
 std::vector<ColumnInfo> Database::TableColumns(std::string_view table) const {
   Impl& impl = Live();
-  Statement st(impl.db, "SELECT name, type, pk FROM pragma_table_info(?) ORDER BY cid");
+  Statement st(*impl.statements, "SELECT name, type, pk FROM pragma_table_info(?) ORDER BY cid");
   st.Bind(1, Variant(std::string(table)), FieldType::Text);
   std::vector<ColumnInfo> columns;
   while (st.Step()) {
@@ -382,8 +437,7 @@ void Database::CompactInPlace(const std::string& temp) {
     throw;
   }
   if (!impl.levels.empty()) impl.RollbackFrom(0);
-  sqlite3_close_v2(impl.db);
-  impl.db = nullptr;
+  impl.CloseConnection();
   const bool replaced = platform::RenameDurably(temp, impl.path);
   impl.lock.Unlock();
   if (!replaced) {

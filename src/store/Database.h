@@ -12,6 +12,10 @@ struct sqlite3;
 
 namespace rudoru21::store {
 
+namespace detail {
+class StatementCache;
+}
+
 class Recordset;
 
 // How a cursor may change its rows.
@@ -29,6 +33,7 @@ struct FileProperties {
   std::string subject;
   std::optional<std::string> password;  // nullopt: the file opens without one
   std::string schemaVersion;
+  bool writeAheadLog = false;  // see OpenOptions::writeAheadLog
 };
 
 // A column of a table, in table order.
@@ -58,6 +63,14 @@ class Database : public std::enable_shared_from_this<Database> {
     std::optional<std::string> password;  // nullopt: none given
     int busyTimeoutMs = 5000;              // how long a statement waits for another writer
     bool readOnly = false;                 // no statement of this connection may change the file
+    // The journal: a write-ahead log (one flush per commit) for a file that
+    // only this machine opens, or a rollback journal, which a file on a
+    // network folder needs (a write-ahead log relies on memory that every
+    // opener maps, which network file systems do not share). A file that
+    // keeps the other kind is switched when it is opened without another
+    // opener (else it keeps its kind until such an open). nullopt: the file
+    // keeps the kind it has.
+    std::optional<bool> writeAheadLog;
   };
 
   // Opens an existing data file of ours. Raises 3024 when there is no such
@@ -99,8 +112,10 @@ class Database : public std::enable_shared_from_this<Database> {
 
   // Transactions that a caller holds across statements and that nest: the
   // outermost level is BEGIN IMMEDIATE (the file's write lock is taken at
-  // once, waiting up to the busy timeout), inner levels are savepoints.
-  // Ending a level that an outer rollback has already ended does nothing.
+  // once, waiting up to the busy timeout), inner levels are savepoints,
+  // taken only when something is written inside them (a level that writes
+  // nothing costs nothing). Ending a level that an outer rollback has
+  // already ended does nothing.
   using TransactionLevel = int;
   TransactionLevel BeginTrans();
   void CommitTrans(TransactionLevel level);
@@ -148,6 +163,17 @@ class Database : public std::enable_shared_from_this<Database> {
   Impl& Live() const;  // raises 3420 when closed
   sqlite3* Handle() const;  // the open connection; raises 3420 when closed
   TransactionLevel BeginLevel(bool implicit);
+  // The connection's prepared statements kept for reuse.
+  detail::StatementCache& Statements() const;
+  // Takes the savepoints of the open levels that have none yet; called
+  // before every statement that writes.
+  void BeforeWrite();
+  // Which outermost transaction holds the write lock now (0: none); a new
+  // number for every BEGIN, so that a cursor can tell whether the rows it read
+  // were read under the lock it still holds.
+  long long WriteLockSerial() const;
+  // Rows this connection has changed since it opened.
+  long long ChangesMade() const;
   // Turns the 1s of every BOOLEAN column into -1 once (kBooleanTrue).
   void KeepTrueAsMinusOne();
 

@@ -299,18 +299,24 @@ std::vector<std::string> AddMissingTables(const std::string& registryFile, int y
   if (dataDir.empty()) Fail("setup: " + std::to_string(year) + " is not installed under " + registryFile);
   Database::OpenOptions options;
   options.password = TextOf(reg.doc, key, "DataPassword");
-  std::vector<std::string> added;
   auto data = Database::Open(dataDir + DataFileName(year), options);
-  AddTablesOfScript(*data, "data.sql", added);
-  data->Close();
+  std::shared_ptr<Database> work;
   const std::string workFolder = TextOf(reg.doc, key, "WorkFolder");
   const std::string workFile = workFolder + WorkFileName(year);
   std::error_code ec;
   if (TextOf(reg.doc, key, "PackageStyle") != "StandAlone" && !workFolder.empty() && fs::exists(workFile, ec)) {
-    auto work = Database::Open(workFile, options);
-    AddTablesOfScript(*work, "work.sql", added);
-    work->Close();
+    work = Database::Open(workFile, options);
   }
+  std::vector<std::string> added = AddMissingTablesTo(*data, work.get());
+  data->Close();
+  if (work) work->Close();
+  return added;
+}
+
+std::vector<std::string> AddMissingTablesTo(Database& data, Database* work) {
+  std::vector<std::string> added;
+  AddTablesOfScript(data, "data.sql", added);
+  if (work != nullptr) AddTablesOfScript(*work, "work.sql", added);
   return added;
 }
 

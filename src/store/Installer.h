@@ -8,6 +8,8 @@
 
 namespace rudoru21::store {
 
+class Database;
+
 // The schema version every file of this installer carries ("SchemaVersion"
 // in the settings key and in MSysInfo).
 inline constexpr std::string_view kSchemaVersion = kEngineSchemaVersion;
@@ -65,6 +67,9 @@ InstallResult Install(const InstallOptions& options);
 // names of the tables added ("" entries never); raises RuntimeError when the
 // year is not installed there or a file cannot be opened or changed.
 std::vector<std::string> AddMissingTables(const std::string& registryFile, int year);
+// The same on files a run holds open already: the data file and, when given,
+// the work data file.
+std::vector<std::string> AddMissingTablesTo(Database& data, Database* work);
 
 // A schema script of schema/ with its "-- @include name" lines replaced by the
 // included scripts. Raises RuntimeError for an unknown name.

@@ -92,6 +92,7 @@ std::unique_ptr<Recordset> Recordset::Open(std::shared_ptr<Database> db, std::st
   rs->db_ = db;
   rs->sql_ = std::string(sql);
   sqlite3* handle = db->Handle();
+  detail::StatementCache& statements = db->Statements();
 
   // An updatable cursor reads the rowid as a hidden last column.
   std::optional<Statement> st;
@@ -101,14 +102,14 @@ std::unique_ptr<Recordset> Recordset::Open(std::shared_ptr<Database> db, std::st
       std::string withKey = std::string(sql.substr(0, source->fromOffset)) + ", " + source->qualifier + ".rowid " +
                             std::string(sql.substr(source->fromOffset));
       try {
-        st.emplace(handle, withKey);
+        st.emplace(statements, withKey);
         withRowid = true;
       } catch (const RuntimeError&) {
         st.reset();
       }
     }
   }
-  if (!st) st.emplace(handle, sql);
+  if (!st) st.emplace(statements, sql);
 
   const int columns = st->ColumnCount() - (withRowid ? 1 : 0);
   std::string table;
@@ -145,6 +146,8 @@ std::unique_ptr<Recordset> Recordset::Open(std::shared_ptr<Database> db, std::st
       for (int i = 0; i < columns; ++i) row.values.push_back(st->Column(i, rs->fields_[static_cast<std::size_t>(i)].type));
       rs->rows_.push_back(std::move(row));
     }
+    rs->readUnderLock_ = db->WriteLockSerial();
+    rs->changesAtRead_ = db->ChangesMade();
   } catch (...) {
     if (rs->writeLevel_) db->Rollback(*rs->writeLevel_);
     rs->writeLevel_.reset();
@@ -281,8 +284,11 @@ void Recordset::SetValue(int index, const Variant& value) {
   if (field.column.empty() || (field.rowidKey && editMode_ == EditMode::Edit)) {
     throw DbError(dberr::kFieldNotUpdatable, field.name);
   }
-  buffer_[static_cast<std::size_t>(index)] = detail::ToStoredValue(value, field.type, field.name);
-  changed_[static_cast<std::size_t>(index)] = true;
+  Variant stored = detail::ToStoredValue(value, field.type, field.name);
+  Variant& held = buffer_[static_cast<std::size_t>(index)];
+  // An edit that gives a column the value it holds leaves it unwritten.
+  if (editMode_ == EditMode::Add || !(held == stored)) changed_[static_cast<std::size_t>(index)] = true;
+  held = std::move(stored);
 }
 
 void Recordset::SetValue(std::string_view name, const Variant& value) { SetValue(RequireField(name), value); }
@@ -293,7 +299,7 @@ std::optional<Recordset::Row> Recordset::ReadRow(long long rowid) const {
     if (f.column.empty()) continue;
     columns += (columns.empty() ? "" : ", ") + QuoteName(f.column);
   }
-  Statement st(db_->Handle(), "SELECT " + columns + " FROM " + QuoteName(table_) + " WHERE rowid = ?");
+  Statement st(db_->Statements(), "SELECT " + columns + " FROM " + QuoteName(table_) + " WHERE rowid = ?");
   sqlite3_bind_int64(st.Handle(), 1, rowid);
   if (!st.Step()) return std::nullopt;
   Row row;
@@ -309,14 +315,24 @@ void Recordset::Edit() {
   RequireUpdatable();
   RequireCurrent();
   Row& current = rows_[static_cast<std::size_t>(pos_)];
-  auto fresh = ReadRow(current.rowid);
-  if (!fresh) throw DbError(dberr::kRecordDeleted);
-  for (std::size_t i = 0; i < fields_.size(); ++i) {
-    if (!fields_[i].column.empty()) current.values[i] = fresh->values[i];
+  if (!HoldsStoredRows()) {
+    auto fresh = ReadRow(current.rowid);
+    if (!fresh) throw DbError(dberr::kRecordDeleted);
+    for (std::size_t i = 0; i < fields_.size(); ++i) {
+      if (!fields_[i].column.empty()) current.values[i] = fresh->values[i];
+    }
   }
   buffer_ = current.values;
   changed_.assign(fields_.size(), false);
   editMode_ = EditMode::Edit;
+}
+
+bool Recordset::HoldsStoredRows() const {
+  return readUnderLock_ != 0 && readUnderLock_ == db_->WriteLockSerial() && changesAtRead_ == db_->ChangesMade();
+}
+
+void Recordset::KeepInStep(bool wasInStep) {
+  if (wasInStep) changesAtRead_ = db_->ChangesMade();
 }
 
 void Recordset::AddNew() {
@@ -335,6 +351,7 @@ void Recordset::CancelUpdate() {
 
 void Recordset::BeginWrites() {
   if (!db_->InTransaction()) writeLevel_ = db_->BeginLevel(true);
+  db_->BeforeWrite();
 }
 
 void Recordset::WriteEdit() {
@@ -346,13 +363,22 @@ void Recordset::WriteEdit() {
     values.push_back(buffer_[i]);
   }
   Row& current = rows_[static_cast<std::size_t>(pos_)];
+  const bool inStep = HoldsStoredRows();
   if (!values.empty()) {
     BeginWrites();
-    Statement st(db_->Handle(), "UPDATE " + QuoteName(table_) + " SET " + assignments + " WHERE rowid = ?");
+    Statement st(db_->Statements(), "UPDATE " + QuoteName(table_) + " SET " + assignments + " WHERE rowid = ?");
     for (std::size_t i = 0; i < values.size(); ++i) st.Bind(static_cast<int>(i) + 1, values[i], FieldType::Unknown);
     sqlite3_bind_int64(st.Handle(), static_cast<int>(values.size()) + 1, current.rowid);
     st.Step();
     if (sqlite3_changes(db_->Handle()) == 0) throw DbError(dberr::kRecordDeleted);
+    KeepInStep(inStep);
+  }
+  if (inStep) {
+    // The buffer holds each value as its column stores it.
+    for (std::size_t i = 0; i < fields_.size(); ++i) {
+      if (changed_[i]) current.values[i] = buffer_[i];
+    }
+    return;
   }
   auto fresh = ReadRow(current.rowid);
   if (!fresh) throw DbError(dberr::kRecordDeleted);
@@ -370,13 +396,17 @@ void Recordset::WriteAdd() {
     marks += marks.empty() ? "?" : ", ?";
     values.push_back(buffer_[i]);
   }
+  const bool inStep = HoldsStoredRows();
   BeginWrites();
   sqlite3* handle = db_->Handle();
   const std::string sql = values.empty() ? "INSERT INTO " + QuoteName(table_) + " DEFAULT VALUES"
                                          : "INSERT INTO " + QuoteName(table_) + " (" + names + ") VALUES (" + marks + ")";
-  Statement st(handle, sql);
-  for (std::size_t i = 0; i < values.size(); ++i) st.Bind(static_cast<int>(i) + 1, values[i], FieldType::Unknown);
-  st.Step();
+  {
+    Statement st(db_->Statements(), sql);
+    for (std::size_t i = 0; i < values.size(); ++i) st.Bind(static_cast<int>(i) + 1, values[i], FieldType::Unknown);
+    st.Step();
+  }
+  KeepInStep(inStep);
   auto fresh = ReadRow(sqlite3_last_insert_rowid(handle));
   if (!fresh) throw DbError(dberr::kRecordDeleted);
   // The row that was current stays current; at EOF the cursor stays at EOF.
@@ -401,10 +431,14 @@ void Recordset::Delete() {
   RequireUpdatable();
   RequireCurrent();
   editMode_ = EditMode::None;
+  const bool inStep = HoldsStoredRows();
   BeginWrites();
-  Statement st(db_->Handle(), "DELETE FROM " + QuoteName(table_) + " WHERE rowid = ?");
-  sqlite3_bind_int64(st.Handle(), 1, rows_[static_cast<std::size_t>(pos_)].rowid);
-  st.Step();
+  {
+    Statement st(db_->Statements(), "DELETE FROM " + QuoteName(table_) + " WHERE rowid = ?");
+    sqlite3_bind_int64(st.Handle(), 1, rows_[static_cast<std::size_t>(pos_)].rowid);
+    st.Step();
+  }
+  KeepInStep(inStep);
   rows_.erase(rows_.begin() + pos_);
   deletedCurrent_ = true;
 }

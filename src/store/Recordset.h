@@ -16,12 +16,16 @@ namespace rudoru21::store {
 // on the file while the caller walks it). Field values follow the columns'
 // value rules (FieldType). An updatable cursor writes a changed row back by
 // its rowid with bound parameters:
-//   Edit (re-reads the current row), SetValue..., Update  -> UPDATE of the changed columns
+//   Edit (re-reads the current row), SetValue..., Update  -> UPDATE of the columns whose
+//                                                            value changed; none: no write
 //   AddNew, SetValue..., Update                           -> INSERT; the new row joins
 //                                                            the cursor at its end, the
 //                                                            current row stays current
 //   Delete                                                -> DELETE; the row is gone,
 //                                                            MoveNext goes to the next
+// A cursor read under the file's write lock that it still holds, with no
+// change by this connection since but its own, holds the stored rows: Edit
+// and Update then read nothing back.
 // The writes of a cursor opened outside any transaction are committed
 // together when it closes (one transaction per cursor); inside a caller's
 // transaction they belong to that transaction.
@@ -112,6 +116,11 @@ class Recordset {
   std::optional<Row> ReadRow(long long rowid) const;
   void WriteEdit();
   void WriteAdd();
+  // The rows held are the stored ones (see the class comment).
+  bool HoldsStoredRows() const;
+  // Notes that the rows held are the stored ones now, when they were before
+  // this cursor's own write.
+  void KeepInStep(bool wasInStep);
 
   std::shared_ptr<Database> db_;
   std::string sql_;
@@ -124,6 +133,8 @@ class Recordset {
   std::vector<Variant> buffer_;
   std::vector<bool> changed_;
   std::optional<Database::TransactionLevel> writeLevel_;
+  long long readUnderLock_ = 0;  // Database::WriteLockSerial when the rows were read
+  long long changesAtRead_ = 0;  // Database::ChangesMade then, or after this cursor's last write
   bool open_ = true;
 };
 

@@ -130,10 +130,18 @@ RuntimeError ErrorFromSqlite(sqlite3* db, int rc) {
   }
 }
 
-Statement::Statement(sqlite3* db, std::string_view sql) : db_(db) {
+Statement::Statement(sqlite3* db, std::string_view sql) : db_(db) { Prepare(sql); }
+
+Statement::Statement(StatementCache& cache, std::string_view sql) : db_(cache.Connection()), sql_(sql) {
+  stmt_ = cache.Take(sql_);
+  if (stmt_ == nullptr) Prepare(sql);
+  cache_ = &cache;
+}
+
+void Statement::Prepare(std::string_view sql) {
   const char* tail = nullptr;
-  const int rc = sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &stmt_, &tail);
-  if (rc != SQLITE_OK) throw ErrorFromSqlite(db, rc);
+  const int rc = sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &stmt_, &tail);
+  if (rc != SQLITE_OK) throw ErrorFromSqlite(db_, rc);
   if (stmt_ == nullptr) throw DbError(dberr::kInvalidSql);
   const std::string rest(tail, sql.data() + sql.size());
   if (!OnlyBlankTail(rest.c_str())) {
@@ -143,7 +151,36 @@ Statement::Statement(sqlite3* db, std::string_view sql) : db_(db) {
   }
 }
 
-Statement::~Statement() { sqlite3_finalize(stmt_); }
+Statement::~Statement() {
+  if (cache_ == nullptr || stmt_ == nullptr) {
+    sqlite3_finalize(stmt_);
+    return;
+  }
+  sqlite3_reset(stmt_);
+  sqlite3_clear_bindings(stmt_);
+  cache_->Give(std::move(sql_), stmt_);
+}
+
+sqlite3_stmt* StatementCache::Take(const std::string& sql) {
+  const auto found = idle_.find(sql);
+  if (found == idle_.end()) return nullptr;
+  sqlite3_stmt* stmt = found->second;
+  idle_.erase(found);
+  return stmt;
+}
+
+void StatementCache::Give(std::string sql, sqlite3_stmt* stmt) {
+  if (idle_.size() >= kMaxIdle) {
+    sqlite3_finalize(stmt);
+    return;
+  }
+  idle_.emplace(std::move(sql), stmt);
+}
+
+void StatementCache::Clear() {
+  for (auto& [sql, stmt] : idle_) sqlite3_finalize(stmt);
+  idle_.clear();
+}
 
 void Statement::BindAll(const std::vector<Variant>& params) {
   const int expected = sqlite3_bind_parameter_count(stmt_);

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/RuntimeError.h"
@@ -16,11 +17,16 @@ namespace rudoru21::store::detail {
 // The engine error for an SQLite result code, with SQLite's message.
 RuntimeError ErrorFromSqlite(sqlite3* db, int rc);
 
+class StatementCache;
+
 // A prepared statement. Raises the mapped engine error on failure; SQL with a
 // second statement after the first is refused (3142).
 class Statement {
  public:
   Statement(sqlite3* db, std::string_view sql);
+  // Taken from the connection's cache (prepared there when it holds none for
+  // `sql`) and handed back, reset and unbound, when the statement ends.
+  Statement(StatementCache& cache, std::string_view sql);
   Statement(const Statement&) = delete;
   Statement& operator=(const Statement&) = delete;
   ~Statement();
@@ -39,8 +45,39 @@ class Statement {
   sqlite3_stmt* Handle() const { return stmt_; }
 
  private:
+  void Prepare(std::string_view sql);
+
   sqlite3* db_;
   sqlite3_stmt* stmt_ = nullptr;
+  StatementCache* cache_ = nullptr;
+  std::string sql_;  // the cache's key, when taken from one
+};
+
+// The prepared statements of one connection that are not in use, by their
+// SQL text, so that a text run again (a cursor's row update, a schedule's
+// SELECT for each return) is not compiled again. A text in use when it is
+// asked for again gets a second statement. Statements re-prepare themselves
+// after a schema change.
+class StatementCache {
+ public:
+  explicit StatementCache(sqlite3* db) : db_(db) {}
+  StatementCache(const StatementCache&) = delete;
+  StatementCache& operator=(const StatementCache&) = delete;
+  ~StatementCache() { Clear(); }
+
+  sqlite3* Connection() const { return db_; }
+  // An idle statement for `sql`, or nullptr when there is none.
+  sqlite3_stmt* Take(const std::string& sql);
+  // Keeps a reset statement for its text (finalizes it when the cache is full).
+  void Give(std::string sql, sqlite3_stmt* stmt);
+  // Finalizes every idle statement (before the connection closes).
+  void Clear();
+
+ private:
+  // Enough for every text of a whole-return load and save.
+  static constexpr std::size_t kMaxIdle = 1024;
+  sqlite3* db_;
+  std::unordered_multimap<std::string, sqlite3_stmt*> idle_;
 };
 
 // The value a column of type `type` stores for `value`: Empty and Null become

@@ -41,6 +41,16 @@ void LoadMyNumber() {
   const std::optional<std::string> number = my_number_entries::Read(K().MyNumberID);
   K().MyNumber = number.value_or("");
   mKumiaiT::MyNumberKnown() = number.has_value();
+  mKumiaiT::StoredMyNumber() = number ? mKumiaiT::StoredMyNumberEntry{K().MyNumberID, *number} : mKumiaiT::StoredMyNumberEntry{};
+}
+
+// Whether a save has a personal number to write: a known one that is not
+// stored under the record's key already (no entry is made for no number).
+bool MyNumberToStore() {
+  if (!mKumiaiT::MyNumberKnown()) return false;
+  if (K().MyNumberID.empty()) return !K().MyNumber.empty();
+  const mKumiaiT::StoredMyNumberEntry& stored = mKumiaiT::StoredMyNumber();
+  return stored.id != K().MyNumberID || stored.number != K().MyNumber;
 }
 
 // Loads the first row of the cursor into the record, then its personal number.
@@ -268,11 +278,12 @@ Long CKumiaiT::Save() {
         store::TransferField(*rs, "KumiaiID", foundID, TransferDirection::Read);
         if (K().KumiaiID != 0 && foundID != K().KumiaiID) return 3;
       }
-      if (mKumiaiT::MyNumberKnown()) {
+      if (MyNumberToStore()) {
         const std::optional<std::string> id = my_number_entries::Store(previousID, K().MyNumber);
         if (!id) return -1;
         if (previousID.empty()) newEntry = *id;
         K().MyNumberID = *id;
+        mKumiaiT::StoredMyNumber() = {*id, K().MyNumber};
       }
       if (rs->RecordCount() > 0) {
         rs->Edit();
@@ -306,10 +317,14 @@ Long CKumiaiT::Insert() {
       store::Transaction tx(*db);
       auto rs = OpenByNumber(K().GroupID, K().KumiaiNo, LockMode::Optimistic);
       if (rs->RecordCount() > 0) return 3;
-      const std::optional<std::string> id = my_number_entries::Store("", K().MyNumber);
-      if (!id) return -1;
-      newEntry = *id;
-      K().MyNumberID = *id;
+      if (!K().MyNumber.empty()) {
+        const std::optional<std::string> id = my_number_entries::Store("", K().MyNumber);
+        if (!id) return -1;
+        newEntry = *id;
+        K().MyNumberID = *id;
+      } else {
+        K().MyNumberID.clear();
+      }
       rs->AddNew();
       mKumiaiT::WriteRow(*rs, K());
       rs->Update();

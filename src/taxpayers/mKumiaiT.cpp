@@ -52,6 +52,11 @@ bool& MyNumberKnown() {
   return known;
 }
 
+StoredMyNumberEntry& StoredMyNumber() {
+  static StoredMyNumberEntry entry;
+  return entry;
+}
+
 namespace {
 
 // The password column holds the personal-number cipher's stored form, which
@@ -90,6 +95,7 @@ void Clear() {
   Current() = mKumiaiTBL{};
   Current().GroupID = mGroupT::Current().GroupID;
   MyNumberKnown() = true;
+  StoredMyNumber() = {};
 }
 
 bool IsElderly(Date birthDay, Long reportYear) {

@@ -171,6 +171,15 @@ mKumiaiTBL& Current();
 // save then leaves the stored number alone instead of overwriting it.
 bool& MyNumberKnown();
 
+// The personal-number entry of Current() as it was last read from or written
+// to the store: a save that would write the same number under the same key
+// leaves the store alone.
+struct StoredMyNumberEntry {
+  std::string id;
+  std::string number;
+};
+StoredMyNumberEntry& StoredMyNumber();
+
 // Copies every transferred column of the cursor's current KumiaiTbl row into
 // `record` by the column transfer rule (KumiaiID and HogenSyu included;
 // MyNumber untouched). The Password column holds the password enciphered as

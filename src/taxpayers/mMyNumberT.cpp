@@ -74,6 +74,18 @@ void ReleaseSubDatabase() {
   if (s.users == 0 && s.sub) CDB().DBClose(&s.sub);
 }
 
+SubDatabaseSession::SubDatabaseSession() { ++Module().users; }
+
+SubDatabaseSession::~SubDatabaseSession() { ReleaseSubDatabase(); }
+
+void SubDatabaseSession::OpenOrRaise() {
+  State& s = Module();
+  if (IsOpen(s.sub)) return;
+  store::Database::OpenOptions options;
+  options.password = PassPhraseAsPassword();
+  s.sub = store::Database::Open(CSYS().MyNumDir() + kSubDataFileName, options);
+}
+
 void AdoptEarlierSharedStore() {
   namespace fs = std::filesystem;
   CSYS sys;

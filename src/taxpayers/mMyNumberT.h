@@ -28,6 +28,21 @@ void ReleaseSubDatabase();
 // The open sub database, or empty when none is open.
 const DatabaseHandle& SubDatabase();
 
+// Keeps the sub database open, from the first user that opens it until the
+// session ends, so that a run opens it at most once however many entries it
+// reads and writes (and not at all when it needs none). Sessions nest.
+class SubDatabaseSession {
+ public:
+  SubDatabaseSession();
+  ~SubDatabaseSession();
+  SubDatabaseSession(const SubDatabaseSession&) = delete;
+  SubDatabaseSession& operator=(const SubDatabaseSession&) = delete;
+
+  // Opens the sub database for the session now, unless it is open. Raises
+  // the engine's RuntimeError (3031 when the pass phrase does not open it).
+  static void OpenOrRaise();
+};
+
 // In the shared layouts each installation keeps its store in a folder of its
 // own; earlier versions kept one store in the year's folder above it for
 // every installation. When this installation's store holds no number yet and

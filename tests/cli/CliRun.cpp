@@ -51,6 +51,21 @@ std::int64_t QueryNumber(const std::string& file, const std::string& sql) {
   return value;
 }
 
+std::string QueryText(const std::string& file, const std::string& sql) {
+  sqlite3* db = nullptr;
+  std::string value;
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
+      const unsigned char* text = sqlite3_column_text(st, 0);
+      if (text != nullptr) value.assign(reinterpret_cast<const char*>(text), static_cast<std::size_t>(sqlite3_column_bytes(st, 0)));
+    }
+    sqlite3_finalize(st);
+  }
+  sqlite3_close(db);
+  return value;
+}
+
 CliResult RunCli(const std::vector<std::string>& args, const std::string& input) {
   const std::string folder = MakeTempFolder();
   const std::string in = folder + "/in", out = folder + "/out", err = folder + "/err";

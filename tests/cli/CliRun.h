@@ -25,5 +25,7 @@ std::string FileBytes(const std::string& path);
 // The first column of the first row a query on a data file gives, as a whole
 // number (-1 when the query fails or gives no row).
 std::int64_t QueryNumber(const std::string& file, const std::string& sql);
+// The same as text ("" when the query fails, gives no row or Null).
+std::string QueryText(const std::string& file, const std::string& sql);
 
 }  // namespace rudoru21::test

@@ -385,7 +385,7 @@ TEST(ComputeArgumentsTest, BadArgumentsExitWithTwo) {
       {{"compute", ExamplePath("salaried.json"), "--root"}, "missing folder after --root"},
       {{"compute", inst.Root() + "/missing.json", "--root", inst.Root()}, "cannot read"},
       {{"compute", ExamplePath("salaried.json"), "--root", inst.Root() + "/elsewhere"}, "holds no installation"},
-      {{"compute", inst.Root(), "--root", inst.Root()}, "is a folder, not a description file"},
+      {{"compute", inst.Root(), "--root", inst.Root()}, "holds no description files"},
       {{"compute", "/dev/zero", "--root", inst.Root()}, "/dev/zero is larger than a description may be"},
   };
   for (const Case& c : cases) {

@@ -29,22 +29,6 @@ json ComputeJson(const TestInstallation& inst, const std::string& description) {
   return r.exitCode == 0 ? json::parse(r.out) : json();
 }
 
-// The first column of the first row a query gives, as text.
-std::string QueryText(const std::string& file, const std::string& sql) {
-  sqlite3* db = nullptr;
-  std::string value;
-  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
-      const unsigned char* text = sqlite3_column_text(st, 0);
-      if (text != nullptr) value.assign(reinterpret_cast<const char*>(text), static_cast<std::size_t>(sqlite3_column_bytes(st, 0)));
-    }
-    sqlite3_finalize(st);
-  }
-  sqlite3_close(db);
-  return value;
-}
-
 std::int64_t Line(const json& doc, int row) { return doc["rows"][row - 1]["amount"]; }
 bool Hand(const json& doc, int row) { return doc["rows"][row - 1]["hand"]; }
 

@@ -41,6 +41,24 @@ TEST(PasswordHash, VerifiesOnlyTheOriginalPassword) {
   EXPECT_FALSE(VerifyPassword("628", kDataFileReference));
 }
 
+// A pair found right once is not worked out again, but a wrong password
+// never passes, before or after the right one did, for this or another
+// stored form.
+TEST(PasswordHash, RememberedVerificationRefusesWhatTheFullOneRefuses) {
+  const struct {
+    const char* password;
+    std::string stored;
+    bool right;
+  } cases[] = {
+      {"628", kDataFileReference, false}, {"629", kDataFileReference, true}, {"629", kDataFileReference, true},
+      {"628", kDataFileReference, false}, {"", kDataFileReference, false},   {"629", kReference, false},
+      {"629", "pbkdf2-sha256$1$00$00", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(VerifyPasswordRemembered(c.password, c.stored), c.right) << c.password << " " << c.stored;
+  }
+}
+
 TEST(PasswordHash, NewHashesCarryTheirCountAFreshSaltAndNoClearText) {
   const std::string first = HashPassword("s3cret", 3);
   const std::string second = HashPassword("s3cret", 3);

@@ -135,6 +135,37 @@ TEST(DatabaseTransactions, InnerLevelsRollBackAlone) {
             "1,3");
 }
 
+// Inner levels take their savepoint only when something is written inside
+// them; levels that wrote nothing, nested between ones that did, must still
+// keep or undo exactly their own writes.
+TEST(DatabaseTransactions, LevelsThatWriteLateStillEndWithTheirOwnWrites) {
+  ScratchDatabase scratch;
+  auto db = scratch.Open();
+  const auto outer = db->BeginTrans();
+  const auto silent = db->BeginTrans();  // writes nothing itself
+  const auto undone = db->BeginTrans();
+  db->Execute("INSERT INTO Other VALUES (1, 'undone with its level')");
+  db->Rollback(undone);
+  const auto kept = db->BeginTrans();
+  const auto deeper = db->BeginTrans();
+  db->Execute("INSERT INTO Other VALUES (2, 'kept')");
+  db->CommitTrans(deeper);
+  db->CommitTrans(kept);
+  db->Lookup("SELECT COUNT(*) FROM Other");  // a read takes no savepoint
+  db->Rollback(silent);                      // undoes 2, written inside it
+  const auto last = db->BeginTrans();
+  auto rs = db->OpenRecordset("SELECT * FROM Other");
+  rs->AddNew();
+  rs->SetValue("SampleID", Variant(Long{3}));
+  rs->Update();
+  rs->Close();
+  db->CommitTrans(last);
+  db->CommitTrans(outer);
+  EXPECT_FALSE(db->InTransaction());
+  EXPECT_EQ(db->Lookup("SELECT group_concat(SampleID) FROM (SELECT SampleID FROM Other ORDER BY SampleID)").ToString(),
+            "3");
+}
+
 TEST(DatabaseTransactions, OuterRollbackUndoesCommittedInnerLevelsAndCursorWrites) {
   ScratchDatabase scratch;
   auto db = scratch.Open();

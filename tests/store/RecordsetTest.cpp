@@ -77,6 +77,54 @@ TEST_F(RecordsetTest, EditRereadsTheRowAndWritesOnlyChangedColumns) {
   EXPECT_EQ(db_->Lookup("SELECT Name || '/' || Count FROM Sample").ToString(), "renamed/42");
 }
 
+// Under the write lock the cursor holds the stored rows: an edit that gives
+// every column the value it holds writes nothing, what an update writes is
+// what a fresh read gives, and a change the connection made by another
+// statement is seen (the row is read again).
+TEST_F(RecordsetTest, EditUnderTheWriteLockWritesOnlyValuesThatChange) {
+  db_->Execute("INSERT INTO Sample (Name, Code, Amount, Day, Flag, Count, Small, Ratio) VALUES "
+               "('a', 'c', 1234.5, '2021-03-15', -1, 7, 3, 0.25)");
+  const auto changes = [&] { return db_->Lookup("SELECT total_changes()").ToLong(); };
+  const auto level = db_->BeginTrans();
+  auto rs = db_->OpenRecordset("SELECT * FROM Sample");
+  const long before = changes();
+  rs->Edit();
+  for (int i = 1; i < rs->FieldCount(); ++i) rs->SetValue(i, rs->Value(i));
+  rs->SetValue("Amount", Variant(Currency::FromRaw(12345000)));
+  rs->SetValue("Count", Variant(7.0));  // the same value given as another kind
+  rs->Update();
+  EXPECT_EQ(changes(), before) << "an unchanged row is not written";
+
+  const struct {
+    const char* column;
+    Variant value;
+  } writes[] = {
+      {"Name", Variant("b")},
+      {"Code", Variant("d")},
+      {"Amount", Variant(Currency::FromRaw(999999))},
+      {"Day", Variant(Date::FromYmd(2021, 12, 31))},
+      {"Flag", Variant(false)},
+      {"Count", Variant("12")},
+      {"Small", Variant(Long{-5})},
+      {"Ratio", Variant(1.0 / 3.0)},
+  };
+  rs->Edit();
+  for (const auto& w : writes) rs->SetValue(w.column, w.value);
+  rs->Update();
+  EXPECT_EQ(changes(), before + 1);
+  auto fresh = db_->OpenRecordset("SELECT * FROM Sample", {}, LockMode::ReadOnly);
+  for (int i = 0; i < rs->FieldCount(); ++i) EXPECT_EQ(rs->Value(i), fresh->Value(i)) << rs->FieldName(i);
+
+  db_->Execute("UPDATE Sample SET Count = 42");
+  rs->Edit();
+  EXPECT_EQ(rs->Value("Count").ToLong(), 42);
+  rs->SetValue("Name", Variant("c"));
+  rs->Update();
+  rs->Close();
+  db_->CommitTrans(level);
+  EXPECT_EQ(db_->Lookup("SELECT Name || '/' || Count FROM Sample").ToString(), "c/42");
+}
+
 TEST_F(RecordsetTest, AddNewAppendsAndKeepsTheCurrentRow) {
   AddNames({"a", "b"});
   auto rs = db_->OpenRecordset("SELECT * FROM Sample ORDER BY Name");
