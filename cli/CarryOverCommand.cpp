@@ -27,15 +27,19 @@ const char kCarryOverUsage[] =
     "users, groups, taxpayers and every return with its schedules, rolled\n"
     "forward into 2021. DIR is last year's data folder (holding\n"
     "viveraz2020.mdb), a 2020 installation made by setup, or the file itself;\n"
-    "it is opened read-only and never changed. Each return is carried whole or\n"
-    "not at all: a run that was stopped is finished by running it again, and\n"
+    "it is opened read-only and never changed, as is last year's personal-number\n"
+    "store, whose entries the carried rows refer to are copied into this year's.\n"
+    "Each return is carried whole or not at all: a run that was stopped is\n"
+    "finished by running it again, and\n"
     "returns carried already are skipped. With --taxpayer only taxpayer NUMBER\n"
     "and that taxpayer's returns replace their counterparts of this year's file.\n"
     "The installation is chosen as for compute (--root, else RUDORU21_REGISTRY,\n"
     "else the default installation).\n"
     "\n"
-    "Exit status: 0 every return carried or skipped; 1 a return failed, or the\n"
-    "engine failed; 2 bad arguments, or no data file of last year in DIR.\n";
+    "Exit status: 0 every return carried or skipped; 1 a return failed, the\n"
+    "engine failed, or a carried row refers to last year's personal-number store\n"
+    "and it cannot be opened (nothing changed then); 2 bad arguments, or no data\n"
+    "file of last year in DIR.\n";
 
 struct CarryOverArgs {
   std::string from;
@@ -128,6 +132,7 @@ void PrintSummary(const mNextYear::Summary& s) {
       std::cout << "  return " << r.decID << " (taxpayer " << r.taxpayerNo << "): " << r.reason << "\n";
     }
   }
+  std::cout << "personal numbers carried: " << s.numbersCopied << "\n";
 }
 
 int RunCarryOver(const std::vector<std::string>& args) {

@@ -162,6 +162,23 @@ std::string InstallationFolderName(const std::string& dataDir) {
   return readable.empty() ? tag : readable + "-" + tag;
 }
 
+std::string SharedPersonalNumberFolder(const std::string& documents, Long taxYear, const std::string& dataDir) {
+  return documents + "/" + kVendorFolder + "QVR" + YearText(taxYear + 1) + "/" + InstallationFolderName(dataDir) + "/";
+}
+
+std::string PersonalNumberFolderOfKey(const std::string& regKey, Long taxYear) {
+  Long sysType = 0;
+  if (!DecodePackageStyle(ReadSetting(regKey, regname::kPackageStyle), sysType)) return {};
+  if (IsStandAloneLayout(sysType)) {
+    const std::string work = AsFolder(ReadSetting(regKey, regname::kWorkFolder));
+    return work.empty() ? AsFolder(ReadSetting(regKey, regname::kInstallFolder)) : work;
+  }
+  const std::string documents = uGetMyDocumentPath(0);
+  const std::string dataDir = AsFolder(ReadSetting(regKey, regname::kDataPath));
+  if (documents.empty() || dataDir.empty()) return {};
+  return SharedPersonalNumberFolder(documents, taxYear, dataDir);
+}
+
 namespace {
 
 // The personal-number folder: the work folder on a single machine; in the
@@ -176,7 +193,7 @@ std::string PersonalNumberFolder(const SysSettings& s) {
   EnsureFolder(vendor, platform::Sharing::Owner);
   const std::string yearFolder = vendor + "QVR" + YearText(kTaxYear + 1) + "/";
   EnsureFolder(yearFolder, platform::Sharing::Owner);
-  const std::string folder = yearFolder + InstallationFolderName(s.DataDir) + "/";
+  const std::string folder = SharedPersonalNumberFolder(documents, kTaxYear, s.DataDir);
   EnsureFolder(folder, platform::Sharing::Owner);
   return folder;
 }

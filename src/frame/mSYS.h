@@ -104,6 +104,17 @@ const std::string& StartUpFailureReason();
 // of the whole path, so that two installations never share a store.
 std::string InstallationFolderName(const std::string& dataDir);
 
+// The folder of one installation's personal-number store in the shared
+// layouts: below `documents`, by the tax year and the installation's data
+// folder.
+std::string SharedPersonalNumberFolder(const std::string& documents, Long taxYear, const std::string& dataDir);
+
+// The personal-number folder that the start-up of tax year `taxYear` names
+// from its settings key `regKey`: the work folder (else the install folder)
+// in the stand-alone layouts, else the installation's folder below the
+// user's documents. Creates nothing; "" when the key does not name one.
+std::string PersonalNumberFolderOfKey(const std::string& regKey, Long taxYear);
+
 // The layouts that keep the data file itself as the work data file.
 inline bool IsStandAloneLayout(Long sysType) { return sysType == myStandAlone || sysType == myStandNoGyo; }
 

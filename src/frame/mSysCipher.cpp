@@ -50,9 +50,13 @@ std::string MyNumPassPhrase() {
 }
 
 Boolean EncRoderCode(const std::string& sSrcCode, std::string& sDstCode) {
+  return EncRoderCodeWith(MyNumPassPhrase(), sSrcCode, sDstCode);
+}
+
+Boolean EncRoderCodeWith(const std::string& passPhraseText, const std::string& sSrcCode, std::string& sDstCode) {
   sDstCode = sSrcCode;
   try {
-    const std::string passPhrase = AsByteString(StringToByteArray(MyNumPassPhrase()));
+    const std::string passPhrase = AsByteString(StringToByteArray(passPhraseText));
     if (passPhrase.empty()) return false;
     const ByteArray cipher = platform::BaseProviderEncrypt(passPhrase, StringToByteArray(sSrcCode));
     std::string stored = platform::Base64Encode(cipher);
@@ -66,11 +70,15 @@ Boolean EncRoderCode(const std::string& sSrcCode, std::string& sDstCode) {
 }
 
 Boolean DecRoderCode(const std::string& sSrcCode, std::string& sDstCode) {
+  return DecRoderCodeWith(MyNumPassPhrase(), sSrcCode, sDstCode);
+}
+
+Boolean DecRoderCodeWith(const std::string& passPhraseText, const std::string& sSrcCode, std::string& sDstCode) {
   sDstCode = sSrcCode;
   try {
     const auto cipher = platform::Base64Decode(sSrcCode);
     if (!cipher || cipher->size() > kMaxCipherBytes) return false;
-    const std::string passPhrase = AsByteString(StringToByteArray(MyNumPassPhrase()));
+    const std::string passPhrase = AsByteString(StringToByteArray(passPhraseText));
     if (passPhrase.empty()) return false;
     const auto plain = platform::BaseProviderDecrypt(passPhrase, *cipher);
     if (!plain) return false;

@@ -34,6 +34,9 @@ Boolean EncRoderCode(const std::string& sSrcCode, std::string& sDstCode);
 // sDstCode = sSrcCode, when the text is not Base64, decodes to more than 96
 // bytes, does not decipher to a whole padded message or no pass phrase is set.
 Boolean DecRoderCode(const std::string& sSrcCode, std::string& sDstCode);
+// The two with the pass phrase given (another year's store, say).
+Boolean EncRoderCodeWith(const std::string& passPhrase, const std::string& sSrcCode, std::string& sDstCode);
+Boolean DecRoderCodeWith(const std::string& passPhrase, const std::string& sSrcCode, std::string& sDstCode);
 
 // The pass phrase of this year's settings key, or "" when none is set.
 std::string MyNumPassPhrase();

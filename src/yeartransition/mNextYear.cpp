@@ -17,6 +17,7 @@
 #include "store/Recordset.h"
 #include "store/Transaction.h"
 #include "taxpayers/CAddressT.h"
+#include "yeartransition/CarriedNumbers.h"
 #include "yeartransition/NextYearRules.h"
 #include "yeartransition/NextYearTables.h"
 
@@ -299,6 +300,12 @@ Summary ImportTaxpayer(store::Database& source, store::Database& target, RowCopi
   const std::vector<SourceReturn> returns = ReturnsToCarry(source, sourceKumiaiID);
   Summary summary;
   summary.total = static_cast<Long>(returns.size());
+  // The taxpayer's own key is cleared below; the family rows keep theirs.
+  summary.numbersCopied = CopyCarriedNumbers(
+      LastYearsNumberStore(),
+      CarriedNumberKeys(source, false, "SELECT DeclarationID FROM DeclarationTbl WHERE KumiaiID = ?",
+                        {Variant(sourceKumiaiID)}),
+      true);
   const RollPlan plan = PlanRollForward(target);
   store::Transaction tx(target);
   const Long kumiaiID = ReplaceTaxpayer(source, target, copier, sourceKumiaiID);
@@ -328,6 +335,8 @@ void ImportReturn(const Options& options, Long toKumiaiID, Long toDecID, Long fr
       !exists(target, "SELECT 1 FROM KumiaiTbl WHERE KumiaiID = ?", toKumiaiID)) {
     throw RuntimeError(store::dberr::kNoCurrentRecord, "the taxpayer or the return to import is missing");
   }
+  CopyCarriedNumbers(LastYearsNumberStore(), CarriedNumberKeys(*source, false, "SELECT ?", {Variant(fromDecID)}),
+                     true);
   RowCopier copier(*source, target);
   const RollPlan plan = PlanRollForward(target);
   store::Transaction tx(target);
@@ -352,11 +361,17 @@ Summary CarryOver(const Options& options, const Progress& progress) {
   RowCopier copier(*source, target);
   if (options.taxpayerNo) return ImportTaxpayer(*source, target, copier, options, progress);
 
+  // The store first: an entry no row refers to yet is harmless, a row whose
+  // key resolves to nothing is a lost number. Entries carried by an earlier
+  // run (and perhaps edited since) are left as they are.
+  const Long numbersCopied = CopyCarriedNumbers(
+      LastYearsNumberStore(), CarriedNumberKeys(*source, true, "SELECT DeclarationID FROM DeclarationTbl", {}), false);
   if (!CarryOverStarted(target, options.prevDataFile)) ReplaceMasters(target, copier, options);
   const std::vector<SourceReturn> returns = ReturnsToCarry(*source, std::nullopt);
   const RollPlan plan = PlanRollForward(target);
   Summary summary;
   summary.total = static_cast<Long>(returns.size());
+  summary.numbersCopied = numbersCopied;
   Long done = 0;
   std::optional<store::Transaction> batch;
   Long inBatch = 0;

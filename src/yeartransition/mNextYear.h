@@ -38,6 +38,7 @@ struct Summary {
   Long carried = 0;
   Long skipped = 0;
   Long failed = 0;
+  Long numbersCopied = 0;  // personal-number entries written into this year's store
   std::vector<ReturnResult> notCarried;  // the skipped and failed returns, in order
 };
 
@@ -51,14 +52,21 @@ using Progress = std::function<void(Long done, Long total)>;
 // already in this year's file is skipped ("already carried"), so running
 // again finishes an interrupted run without duplicating a return. With
 // options.taxpayerNo only that taxpayer and its returns are replaced.
+// The personal-number entries the carried rows refer to are copied from last
+// year's store into this year's first (see CarriedNumbers.h).
 // Raises RuntimeError when last year's file cannot be opened or is not a data
-// file of last year, or when the whole-file step fails (nothing changed then).
+// file of last year, when a carried row holds a personal-number key and last
+// year's store cannot be opened, or when the whole-file step fails (nothing
+// changed then).
 Summary CarryOver(const Options& options, const Progress& progress = {});
 
 // Carries return fromDecID of taxpayer fromKumiaiID of last year's file onto
 // the existing taxpayer toKumiaiID and return toDecID of this year's file
 // (their numbers kept, their rows replaced, the personal-number key of the
-// taxpayer cleared), in one transaction. Raises when either file lacks them.
+// taxpayer cleared), in one transaction, after the personal-number entries of
+// its family rows are copied (overwriting this year's entries of the same
+// keys). Raises when either file lacks them, or when last year's store is
+// needed and cannot be opened.
 void ImportReturn(const Options& options, Long toKumiaiID, Long toDecID, Long fromKumiaiID, Long fromDecID);
 
 // True when this year's file holds a carry-over of `prevDataFile` whose
