@@ -11,6 +11,8 @@
 #include "declaration/CDeclarationT.h"
 #include "declaration/CSK_SinkokusyoT.h"
 #include "declaration/FormLayout.h"
+#include "statements/GenkaRows.h"
+#include "statements/mKS_GenkaCalcT.h"
 #include "store/CDB.h"
 #include "store/Database.h"
 #include "support/CurrencyPrinter.h"
@@ -216,6 +218,52 @@ TEST_F(CarryOverTest, AStoppedRunIsFinishedByTheNextAsIfItHadNotStopped) {
   Db().Execute("DELETE FROM CarryOverTBL");
   ASSERT_EQ(Carry().carried, kReturns);
   EXPECT_EQ(test::DumpDataFile(Db()), resumed);
+}
+
+TEST_F(CarryOverTest, DepreciationAndFamilyEmployeesRollIntoTheNewYear) {
+  {
+    store::Database::OpenOptions o;
+    o.password = "629";
+    auto last = store::Database::Open(LastYearsFile(), o);
+    // A tractor bought 15 April 2020 (nine months of 2020 depreciated), and
+    // an asset sold in 2020, which ends with last year.
+    statements::GenkaTBLRow tractor;
+    tractor.ShokyakuID = 1;
+    tractor.Name1 = "トラクター";
+    tractor.asset.GHouhouComb = mKS_GenkaCalcT::Method::kStraightLine;
+    tractor.asset.GSyutokuDate = Date::FromYmd(2020, 4, 15);
+    tractor.asset.NSyutokuG = Currency(1'200'000);
+    tractor.asset.NTaiyoYear = 10;
+    tractor.asset.NSyokyakuR = Currency::Parse("0.1");
+    tractor.asset.NKasituke = Currency(100);
+    tractor.asset.NMisyoukyaku = Currency(1'110'000);
+    tractor.KichuZoka = Currency(1'200'000);
+    statements::GenkaTBLRow sold = tractor;
+    sold.ShokyakuID = 2;
+    sold.Name1 = "売却した車";
+    sold.asset.GJyokyakuComb = 1;
+    std::vector<statements::GenkaTBLRow> rows{tractor, sold};
+    statements::ReplaceGenkaRows(*last, 2, mKS_GenkaCalcT::kAgricultureStatement, rows);
+    test::InsertRow(*last, "SK_JigyoSenjusyaTBL",
+                    {{"DecID", Variant(Long{2})}, {"GyoNumber", Variant(Long{1})},
+                     {"Name", Variant(std::string("専従者"))}, {"Zokugara", Variant(std::string("妻"))},
+                     {"Text", Variant(std::string("農業 12月"))}, {"Kingaku", Variant(Currency(860'000))}});
+    last->Close();
+  }
+
+  ASSERT_EQ(Carry().carried, kReturns);
+
+  const std::vector<statements::GenkaTBLRow> carried = statements::LoadGenkaRows(Db(), 2);
+  ASSERT_EQ(carried.size(), 1u) << "the sold asset ends with last year";
+  EXPECT_EQ(carried[0].Name1, "トラクター");
+  EXPECT_EQ(carried[0].asset.NKisyuZan, Currency(1'110'000)) << "this year opens at last year's closing value";
+  EXPECT_EQ(carried[0].asset.GKikanNum, 12);
+  EXPECT_EQ(carried[0].asset.NTouki, Currency(120'000));
+  EXPECT_EQ(carried[0].KichuZoka, Currency()) << "last year's additions are not this year's";
+  EXPECT_EQ(Db().Lookup("SELECT Name FROM SK_JigyoSenjusyaTBL WHERE DecID = 2").ToString(), "専従者");
+  EXPECT_EQ(Db().Lookup("SELECT Zokugara FROM SK_JigyoSenjusyaTBL WHERE DecID = 2").ToString(), "妻");
+  EXPECT_EQ(Amount("SELECT Kingaku FROM SK_JigyoSenjusyaTBL WHERE DecID = 2"), Currency()) << "the year's amount";
+  EXPECT_TRUE(Db().Lookup("SELECT Text FROM SK_JigyoSenjusyaTBL WHERE DecID = 2").IsNull());
 }
 
 TEST_F(CarryOverTest, UsersStayWhenTheyAreExcluded) {
