@@ -130,11 +130,7 @@ class RowCopier {
 };
 
 std::shared_ptr<store::Database> OpenLastYearsFile(const Options& options) {
-  store::Database::OpenOptions open;
-  open.readOnly = true;
-  open.password = options.password ? options.password
-                                   : platform::Registry::ReadText(store::SettingsKey(CSYS().ReportYear()), "DataPassword");
-  auto source = store::Database::Open(options.prevDataFile, open);
+  auto source = OpenEarlierFile(options.prevDataFile, options.password);
   const std::string subject = source->Property(store::Database::kSubject);
   if (subject != std::to_string(CSYS().ReportYear() - kSourceYearOffset)) {
     throw RuntimeError(store::dberr::kUnrecognisedFormat,
@@ -346,6 +342,14 @@ void ImportReturn(const Options& options, Long toKumiaiID, Long toDecID, Long fr
   CarryReturn(target, copier, plan, {fromDecID, fromKumiaiID, {}}, toDecID, toKumiaiID);
   ResetTaxpayers(target, toKumiaiID);
   tx.Commit();
+}
+
+std::shared_ptr<store::Database> OpenEarlierFile(const std::string& path, const std::optional<std::string>& password) {
+  store::Database::OpenOptions open;
+  open.readOnly = true;
+  open.password =
+      password ? password : platform::Registry::ReadText(store::SettingsKey(CSYS().ReportYear()), "DataPassword");
+  return store::Database::Open(path, open);
 }
 
 bool CarryOverStarted(store::Database& target, const std::string& prevDataFile) {

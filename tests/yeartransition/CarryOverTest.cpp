@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -18,6 +16,7 @@
 #include "support/CurrencyPrinter.h"
 #include "support/DataFileTest.h"
 #include "support/LastYearData.h"
+#include "support/TestData.h"
 #include "yeartransition/CPastDataT.h"
 #include "yeartransition/mNextYear.h"
 #include "yeartransition/mPastDataT.h"
@@ -26,11 +25,6 @@ namespace rudoru21 {
 namespace {
 
 constexpr int kReturns = 8;
-
-std::string Bytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 test::TestInstallation::Options WithLastYear() {
   test::TestInstallation::Options o;
@@ -72,13 +66,13 @@ TEST_F(CarryOverTest, EveryReturnIsCarriedAndRolledIntoTheNewYear) {
   // Rows of this year's file that the carry-over replaces or empties.
   test::InsertRow(Db(), "UserTBL", {{"UserName", Variant(std::string("今年の利用者"))}});
   test::InsertRow(Db(), "SK_SyuseiSinkokuTBL", {{"DecID", Variant(Long{99})}});
-  const std::string before = Bytes(LastYearsFile());
+  const std::string before = test::FileBytes(LastYearsFile());
 
   const mNextYear::Summary s = Carry();
   EXPECT_EQ(s.total, kReturns);
   EXPECT_EQ(s.carried, kReturns);
   EXPECT_EQ(s.failed, 0);
-  EXPECT_EQ(Bytes(LastYearsFile()), before) << "last year's file changed";
+  EXPECT_EQ(test::FileBytes(LastYearsFile()), before) << "last year's file changed";
 
   EXPECT_EQ(Count("SELECT COUNT(*) FROM DeclarationTbl WHERE DecYear = 2021 AND Spec = 4 AND UsedFlg = 0"
                   " AND OutputDate IS NULL AND ETax = 0"),
