@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,7 @@
 #include "support/LastYearData.h"
 #include "support/TestData.h"
 #include "yeartransition/CPastDataT.h"
+#include "yeartransition/NextYearTables.h"
 #include "yeartransition/mNextYear.h"
 #include "yeartransition/mPastDataT.h"
 
@@ -109,7 +112,7 @@ TEST_F(CarryOverTest, EveryReturnIsCarriedAndRolledIntoTheNewYear) {
   EXPECT_EQ(Amount("SELECT SUM(Honnen) FROM SK_SonsitsuKurikosiTBL WHERE DecID = 2"), Currency());
   EXPECT_EQ(Count("SELECT B_Type FROM DeclarationTbl WHERE DeclarationID = 2"), 11);
   // A return that is not a loss return keeps no carried losses.
-  EXPECT_EQ(Amount("SELECT SUM(ABS(Zennen) + ABS(Yokunen)) FROM SK_SonsitsuKurikosiTBL WHERE DecID <> 2 AND DecID <> 6"),
+  EXPECT_EQ(Amount("SELECT SUM(ABS(Zennen) + ABS(Yokunen)) FROM SK_SonsitsuKurikosiTBL WHERE DecID <> 2 AND DecID <> 7"),
             Currency());
 
   // Return 3: single parent, municipality merged, re-residence ended, housing carried part.
@@ -258,6 +261,65 @@ TEST_F(CarryOverTest, DepreciationAndFamilyEmployeesRollIntoTheNewYear) {
   EXPECT_EQ(Db().Lookup("SELECT Zokugara FROM SK_JigyoSenjusyaTBL WHERE DecID = 2").ToString(), "妻");
   EXPECT_EQ(Amount("SELECT Kingaku FROM SK_JigyoSenjusyaTBL WHERE DecID = 2"), Currency()) << "the year's amount";
   EXPECT_TRUE(Db().Lookup("SELECT Text FROM SK_JigyoSenjusyaTBL WHERE DecID = 2").IsNull());
+}
+
+TEST_F(CarryOverTest, EveryCarriedScheduleArrivesAndTheYearsOwnSchedulesStartEmpty) {
+  constexpr Long kEvery = 5;
+  ASSERT_EQ(test::KindOfReturn(kEvery), test::ReturnKind::kEverySchedule);
+  {
+    // Last year's returns use every schedule table the carry-over keeps.
+    auto last = mNextYear::OpenEarlierFile(LastYearsFile(), std::string("629"));
+    for (const std::string_view table : mNextYear::kCarriedTables) {
+      ASSERT_TRUE(last->TableExists(table)) << table;
+      EXPECT_GT(last->Lookup("SELECT COUNT(*) FROM \"" + std::string(table) + "\"").ToLong(), 0)
+          << table << " has no row in last year's file";
+    }
+    last->Close();
+  }
+  ASSERT_EQ(Carry().carried, kReturns);
+
+  auto rows = [&](std::string_view table) {
+    return Count("SELECT COUNT(*) FROM \"" + std::string(table) + "\" WHERE DecID = ?", {Variant(kEvery)});
+  };
+  for (const std::string_view table : mNextYear::kCarriedTables) {
+    const bool rollOnly = std::find(mNextYear::kRollOnlyTables.begin(), mNextYear::kRollOnlyTables.end(), table) !=
+                          mNextYear::kRollOnlyTables.end();
+    if (rollOnly) {
+      EXPECT_EQ(rows(table), 0) << table;
+    } else {
+      EXPECT_GT(rows(table), 0) << table << " was not carried";
+    }
+  }
+  // What the user enters anew each year: not carried.
+  for (const char* table : {"JyutakuKojyoSaiTBL", "SK_KifukinKojyoTbl", "IryoKojyoTbl", "SK_BunriSyotokuTBL",
+                            "SK_JigyozeiTbl", "SK_TekiyoTbl"}) {
+    EXPECT_EQ(rows(table), 0) << table;
+  }
+  // The kept schedules with the year's figures reset.
+  const std::string where = " WHERE DecID = " + std::to_string(kEvery);
+  EXPECT_EQ(Db().Lookup("SELECT Name FROM SK_ZeirisiTbl" + where).ToString(), "税理士");
+  EXPECT_EQ(Db().Lookup("SELECT SenName FROM SK_JyuminzeiTBL" + where).ToString(), "専従者");
+  EXPECT_EQ(Amount("SELECT SenKyuyo + HaitoToku FROM SK_JyuminzeiTBL" + where), Currency());
+  EXPECT_EQ(Count("SELECT Syubetu FROM SyotokuUtiwakeTBL" + where), 1) << "pension rows are public pensions";
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM SyotokuUtiwakeTBL" + where + " AND Syurui = 18"), 0);
+  EXPECT_EQ(Amount("SELECT SUM(Syunyu) FROM SyotokuUtiwakeTBL" + where), Currency());
+  EXPECT_EQ(Amount("SELECT Zandaka1 + Zandaka2 FROM JyutakuKojyo2TBL" + where), Currency());
+  EXPECT_EQ(Amount("SELECT TandokuZandaka FROM JyutakuKojyo3TBL" + where), Currency());
+  EXPECT_EQ(Amount("SELECT Zandaka FROM JyutakuSyomeisyoTBL" + where), Currency());
+  EXPECT_TRUE(Db().Lookup("SELECT SyomeiDate FROM JyutakuSyomeisyoTBL" + where).IsNull());
+  EXPECT_EQ(Amount("SELECT IppanHoken_New + SeimeiKojyo FROM SK_SeimeiKojyoTbl" + where), Currency());
+  EXPECT_EQ(Amount("SELECT JisinHoken FROM SK_SongaiKojyoTbl" + where), Currency());
+  EXPECT_EQ(Db().Lookup("SELECT Siharaisaki FROM IryoUtiwakeTBL" + where).ToString(), "病院");
+  EXPECT_EQ(Amount("SELECT Siharai FROM IryoUtiwakeTBL" + where), Currency());
+  EXPECT_EQ(Db().Lookup("SELECT 期首日 FROM KessanTBL" + where).ToDate(), Date::FromYmd(2021, 1, 1));
+  EXPECT_TRUE(Db().Lookup("SELECT 提出日 FROM KessanTBL" + where).IsNull());
+  EXPECT_EQ(Amount("SELECT 決算額 FROM PLTBL" + where), Currency());
+  EXPECT_EQ(Count("SELECT Number1 FROM OtherKeihiTBL" + where), 4);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM PastDataTBL" + where + " AND ReportYear = 2016"), 0) << "four years kept";
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM PastDataTBL" + where + " AND ReportYear = 2019"), 1);
+  const std::vector<statements::GenkaTBLRow> assets = statements::LoadGenkaRows(Db(), kEvery);
+  ASSERT_EQ(assets.size(), 1u);
+  EXPECT_EQ(assets[0].asset.NKisyuZan, Currency(990'000));
 }
 
 TEST_F(CarryOverTest, UsersStayWhenTheyAreExcluded) {
