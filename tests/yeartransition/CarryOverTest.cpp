@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <string_view>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/Currency.h"
@@ -11,10 +12,16 @@
 #include "declaration/CDeclarationT.h"
 #include "declaration/CSK_SinkokusyoT.h"
 #include "declaration/FormLayout.h"
+#include "declaration/IncomeKind.h"
+#include "declaration/mDeclarationT.h"
+#include "income/CSK_SyotokuT.h"
+#include "losses/LossReturn.h"
+#include "statements/CKS_GenkaCalcT.h"
 #include "statements/GenkaRows.h"
 #include "statements/mKS_GenkaCalcT.h"
 #include "store/CDB.h"
 #include "store/Database.h"
+#include "store/Transaction.h"
 #include "support/CurrencyPrinter.h"
 #include "support/DataFileTest.h"
 #include "support/LastYearData.h"
@@ -134,52 +141,224 @@ TEST_F(CarryOverTest, EveryReturnIsCarriedAndRolledIntoTheNewYear) {
   EXPECT_EQ(Count("SELECT Kingaku9 FROM PastDataTBL WHERE DecID = 4 AND TotalID = 1"), 257);
 }
 
-// Loads the 2021 return of the taxpayer as a front end does, recomputes it
-// and gives its form A rows.
-std::vector<Currency> ComputedFormA(Long kumiaiID) {
+// The same 2021 return typed by hand: taxpayer and return kHandID, whose
+// rows a preparer enters for the new year.
+constexpr Long kHandID = 100;
+using Rows = std::vector<std::pair<std::string, Variant>>;
+Variant Yen(long long amount) { return Variant(Currency(amount)); }
+
+void TypeRow(store::Database& db, const std::string& table, Rows row) {
+  row.insert(row.begin(), {"DecID", Variant(kHandID)});
+  test::InsertRow(db, table, row);
+}
+
+void TypeTaxpayerAndReturn(store::Database& db, Long sex, Long taxpayerType, Long returnType) {
+  test::InsertRow(db, "KumiaiTbl", {{"GroupID", Variant(Long{1})}, {"KumiaiNo", Variant(std::string("hand"))},
+                                    {"KumiaiID", Variant(kHandID)}, {"Sex", Variant(sex)},
+                                    {"BirthDay", Variant(Date::FromYmd(1970, 4, 1))}, {"B_Type", Variant(taxpayerType)}});
+  test::InsertRow(db, "DeclarationTbl", {{"DeclarationID", Variant(kHandID)}, {"KumiaiID", Variant(kHandID)},
+                                         {"DecYear", Variant(Long{2021})}, {"B_Type", Variant(returnType)}});
+}
+
+// What every kind has: the salary line, the pension contribution's kind and
+// the child, 19 at the end of 2021: a specified dependant, whose deduction the
+// dependants' screen works out as the child is entered.
+void TypeCommonRows(store::Database& db) {
+  TypeRow(db, "SK_SyotokuTBL", {{"GyoNumber", Variant(Long{6})}, {"Syurui", Variant(Long{6})}});
+  TypeRow(db, "SK_SyakaiKojyoTBL", {{"GyoNumber", Variant(Long{1})}, {"Kind", Variant(std::string("国民年金"))}});
+  TypeRow(db, "SK_FuyoKojyoTBL", {{"GyoNumber", Variant(Long{1})}, {"Name", Variant(std::string("子"))},
+                                  {"BirthDay", Variant(Date::FromYmd(2002, 5, 1))}, {"Haigusya", Variant(Long{8})},
+                                  {"FuyoKojyo", Yen(630000)}});
+}
+
+void TypeSpouse(store::Database& db, const Date& birthday) {
+  TypeRow(db, "SK_HaigusyaKojyoTBL", {{"Name", Variant(std::string("配偶者"))}, {"BirthDay", Variant(birthday)},
+                                      {"Joken", Variant(Long{6})}, {"Haigusya", Variant(Long{1})},
+                                      {"HaigusyaKubun", Variant(Long{1})}, {"TokubetsuKubun", Variant(Long{1})}});
+}
+
+void TypeSalariedFormA(store::Database& db) {
+  TypeTaxpayerAndReturn(db, 1, 0, 0);
+  TypeCommonRows(db);
+  TypeSpouse(db, Date::FromYmd(1972, 1, 1));
+  TypeRow(db, "SK_KinroSyogaiKojyoTbl", {{"KinroKojyo", Yen(270000)}, {"KinroSyogaiKojyo", Yen(270000)}});
+}
+
+// The losses of 2018 to 2020 still to deduct, as the preparer reads them off
+// last year's loss schedule.
+void TypeBlueLoss(store::Database& db) {
+  TypeTaxpayerAndReturn(db, 0, 1 | 8, 1 | 2 | 8);
+  TypeCommonRows(db);
+  for (Long r = 0; r < 22; ++r) {
+    const long long zennen = r < 14 ? 1000 * (r + 7) : r == 14 ? 700000 : r == 15 ? 300000 : 0;
+    TypeRow(db, "SK_SonsitsuKurikosiTBL", {{"GyoNumber", Variant(r + 1)}, {"Zennen", Yen(zennen)}});
+  }
+}
+
+// Single parent now; the certified housing's part left from 2020 carried.
+void TypeWidow(store::Database& db) {
+  TypeTaxpayerAndReturn(db, 1, 1, 1);
+  TypeCommonRows(db);
+  TypeRow(db, "SK_RonenKafuKojyoTbl", {{"Hitorioya", Variant(Long{1})}});
+  TypeRow(db, "JyutakuKojyo1TBL", {{"Opt2", Variant(Long{1})}, {"Opt4", Variant(Long{1})}});
+  TypeRow(db, "NinteiTyoukiTBL", {{"Date", Variant(Date::FromYmd(2019, 6, 1))}, {"Kouzou", Variant(Long{1})},
+                                  {"MisumiKojyo", Yen(50000)}});
+  for (Long g = 1; g <= 4; ++g) {
+    TypeRow(db, "SK_HokenMeisaiTBL", {{"GyoNumber", Variant(g)}, {"Type", Variant(Long{3})},
+                                      {"Name", Variant(std::string(g == 1 ? "保険2" : g == 2 ? "保険4" : ""))}});
+  }
+}
+
+void TypeAmended(store::Database& db) {
+  TypeTaxpayerAndReturn(db, 0, 0, 0);
+  TypeCommonRows(db);
+}
+
+void TypeEverySchedule(store::Database& db) {
+  TypeTaxpayerAndReturn(db, 1, 1 | 2, 1 | 2);
+  TypeCommonRows(db);
+  TypeSpouse(db, Date::FromYmd(1975, 8, 1));
+  TypeRow(db, "SK_RonenKafuKojyoTbl", {{"Kafu", Variant(Long{0})}});
+  TypeRow(db, "SK_KinroSyogaiKojyoTbl", {});
+  TypeRow(db, "SK_JigyoSenjusyaTBL", {{"GyoNumber", Variant(Long{1})}, {"Name", Variant(std::string("専従者"))},
+                                      {"Zokugara", Variant(std::string("妻"))}});
+  TypeRow(db, "SK_ZeirisiTbl", {{"Name", Variant(std::string("税理士"))}});
+  TypeRow(db, "SK_JyuminzeiTBL", {{"SenName", Variant(std::string("専従者"))}});
+  TypeRow(db, "SyotokuUtiwakeTBL", {{"GyoNumber", Variant(Long{1})}, {"Syurui", Variant(Long{7})},
+                                    {"Syubetu", Variant(Long{1})}, {"Syumoku", Variant(std::string("年金"))}});
+  TypeRow(db, "JyutakuKojyo1TBL", {{"Opt2", Variant(Long{1})}, {"Opt4", Variant(Long{1})}});
+  TypeRow(db, "JyutakuKojyo2TBL", {{"GyoNumber", Variant(Long{1})}});
+  TypeRow(db, "JyutakuKojyo3TBL", {{"GyoNumber", Variant(Long{1})}, {"Name", Variant(std::string("銀行"))}});
+  TypeRow(db, "JyutakuSyomeisyoTBL", {{"GyoNumber", Variant(Long{1})}});
+  TypeRow(db, "SK_SeimeiKojyoTbl", {});
+  TypeRow(db, "SK_SongaiKojyoTbl", {});
+  TypeRow(db, "NinteiTyoukiTBL", {});
+  for (Long g = 1; g <= 2; ++g) {
+    TypeRow(db, "SK_HokenMeisaiTBL", {{"GyoNumber", Variant(g)}, {"Type", Variant(Long{1})},
+                                      {"Name", Variant("生命保険" + std::to_string(g))}});
+  }
+  TypeRow(db, "IryoUtiwakeTBL", {{"GyoNumber", Variant(Long{1})}, {"Name", Variant(std::string("本人"))},
+                                 {"Siharaisaki", Variant(std::string("病院"))}});
+  // The truck as the depreciation screen takes it in 2021: opening at 990,000.
+  CKS_GenkaCalcT calculator;
+  mKS_GenkaCalcT::Record() = mKS_GenkaCalcTBL{};
+  calculator.SetCyohyoID(mKS_GenkaCalcT::kAgricultureStatement);
+  calculator.SetGSyutokuDate(Date::FromYmd(2019, 4, 1));
+  calculator.SetNSyutokuG(Currency(1'200'000));
+  calculator.SetNKisyuZan(Currency(990'000));
+  calculator.SetNTaiyoYear(10);
+  calculator.SetGHouhouComb(mKS_GenkaCalcT::Method::kStraightLine);
+  calculator.SetNSyokyakuR(Currency::Parse("0.1"));
+  calculator.SetNKasituke(Currency(100));
+  calculator.GenkaCalc(Variant(false));
+  statements::GenkaTBLRow truck;
+  truck.ShokyakuID = 1;
+  truck.Name1 = "トラック";
+  truck.asset = mKS_GenkaCalcT::Record();
+  std::vector<statements::GenkaTBLRow> rows{truck};
+  statements::ReplaceGenkaRows(db, kHandID, mKS_GenkaCalcT::kAgricultureStatement, rows);
+}
+
+// The 2021 figures, entered alike on both returns once loaded.
+void EnterSalary() {
+  CSK_SyotokuT().SetSyunyuA(layout::SummaryLineOfKind(IncomeKind::kSalary, false), Currency(5'000'000));
+}
+
+void EnterBusinessIncome() {
+  CSK_SyotokuT summary;
+  const Long line = layout::SummaryLineOfKind(IncomeKind::kBusiness, true);
+  summary.SetSyunyu(line, Currency(8'000'000));
+  summary.SetKeihi(line, Currency(5'000'000));
+  summary.SetKakuSyotoku(line, Currency(3'000'000));
+}
+
+// The agriculture statement's income after the year's depreciation of the
+// return's assets.
+void EnterAgricultureIncome() {
+  Currency depreciation;
+  for (const statements::GenkaTBLRow& row : statements::LoadGenkaRows(*CDB().MyDataBase(), mDeclarationT::DeclarationID())) {
+    depreciation += row.asset.NKeihi;
+  }
+  CSK_SyotokuT summary;
+  const Long line = layout::SummaryLineOfKind(IncomeKind::kAgriculture, true);
+  summary.SetSyunyu(line, Currency(6'000'000));
+  summary.SetKakuSyotoku(line, Currency(3'000'000) - depreciation);
+}
+
+struct ByHandCase {
+  const char* name;
+  test::ReturnKind kind;
+  void (*type)(store::Database&);
+  void (*enterYear)();
+  // A figure that shows a carried answer acting: its form row and amount.
+  Long row;
+  long long amount;
+};
+
+void PrintTo(const ByHandCase& c, std::ostream* os) { *os << c.name; }
+
+const ByHandCase kByHandCases[] = {
+    {"SalariedFormA", test::ReturnKind::kSalariedFormA, TypeSalariedFormA, EnterSalary, layout::FormA::kDependants,
+     630000},
+    // The losses still carried: 7,000 to 20,000 of the earlier years, 700,000 and 300,000 of 2020.
+    {"BlueLoss", test::ReturnKind::kBlueLoss, TypeBlueLoss, EnterBusinessIncome, layout::FormB::kLossCarriedForward,
+     1189000},
+    {"WidowSingleParent", test::ReturnKind::kWidow, TypeWidow, EnterBusinessIncome, layout::FormB::kWidowSingleParent,
+     350000},
+    {"WidowCertifiedHousing", test::ReturnKind::kWidow, TypeWidow, EnterBusinessIncome,
+     layout::FormB::kHousingRetrofitCredit, 50000},
+    {"Amended", test::ReturnKind::kAmended, TypeAmended, EnterSalary, layout::FormA::kDependants, 630000},
+    // 3,000,000 less the truck's 120,000 of 2021.
+    {"EverySchedule", test::ReturnKind::kEverySchedule, TypeEverySchedule, EnterAgricultureIncome,
+     layout::FormB::kAgricultureIncome, 2880000},
+};
+
+// Loads the 2021 return of the taxpayer as a front end does, enters the
+// year's figures, computes it (with the loss schedule of a loss return) and
+// gives its form rows (form A or B, as the return is).
+std::vector<Currency> ComputedForm(Long kumiaiID, void (*enterYear)()) {
   CDeclarationT d;
   d.Clear();
   d.SetKumiaiID(kumiaiID);
   d.SetDecYear(2021);
   EXPECT_EQ(d.Create(), 1) << "taxpayer " << kumiaiID;
   d.CreateAllData();
+  enterYear();
   d.CalculateAB();
+  losses::ComputeLossReturn();
   const CSK_SinkokusyoT form;
+  const bool formB = mDeclarationT::IsTypeB();
   std::vector<Currency> rows;
-  for (Long n = 1; n <= layout::FormA::kRows; ++n) rows.push_back(form.SinkokuA(n));
+  for (Long n = 1; n <= (formB ? layout::FormB::kRows : layout::FormA::kRows); ++n) {
+    rows.push_back(formB ? form.SinkokuB(n) : form.SinkokuA(n));
+  }
   return rows;
 }
 
-TEST_F(CarryOverTest, ACarriedReturnComputesAsTheSameReturnEnteredByHand) {
-  ASSERT_EQ(Carry().carried, kReturns);
-  // Taxpayer 1's return as its preparer would type it in 2021: the dependant
-  // is now a specified dependant, the spouse's condition code the new one.
-  test::InsertRow(Db(), "KumiaiTbl", {{"GroupID", Variant(Long{1})}, {"KumiaiNo", Variant(std::string("hand"))},
-                                      {"KumiaiID", Variant(Long{100})}, {"Sex", Variant(Long{1})},
-                                      {"BirthDay", Variant(Date::FromYmd(1970, 4, 1))}, {"B_Type", Variant(Long{0})}});
-  test::InsertRow(Db(), "DeclarationTbl", {{"DeclarationID", Variant(Long{100})}, {"KumiaiID", Variant(Long{100})},
-                                           {"DecYear", Variant(Long{2021})}, {"B_Type", Variant(Long{0})}});
-  test::InsertRow(Db(), "SK_FuyoKojyoTBL", {{"DecID", Variant(Long{100})}, {"GyoNumber", Variant(Long{1})},
-                                            {"Name", Variant(std::string("子"))},
-                                            {"BirthDay", Variant(Date::FromYmd(2002, 5, 1))},
-                                            {"Haigusya", Variant(Long{8})}, {"FuyoKojyo", Variant(Currency(630000))}});
-  test::InsertRow(Db(), "SK_HaigusyaKojyoTBL", {{"DecID", Variant(Long{100})}, {"Name", Variant(std::string("配偶者"))},
-                                                {"BirthDay", Variant(Date::FromYmd(1972, 1, 1))},
-                                                {"Joken", Variant(Long{6})}, {"Haigusya", Variant(Long{1})},
-                                                {"HaigusyaKubun", Variant(Long{1})}, {"TokubetsuKubun", Variant(Long{1})}});
-  test::InsertRow(Db(), "SK_KinroSyogaiKojyoTbl", {{"DecID", Variant(Long{100})},
-                                                   {"KinroKojyo", Variant(Currency(270000))},
-                                                   {"KinroSyogaiKojyo", Variant(Currency(270000))}});
-  test::InsertRow(Db(), "SK_SyakaiKojyoTBL", {{"DecID", Variant(Long{100})}, {"GyoNumber", Variant(Long{1})},
-                                              {"Kind", Variant(std::string("国民年金"))}});
-  test::InsertRow(Db(), "SK_SyotokuTBL", {{"DecID", Variant(Long{100})}, {"GyoNumber", Variant(Long{6})},
-                                          {"Syurui", Variant(Long{6})}});
+class CarriedVersusByHand : public CarryOverTest, public testing::WithParamInterface<ByHandCase> {};
 
-  const std::vector<Currency> carried = ComputedFormA(1);
-  const std::vector<Currency> byHand = ComputedFormA(100);
-  EXPECT_EQ(carried, byHand);
-  EXPECT_EQ(carried[layout::FormA::kDependants - 1], Currency(630000)) << "the specified dependant's deduction";
+TEST_P(CarriedVersusByHand, ACarriedReturnComputesAsTheSameReturnEnteredByHand) {
+  const ByHandCase& c = GetParam();
+  ASSERT_EQ(Carry().carried, kReturns);
+  const Long carriedID = static_cast<Long>(c.kind) + 1;
+  ASSERT_EQ(test::KindOfReturn(carriedID), c.kind);
+  {
+    store::Transaction typing(Db());
+    c.type(Db());
+    typing.Commit();
+  }
+
+  const std::vector<Currency> carried = ComputedForm(carriedID, c.enterYear);
+  const std::vector<Currency> byHand = ComputedForm(kHandID, c.enterYear);
+  ASSERT_EQ(carried.size(), byHand.size()) << "the two returns are not on the same form";
+  for (std::size_t n = 0; n < carried.size(); ++n) {
+    EXPECT_EQ(carried[n], byHand[n]) << "row " << n + 1 << " (carried, by hand)";
+  }
+  EXPECT_EQ(carried[c.row - 1], Currency(c.amount)) << "row " << c.row;
 }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, CarriedVersusByHand, testing::ValuesIn(kByHandCases),
+                         [](const testing::TestParamInfo<ByHandCase>& info) { return std::string(info.param.name); });
 
 TEST_F(CarryOverTest, RunningAgainSkipsTheCarriedReturnsAndChangesNothing) {
   ASSERT_EQ(Carry().carried, kReturns);
