@@ -119,22 +119,11 @@ void WidowReturn(store::Database& db, Long id) {
   }
 }
 
-// A 2020 asset of the agriculture statement: bought in
-// April 2019 for 1,200,000 (straight line over 10 years), closing 2020 at
-// 1,020,000.
+// The truck of the agriculture statement, bought in April 2019: 2020 opened
+// at 1,110,000 and closed at 990,000.
 void Depreciation(store::Database& db, Long id) {
-  statements::GenkaTBLRow truck;
-  truck.ShokyakuID = 1;
-  truck.Name1 = "トラック";
-  truck.asset.GHouhouComb = mKS_GenkaCalcT::Method::kStraightLine;
-  truck.asset.GSyutokuDate = Date::FromYmd(2019, 4, 1);
-  truck.asset.NSyutokuG = Currency(1'200'000);
-  truck.asset.NTaiyoYear = 10;
-  truck.asset.NSyokyakuR = Currency::Parse("0.1");
-  truck.asset.NKasituke = Currency(100);
-  truck.asset.NKisyuZan = Currency(1'110'000);
-  truck.asset.NMisyoukyaku = Currency(990'000);
-  std::vector<statements::GenkaTBLRow> rows{truck};
+  std::vector<statements::GenkaTBLRow> rows{
+      StraightLineAsset(1, "トラック", Date::FromYmd(2019, 4, 1), Currency(1'110'000), Currency(990'000))};
   statements::ReplaceGenkaRows(db, id, mKS_GenkaCalcT::kAgricultureStatement, rows);
 }
 
@@ -216,6 +205,22 @@ void AmendedReturn(store::Database& db, Long id) {
 }
 
 }  // namespace
+
+statements::GenkaTBLRow StraightLineAsset(Long shokyakuID, const std::string& name, const Date& acquired, Currency opening,
+                                          Currency closing) {
+  statements::GenkaTBLRow row;
+  row.ShokyakuID = shokyakuID;
+  row.Name1 = name;
+  row.asset.GHouhouComb = mKS_GenkaCalcT::Method::kStraightLine;
+  row.asset.GSyutokuDate = acquired;
+  row.asset.NSyutokuG = Currency(1'200'000);
+  row.asset.NTaiyoYear = 10;
+  row.asset.NSyokyakuR = Currency::Parse("0.1");
+  row.asset.NKasituke = Currency(100);
+  row.asset.NKisyuZan = opening;
+  row.asset.NMisyoukyaku = closing;
+  return row;
+}
 
 void InsertRow(store::Database& db, const std::string& table, const Row& columns) {
   std::string names, marks;

@@ -3,8 +3,11 @@
 #include <utility>
 #include <vector>
 
+#include "core/Currency.h"
+#include "core/Date.h"
 #include "core/Types.h"
 #include "core/Variant.h"
+#include "statements/GenkaRows.h"
 #include "store/Database.h"
 
 namespace rudoru21::test {
@@ -43,6 +46,12 @@ inline ReturnKind KindOfReturn(Long decID) { return static_cast<ReturnKind>((dec
 // taxpayers of group 1, each with one 2020 return (DeclarationID and
 // KumiaiID 1, 2, ...) of kind KindOfReturn. The same rows every time.
 void FillLastYearsFile(store::Database& db, int returns);
+
+// A depreciation row of last year (2020): cost 1,200,000, straight line over
+// 10 years (rate 0.1), wholly for the business, opening and closing 2020 at
+// the values given.
+statements::GenkaTBLRow StraightLineAsset(Long shokyakuID, const std::string& name, const Date& acquired, Currency opening,
+                                          Currency closing);
 
 // Adds one row: columns and values.
 void InsertRow(store::Database& db, const std::string& table,

@@ -403,16 +403,8 @@ TEST_F(CarryOverTest, DepreciationAndFamilyEmployeesRollIntoTheNewYear) {
     auto last = store::Database::Open(LastYearsFile(), o);
     // A tractor bought 15 April 2020 (nine months of 2020 depreciated), and
     // an asset sold in 2020, which ends with last year.
-    statements::GenkaTBLRow tractor;
-    tractor.ShokyakuID = 1;
-    tractor.Name1 = "トラクター";
-    tractor.asset.GHouhouComb = mKS_GenkaCalcT::Method::kStraightLine;
-    tractor.asset.GSyutokuDate = Date::FromYmd(2020, 4, 15);
-    tractor.asset.NSyutokuG = Currency(1'200'000);
-    tractor.asset.NTaiyoYear = 10;
-    tractor.asset.NSyokyakuR = Currency::Parse("0.1");
-    tractor.asset.NKasituke = Currency(100);
-    tractor.asset.NMisyoukyaku = Currency(1'110'000);
+    statements::GenkaTBLRow tractor =
+        test::StraightLineAsset(1, "トラクター", Date::FromYmd(2020, 4, 15), Currency(), Currency(1'110'000));
     tractor.KichuZoka = Currency(1'200'000);
     statements::GenkaTBLRow sold = tractor;
     sold.ShokyakuID = 2;
