@@ -9,6 +9,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 packages=(
   g++ cmake ninja-build ccache pkg-config python3
   libsqlite3-dev libssl-dev nlohmann-json3-dev
+  libpq-dev postgresql postgresql-contrib
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libc-bin locales
 )

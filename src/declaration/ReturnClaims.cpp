@@ -57,10 +57,22 @@ std::string HolderFile(const store::Database& db, const std::string& token) {
   return HolderFolder(db) + token + kHolderFileSuffix;
 }
 
-// Locks this process's holder file of the data file, when not held yet, and
-// returns its path.
-std::string LockOwnHolderFile(store::Database& db) {
+// Data on a server: the claim is held by a session lock keyed by the return,
+// which the server drops with the connection however the process ends.
+constexpr const char* kSessionHeld = "";
+
+// Locks what shows this process alive as the holder of `decID`'s claim: the
+// session lock of the return on a server, else this process's holder file of
+// the data file (when not held yet). Returns the key of own.claimed.
+std::string LockOwnHolder(store::Database& db, Long decID) {
   OwnClaims& own = Own();
+  if (db.KeepsSessionLocks()) {
+    if (!db.TakeSessionLock(decID)) {
+      throw RuntimeError(err::kPermissionDenied,
+                         "the claim of return " + std::to_string(decID) + " is held by another session");
+    }
+    return kSessionHeld;
+  }
   std::string path = HolderFile(db, own.token);
   if (own.locks[path].IsLocked()) return path;
   if (!platform::MakeFolders(HolderFolder(db), platform::CurrentSharing()) ||
@@ -74,8 +86,18 @@ std::string LockOwnHolderFile(store::Database& db) {
 // Drops this process's claim on `decID`; its holder file goes with its last
 // claim (after the row is gone, so nobody finds a row whose file is missing
 // while the holder lives).
-void DropOwnClaim(const store::Database& db, std::optional<Long> decID) {
+void DropOwnClaim(store::Database& db, std::optional<Long> decID) {
   OwnClaims& own = Own();
+  if (db.KeepsSessionLocks()) {
+    auto& held = own.claimed[kSessionHeld];
+    for (Long id : decID ? std::set<Long>{*decID} : held) db.ReleaseSessionLock(id);
+    if (decID) {
+      held.erase(*decID);
+    } else {
+      held.clear();
+    }
+    return;
+  }
   const std::string path = HolderFile(db, own.token);
   auto claimed = own.claimed.find(path);
   if (claimed != own.claimed.end()) {
@@ -106,9 +128,10 @@ bool HolderFileIsFree(const std::string& path) {
   return true;
 }
 
-bool IsGone(const store::Database& db, const Holder& holder) {
+bool IsGone(store::Database& db, Long decID, const Holder& holder) {
   if (holder.token.empty()) return false;
   if (holder.token == Own().token) return false;
+  if (db.KeepsSessionLocks()) return db.SessionLockIsFree(decID);
   return HolderFileIsFree(HolderFile(db, holder.token));
 }
 
@@ -131,7 +154,7 @@ std::optional<Holder> ReadHolder(store::Database& db, Long decID) {
 void RecordOwnClaim(Long decID) {
   auto db = Data();
   if (!HasHolderTable(*db)) return;
-  const std::string path = LockOwnHolderFile(*db);
+  const std::string path = LockOwnHolder(*db, decID);
   OwnClaims& own = Own();
   store::Transaction tx(*db);
   db->Execute("DELETE FROM ClaimHolderTbl WHERE DeclarationID=?", {Variant(decID)});
@@ -149,7 +172,7 @@ std::optional<Holder> RecordedHolder(Long decID) { return ReadHolder(*Data(), de
 bool HolderIsGone(Long decID) {
   auto db = Data();
   const std::optional<Holder> holder = ReadHolder(*db, decID);
-  return holder && IsGone(*db, *holder);
+  return holder && IsGone(*db, decID, *holder);
 }
 
 // A row goes when it is this process's, or when its return is no longer
@@ -182,7 +205,7 @@ ReleaseOutcome ReleaseAbandonedClaim(Long decID, std::optional<Holder>& holder) 
       db->Lookup("SELECT COUNT(*) FROM DeclarationTbl WHERE DeclarationID=? AND UsedFlg<>0", {Variant(decID)})
           .ToLong() > 0;
   if (!claimed) return ReleaseOutcome::NotClaimed;
-  if (holder && !IsGone(*db, *holder)) return ReleaseOutcome::HolderAlive;
+  if (holder && !IsGone(*db, decID, *holder)) return ReleaseOutcome::HolderAlive;
   db->Execute("UPDATE DeclarationTbl SET UsedFlg=0 WHERE DeclarationID=?", {Variant(decID)});
   if (HasHolderTable(*db)) db->Execute("DELETE FROM ClaimHolderTbl WHERE DeclarationID=?", {Variant(decID)});
   tx.Commit();

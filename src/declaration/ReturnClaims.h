@@ -8,7 +8,10 @@
 // ClaimHolderTbl: the token, host, process ID, user and time. Any process on
 // any machine that shares the data folder can then tell a live holder (its
 // lock cannot be taken) from a gone one (the lock can be taken, since the
-// kernel drops a dead process's locks). A claim without a holder row (set by
+// kernel drops a dead process's locks). On data kept on a server the
+// holder's connection holds a session lock keyed by the return in place of
+// the file (Database::TakeSessionLock), which the server drops with the
+// connection. A claim without a holder row (set by
 // an engine that kept none, or by hand) counts as held: only an
 // administrator's release frees it.
 //

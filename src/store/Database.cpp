@@ -14,15 +14,14 @@
 #include "platform/PasswordHash.h"
 #include "store/DbError.h"
 #include "store/DialectFunctions.h"
+#include "store/PgBackend.h"
 #include "store/Recordset.h"
-#include "store/SqliteSupport.h"
+#include "store/SqliteBackend.h"
 #include "frame/ResumeNext.h"
 
 namespace rudoru21::store {
 
 namespace fs = std::filesystem;
-using detail::ErrorFromSqlite;
-using detail::Statement;
 
 struct Database::Impl {
   struct Level {
@@ -31,8 +30,7 @@ struct Database::Impl {
     bool begun = false;     // its BEGIN or SAVEPOINT has run
   };
 
-  sqlite3* db = nullptr;
-  std::unique_ptr<detail::StatementCache> statements;
+  std::unique_ptr<detail::Connection> conn;
   std::string path;
   bool exclusive = false;
   platform::FileLock lock;
@@ -42,16 +40,12 @@ struct Database::Impl {
 
   ~Impl() { CloseConnection(); }
 
-  void Connect(sqlite3* handle) {
-    db = handle;
-    statements = std::make_unique<detail::StatementCache>(handle);
-  }
+  void CloseConnection() { conn.reset(); }
 
-  void CloseConnection() {
-    if (statements) statements->Clear();
-    statements.reset();
-    if (db != nullptr) sqlite3_close_v2(db);
-    db = nullptr;
+  // The file's SQLite handle (a data file on a server has none).
+  sqlite3* SqliteHandle() const {
+    auto* sqlite = dynamic_cast<detail::SqliteConnection*>(conn.get());
+    return sqlite != nullptr ? sqlite->Handle() : nullptr;
   }
 
   // Savepoints are taken in level order, so the levels without one are the
@@ -64,12 +58,7 @@ struct Database::Impl {
     }
   }
 
-  void Exec(const std::string& sql) {
-    char* message = nullptr;
-    const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message);
-    sqlite3_free(message);
-    if (rc != SQLITE_OK) throw ErrorFromSqlite(db, rc);
-  }
+  void Exec(const std::string& sql) { conn->Exec(sql); }
 
   std::size_t IndexOf(TransactionLevel id) const {
     for (std::size_t i = 0; i < levels.size(); ++i) {
@@ -83,12 +72,11 @@ struct Database::Impl {
   // Ends every level from `index` up, keeping their writes.
   void CommitFrom(std::size_t index) {
     if (index == 0) {
-      const int rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-      if (rc != SQLITE_OK) {
-        RuntimeError error = ErrorFromSqlite(db, rc);
-        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+      try {
+        conn->Commit();
+      } catch (const RuntimeError&) {
         levels.clear();
-        throw error;
+        throw;
       }
     } else if (levels[index].begun) {
       Exec("RELEASE " + SavepointName(levels[index].id));
@@ -101,7 +89,7 @@ struct Database::Impl {
   void RollbackFrom(std::size_t index) {
     ++writeLockSerial;
     if (index == 0) {
-      sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+      conn->RollbackAll();
     } else if (levels[index].begun) {
       const std::string name = SavepointName(levels[index].id);
       Exec("ROLLBACK TO " + name);
@@ -116,12 +104,12 @@ namespace {
 constexpr char kCreateInfoTable[] =
     "CREATE TABLE MSysInfo (Name TEXT NOT NULL PRIMARY KEY COLLATE NOCASE, Value TEXT)";
 
-std::optional<std::string> StoredPasswordHash(sqlite3* db, const std::string& path) {
+std::optional<std::string> StoredPasswordHash(detail::Connection& conn, const std::string& path) {
   try {
-    Statement st(db, "SELECT Value FROM MSysInfo WHERE Name = ?");
-    st.Bind(1, Variant(std::string(Database::kPasswordHash)), FieldType::Text);
-    if (!st.Step()) return std::nullopt;
-    Variant v = st.Column(0, FieldType::Text);
+    auto st = conn.Prepare("SELECT Value FROM MSysInfo WHERE Name = ?");
+    st->BindAll(std::vector<Variant>(1, Variant(std::string(Database::kPasswordHash))));
+    if (!st->Step()) return std::nullopt;
+    Variant v = st->Column(0, FieldType::Text);
     return v.IsNull() ? std::nullopt : std::optional<std::string>(v.ToString());
   } catch (const RuntimeError& e) {
     // No MSysInfo, or not an SQLite file at all: not a data file of ours.
@@ -141,15 +129,12 @@ void UseJournal(Database& db, bool writeAheadLog) {
   ResumeNext("Database.Journal", [&] { db.Lookup("PRAGMA journal_mode = " + wanted); });
 }
 
-sqlite3* OpenConnection(const std::string& path, int flags) {
-  sqlite3* db = nullptr;
-  const int rc = sqlite3_open_v2(path.c_str(), &db, flags | SQLITE_OPEN_EXRESCODE, nullptr);
-  if (rc != SQLITE_OK) {
-    const long number = ErrorFromSqlite(db, rc).Number();
-    sqlite3_close_v2(db);
-    throw DbError(number == dberr::kUnrecognisedFormat ? number : dberr::kCannotOpen, path);
+// The file password of an open connection; 3031 when it is wrong or missing.
+void CheckPassword(detail::Connection& conn, const std::string& path, const std::optional<std::string>& password) {
+  const auto stored = StoredPasswordHash(conn, path);
+  if (stored && !stored->empty()) {
+    if (!password || !platform::VerifyPasswordRemembered(*password, *stored)) throw DbError(dberr::kNotValidPassword);
   }
-  return db;
 }
 
 }  // namespace
@@ -160,6 +145,14 @@ Database::Database(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 Database::~Database() { ResumeNext("Database.Close", [this] { Close(); }); }
 
 std::shared_ptr<Database> Database::Open(const std::string& path, const OpenOptions& options) {
+  if (detail::IsServerUri(path)) {
+    auto impl = std::make_unique<Impl>();
+    impl->path = path;
+    impl->exclusive = options.exclusive;
+    impl->conn = detail::ConnectToServer(path, options.exclusive, options.readOnly, options.busyTimeoutMs);
+    CheckPassword(*impl->conn, path, options.password);
+    return std::shared_ptr<Database>(new Database(std::move(impl)));
+  }
   std::error_code ec;
   const auto status = fs::status(path, ec);
   if (!fs::exists(status)) throw DbError(dberr::kFileNotFound, path);
@@ -171,14 +164,10 @@ std::shared_ptr<Database> Database::Open(const std::string& path, const OpenOpti
   const auto mode = options.exclusive ? platform::FileLock::Mode::Exclusive : platform::FileLock::Mode::Shared;
   if (!impl->lock.Lock(path + ".lock", mode, /*wait=*/false)) throw DbError(dberr::kFileInUse, path);
 
-  impl->Connect(OpenConnection(path, options.readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE));
-  sqlite3_busy_timeout(impl->db, options.busyTimeoutMs);
-  detail::RegisterDialectFunctions(impl->db);
-
-  const auto stored = StoredPasswordHash(impl->db, path);
-  if (stored && !stored->empty()) {
-    if (!options.password || !platform::VerifyPasswordRemembered(*options.password, *stored)) throw DbError(dberr::kNotValidPassword);
-  }
+  impl->conn = std::make_unique<detail::SqliteConnection>(
+      path, options.readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
+  sqlite3_busy_timeout(impl->SqliteHandle(), options.busyTimeoutMs);
+  CheckPassword(*impl->conn, path, options.password);
   auto db = std::shared_ptr<Database>(new Database(std::move(impl)));
   // Reads take 1 as true as well, so a file another writer keeps busy now (or
   // one opened read-only) is brought over at a later open.
@@ -190,6 +179,15 @@ std::shared_ptr<Database> Database::Open(const std::string& path, const OpenOpti
 }
 
 std::shared_ptr<Database> Database::Create(const std::string& path, const FileProperties& properties) {
+  if (detail::IsServerUri(path)) {
+    auto impl = std::make_unique<Impl>();
+    impl->path = path;
+    impl->exclusive = true;
+    impl->conn = detail::CreateOnServer(path);
+    auto db = std::shared_ptr<Database>(new Database(std::move(impl)));
+    db->SetInfo(properties);
+    return db;
+  }
   std::error_code ec;
   if (fs::exists(fs::symlink_status(path, ec))) throw DbError(dberr::kDatabaseExists, path);
   // Owner-only from the first moment, whatever the umask; never through a link.
@@ -205,34 +203,37 @@ std::shared_ptr<Database> Database::Create(const std::string& path, const FilePr
   if (!impl->lock.Lock(path + ".lock", platform::FileLock::Mode::Exclusive, false)) {
     throw DbError(dberr::kFileInUse, path);
   }
-  impl->Connect(OpenConnection(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE));
-  detail::RegisterDialectFunctions(impl->db);
+  impl->conn = std::make_unique<detail::SqliteConnection>(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
   // A file being made holds nothing to lose yet: its creator's connection
   // skips the flushes (an interrupted installation is found and reported by
   // the installer); every later opener writes with full flushes.
   impl->Exec("PRAGMA synchronous = OFF");
   auto db = std::shared_ptr<Database>(new Database(std::move(impl)));
-  const TransactionLevel level = db->BeginTrans();
   db->ExecuteScript(kCreateInfoTable);
-  db->SetProperty(kTitle, properties.title);
-  db->SetProperty(kSubject, properties.subject);
-  db->SetProperty(kSchemaVersion, properties.schemaVersion);
-  db->SetPassword(properties.password);
-  db->SetProperty(kBooleanTrue, "-1");
-  db->CommitTrans(level);
+  db->SetInfo(properties);
   if (properties.writeAheadLog) UseJournal(*db, true);
   return db;
 }
 
+void Database::SetInfo(const FileProperties& properties) {
+  const TransactionLevel level = BeginTrans();
+  SetProperty(kTitle, properties.title);
+  SetProperty(kSubject, properties.subject);
+  SetProperty(kSchemaVersion, properties.schemaVersion);
+  SetPassword(properties.password);
+  SetProperty(kBooleanTrue, "-1");
+  CommitTrans(level);
+}
+
 Database::Impl& Database::Live() const {
-  if (!impl_ || impl_->db == nullptr) throw DbError(dberr::kObjectInvalid);
+  if (!impl_ || !impl_->conn) throw DbError(dberr::kObjectInvalid);
   return *impl_;
 }
 
-sqlite3* Database::Handle() const { return Live().db; }
+detail::Connection& Database::Conn() const { return *Live().conn; }
 
 void Database::Close() {
-  if (!impl_ || impl_->db == nullptr) return;
+  if (!impl_ || !impl_->conn) return;
   Impl& impl = *impl_;
   bool explicitOpen = false;
   for (const auto& level : impl.levels) explicitOpen = explicitOpen || !level.implicit;
@@ -256,7 +257,7 @@ void Database::Close() {
   if (failure) throw *failure;
 }
 
-bool Database::IsOpen() const { return impl_ && impl_->db != nullptr; }
+bool Database::IsOpen() const { return impl_ && impl_->conn != nullptr; }
 
 const std::string& Database::Path() const { return impl_->path; }
 
@@ -264,14 +265,13 @@ bool Database::IsExclusive() const { return impl_->exclusive; }
 
 long long Database::Execute(std::string_view sql, const std::vector<Variant>& params) {
   Impl& impl = Live();
-  Statement st(*impl.statements, sql);
-  const bool readOnly = sqlite3_stmt_readonly(st.Handle()) != 0;
-  if (sqlite3_column_count(st.Handle()) > 0 && readOnly) throw DbError(dberr::kSelectInExecute);
-  if (!readOnly) impl.BeginPendingSavepoints();
-  st.BindAll(params);
-  while (st.Step()) {
+  auto st = impl.conn->Prepare(sql);
+  if (st->OnlyReads()) throw DbError(dberr::kSelectInExecute);
+  if (st->Writes()) impl.BeginPendingSavepoints();
+  st->BindAll(params);
+  while (st->Step()) {
   }
-  return sqlite3_changes64(impl.db);
+  return impl.conn->Changes();
 }
 
 void Database::ExecuteScript(std::string_view sql) {
@@ -288,29 +288,26 @@ std::unique_ptr<Recordset> Database::OpenRecordset(std::string_view sql, const s
 
 Variant Database::Lookup(std::string_view sql, const std::vector<Variant>& params) {
   Impl& impl = Live();
-  Statement st(*impl.statements, sql);
-  if (sqlite3_stmt_readonly(st.Handle()) == 0) impl.BeginPendingSavepoints();
-  st.BindAll(params);
-  if (!st.Step()) return Variant::Null();
-  const char* declared = sqlite3_column_decltype(st.Handle(), 0);
-  return st.Column(0, FieldTypeFromDeclared(declared != nullptr ? declared : ""));
+  auto st = impl.conn->Prepare(sql);
+  if (st->Writes()) impl.BeginPendingSavepoints();
+  st->BindAll(params);
+  if (!st->Step()) return Variant::Null();
+  return st->Column(0, st->Describe(0).type);
 }
 
-long long Database::LastInsertId() const { return sqlite3_last_insert_rowid(Live().db); }
+long long Database::LastInsertId() const { return Live().conn->LastInsertId(); }
 
 Database::TransactionLevel Database::BeginLevel(bool implicit) {
   Impl& impl = Live();
   const TransactionLevel id = impl.nextLevel++;
   const bool outermost = impl.levels.empty();
   if (outermost) {
-    impl.Exec("BEGIN IMMEDIATE");
+    impl.conn->Begin();
     ++impl.writeLockSerial;
   }
   impl.levels.push_back({id, implicit, outermost});
   return id;
 }
-
-detail::StatementCache& Database::Statements() const { return *Live().statements; }
 
 void Database::BeforeWrite() { Live().BeginPendingSavepoints(); }
 
@@ -318,7 +315,7 @@ long long Database::WriteLockSerial() const {
   return IsOpen() && !impl_->levels.empty() ? impl_->writeLockSerial : 0;
 }
 
-long long Database::ChangesMade() const { return sqlite3_total_changes64(Live().db); }
+long long Database::ChangesMade() const { return Live().conn->TotalChanges(); }
 
 Database::TransactionLevel Database::BeginTrans() { return BeginLevel(false); }
 
@@ -337,11 +334,10 @@ void Database::Rollback(TransactionLevel level) {
 bool Database::InTransaction() const { return IsOpen() && !impl_->levels.empty(); }
 
 std::string Database::Property(std::string_view name) const {
-  Impl& impl = Live();
-  Statement st(*impl.statements, "SELECT Value FROM MSysInfo WHERE Name = ?");
-  st.Bind(1, Variant(std::string(name)), FieldType::Text);
-  if (!st.Step()) return {};
-  Variant v = st.Column(0, FieldType::Text);
+  auto st = Live().conn->Prepare("SELECT Value FROM MSysInfo WHERE Name = ?");
+  st->BindAll(std::vector<Variant>(1, Variant(std::string(name))));
+  if (!st->Step()) return {};
+  Variant v = st->Column(0, FieldType::Text);
   return v.IsNull() ? std::string() : v.ToString();
 }
 
@@ -375,41 +371,21 @@ void Database::KeepTrueAsMinusOne() {
   }
 }
 
-std::vector<std::string> Database::TableNames() const {
-  Impl& impl = Live();
-  Statement st(*impl.statements,
-               "SELECT name FROM sqlite_schema WHERE type = 'table' AND lower(substr(name, 1, 7)) <> 'sqlite_' "
-               "AND lower(substr(name, 1, 4)) <> 'msys' ORDER BY rowid");
-  std::vector<std::string> names;
-  while (st.Step()) names.push_back(st.Column(0, FieldType::Text).ToString());
-  return names;
-}
+std::vector<std::string> Database::TableNames() const { return Live().conn->TableNames(); }
 
-bool Database::TableExists(std::string_view table) const {
-  Impl& impl = Live();
-  Statement st(*impl.statements, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ? COLLATE NOCASE");
-  st.Bind(1, Variant(std::string(table)), FieldType::Text);
-  return st.Step();
-}
+bool Database::TableExists(std::string_view table) const { return Live().conn->TableExists(table); }
 
 std::vector<ColumnInfo> Database::TableColumns(std::string_view table) const {
-  Impl& impl = Live();
-  Statement st(*impl.statements, "SELECT name, type, pk FROM pragma_table_info(?) ORDER BY cid");
-  st.Bind(1, Variant(std::string(table)), FieldType::Text);
-  std::vector<ColumnInfo> columns;
-  while (st.Step()) {
-    ColumnInfo c;
-    c.name = st.Column(0, FieldType::Text).ToString();
-    c.declaredType = st.Column(1, FieldType::Text).IsNull() ? std::string() : st.Column(1, FieldType::Text).ToString();
-    const bool key = st.Column(2, FieldType::Long).ToLong() == 1;
-    c.type = FieldTypeFromDeclared(c.declaredType, key);
-    columns.push_back(std::move(c));
-  }
-  return columns;
+  return Live().conn->TableColumns(table);
 }
 
+bool Database::KeepsSessionLocks() const { return Live().conn->KeepsSessionLocks(); }
+bool Database::TakeSessionLock(long long key) { return Live().conn->TakeSessionLock(key); }
+bool Database::SessionLockIsFree(long long key) { return Live().conn->SessionLockIsFree(key); }
+void Database::ReleaseSessionLock(long long key) { Live().conn->ReleaseSessionLock(key); }
+
 void Database::CompactInto(const std::string& target) {
-  Live();
+  if (Live().SqliteHandle() == nullptr) throw DbError(dberr::kCannotOpen, target);
   std::error_code ec;
   if (fs::exists(target, ec)) throw DbError(dberr::kDatabaseExists, target);
   Execute("VACUUM INTO ?", {Variant(target)});
@@ -420,6 +396,13 @@ void Database::CompactInto(const std::string& target) {
 void Database::CompactInPlace(const std::string& temp) {
   Impl& impl = Live();
   if (!impl.exclusive) throw DbError(dberr::kFileInUse, impl.path);
+  if (impl.SqliteHandle() == nullptr) {
+    // A server database is compacted where it stands; the server keeps it whole.
+    if (!impl.levels.empty()) impl.RollbackFrom(0);
+    impl.Exec("VACUUM FULL");
+    impl.CloseConnection();
+    return;
+  }
   try {
     CompactInto(temp);
     // The copy must be a sound file of ours before it replaces the original.

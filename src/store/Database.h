@@ -8,12 +8,10 @@
 #include "core/Variant.h"
 #include "store/FieldType.h"
 
-struct sqlite3;
-
 namespace rudoru21::store {
 
 namespace detail {
-class StatementCache;
+class Connection;
 }
 
 class Recordset;
@@ -44,9 +42,13 @@ struct ColumnInfo {
 };
 
 // One connection to one data file, the only place the engine meets the storage
-// engine (SQLite). Every open holds a shared lock on the side file
-// "<file>.lock"; an exclusive open holds it exclusively, so that no other
-// opener of ours can use the file meanwhile.
+// engine: SQLite for a file, or PostgreSQL for a data file kept on a server,
+// named by a connection URI ("postgresql://..." or "postgres://...") in place
+// of the path; the server's password comes from libpq's password file or
+// environment, never from the URI's caller. Every open of a file holds a
+// shared lock on the side file "<file>.lock" (on a server: a shared advisory
+// lock on the database); an exclusive open holds it exclusively, so that no
+// other opener of ours can use the data meanwhile.
 //
 // The file's metadata lives in the system table MSysInfo(Name, Value): the
 // summary properties "Title" and "Subject", "SchemaVersion" and the salted
@@ -134,6 +136,17 @@ class Database : public std::enable_shared_from_this<Database> {
   // Columns in table order; empty for an unknown table.
   std::vector<ColumnInfo> TableColumns(std::string_view table) const;
 
+  // Locks held by this connection until released or until the connection
+  // ends, however it ends (a killed process's included), keyed by a 32-bit
+  // number such as a return's ID: data on a server keeps them (advisory
+  // locks); a file keeps none (KeepsSessionLocks false, Take false).
+  bool KeepsSessionLocks() const;
+  // False when another connection holds the lock.
+  bool TakeSessionLock(long long key);
+  // Whether no connection holds the lock now (false when this one does).
+  bool SessionLockIsFree(long long key);
+  void ReleaseSessionLock(long long key);
+
   // Writes a compacted copy of the file to `target`, which must not exist.
   void CompactInto(const std::string& target);
   // Compacts the file in place: a compacted copy is written to `temp` (which
@@ -161,10 +174,9 @@ class Database : public std::enable_shared_from_this<Database> {
   struct Impl;
   explicit Database(std::unique_ptr<Impl> impl);
   Impl& Live() const;  // raises 3420 when closed
-  sqlite3* Handle() const;  // the open connection; raises 3420 when closed
+  // The open connection to the storage engine; raises 3420 when closed.
+  detail::Connection& Conn() const;
   TransactionLevel BeginLevel(bool implicit);
-  // The connection's prepared statements kept for reuse.
-  detail::StatementCache& Statements() const;
   // Takes the savepoints of the open levels that have none yet; called
   // before every statement that writes.
   void BeforeWrite();
@@ -174,6 +186,8 @@ class Database : public std::enable_shared_from_this<Database> {
   long long WriteLockSerial() const;
   // Rows this connection has changed since it opened.
   long long ChangesMade() const;
+  // Writes the metadata of a new data file.
+  void SetInfo(const FileProperties& properties);
   // Turns the 1s of every BOOLEAN column into -1 once (kBooleanTrue).
   void KeepTrueAsMinusOne();
 

@@ -1,16 +1,17 @@
 #include "store/Recordset.h"
 
 #include <array>
+#include <limits>
 
 #include "store/DbError.h"
 #include "store/SqlLexer.h"
+#include "store/Backend.h"
 #include "store/SqliteSupport.h"
 #include "frame/ResumeNext.h"
 
 namespace rudoru21::store {
 
 using detail::QuoteName;
-using detail::Statement;
 
 namespace {
 
@@ -18,6 +19,7 @@ namespace {
 struct SingleTableSource {
   std::size_t fromOffset = 0;   // byte offset of the FROM keyword
   std::string qualifier;        // the table's alias, or its name as written
+  std::string table;            // the table's name
 };
 
 bool IsAnyWord(const SqlToken& t, std::initializer_list<std::string_view> words) {
@@ -60,6 +62,8 @@ std::optional<SingleTableSource> FindSingleTableSource(std::string_view sql) {
   SingleTableSource source;
   source.fromOffset = static_cast<std::size_t>(tokens[from]->text.data() - sql.data());
   source.qualifier = std::string(table.text);
+  source.table = table.kind == SqlToken::Kind::Word ? source.qualifier
+                                                    : source.qualifier.substr(1, source.qualifier.size() - 2);
   std::size_t next = from + 2;
   const auto isClause = [](const SqlToken& t) { return IsAnyWord(t, {"WHERE", "ORDER", "LIMIT"}) || t.IsSymbol(";"); };
   if (next < tokens.size() && !isClause(*tokens[next])) {
@@ -74,16 +78,6 @@ std::optional<SingleTableSource> FindSingleTableSource(std::string_view sql) {
   return source;
 }
 
-bool IsRowidKey(sqlite3* db, const char* database, const char* table, const char* column) {
-  const char* type = nullptr;
-  int notNull = 0, primaryKey = 0, autoIncrement = 0;
-  if (sqlite3_table_column_metadata(db, database, table, column, &type, nullptr, &notNull, &primaryKey,
-                                    &autoIncrement) != SQLITE_OK) {
-    return false;
-  }
-  return primaryKey != 0 && type != nullptr && EqualsNoCase(type, "INTEGER");
-}
-
 }  // namespace
 
 std::unique_ptr<Recordset> Recordset::Open(std::shared_ptr<Database> db, std::string_view sql,
@@ -91,57 +85,44 @@ std::unique_ptr<Recordset> Recordset::Open(std::shared_ptr<Database> db, std::st
   std::unique_ptr<Recordset> rs(new Recordset());
   rs->db_ = db;
   rs->sql_ = std::string(sql);
-  sqlite3* handle = db->Handle();
-  detail::StatementCache& statements = db->Statements();
+  detail::Connection& conn = db->Conn();
 
-  // An updatable cursor reads the rowid as a hidden last column.
-  std::optional<Statement> st;
-  bool withRowid = false;
+  // An updatable cursor reads the row's key as a hidden last column.
+  std::unique_ptr<detail::Query> st;
+  bool withKey = false;
   if (mode != LockMode::ReadOnly) {
     if (auto source = FindSingleTableSource(sql)) {
-      std::string withKey = std::string(sql.substr(0, source->fromOffset)) + ", " + source->qualifier + ".rowid " +
-                            std::string(sql.substr(source->fromOffset));
-      try {
-        st.emplace(statements, withKey);
-        withRowid = true;
-      } catch (const RuntimeError&) {
-        st.reset();
+      const std::string key = conn.RowKey(source->table);
+      if (!key.empty()) {
+        const std::string keyed = std::string(sql.substr(0, source->fromOffset)) + ", " + source->qualifier + "." +
+                                  QuoteName(key) + " AS rudoru21_row_key " + std::string(sql.substr(source->fromOffset));
+        try {
+          st = conn.Prepare(keyed);
+          withKey = true;
+          rs->rowKey_ = key;
+        } catch (const RuntimeError&) {
+          st.reset();
+        }
       }
     }
   }
-  if (!st) st.emplace(statements, sql);
+  if (!st) st = conn.Prepare(sql);
 
-  const int columns = st->ColumnCount() - (withRowid ? 1 : 0);
-  std::string table;
-  bool allFromTable = withRowid;
-  for (int i = 0; i < columns; ++i) {
-    Field f;
-    sqlite3_stmt* s = st->Handle();
-    f.name = sqlite3_column_name(s, i);
-    const char* declared = sqlite3_column_decltype(s, i);
-    const char* origin = sqlite3_column_table_name(s, i);
-    const char* column = sqlite3_column_origin_name(s, i);
-    const bool key = origin != nullptr && column != nullptr &&
-                     IsRowidKey(handle, sqlite3_column_database_name(s, i), origin, column);
-    f.type = FieldTypeFromDeclared(declared != nullptr ? declared : "", key);
-    f.rowidKey = key;
-    if (origin != nullptr && column != nullptr) {
-      if (table.empty()) table = origin;
-      if (EqualsNoCase(table, origin)) f.column = column;
-      else allFromTable = false;
-    }
-    rs->fields_.push_back(std::move(f));
-  }
-  bool anyColumn = false;
-  for (const Field& f : rs->fields_) anyColumn = anyColumn || !f.column.empty();
-  if (allFromTable && anyColumn) rs->table_ = table;
-
-  if (mode == LockMode::Pessimistic && rs->Updatable()) rs->writeLevel_ = db->BeginLevel(true);
+  // Whether the cursor is updatable is known once it has run: a cursor that
+  // turns out read-only gives the write lock back at once.
+  if (mode == LockMode::Pessimistic && withKey) rs->writeLevel_ = db->BeginLevel(true);
   try {
     st->BindAll(params);
-    while (st->Step()) {
+    bool more = st->Step();
+    const int columns = st->ColumnCount() - (withKey ? 1 : 0);
+    rs->DescribeFields(*st, columns, withKey);
+    if (rs->writeLevel_ && !rs->Updatable()) {
+      db->CommitTrans(*rs->writeLevel_);
+      rs->writeLevel_.reset();
+    }
+    for (; more; more = st->Step()) {
       Row row;
-      row.rowid = withRowid ? sqlite3_column_int64(st->Handle(), columns) : 0;
+      row.rowid = withKey ? st->Key(columns) : 0;
       row.values.reserve(static_cast<std::size_t>(columns));
       for (int i = 0; i < columns; ++i) row.values.push_back(st->Column(i, rs->fields_[static_cast<std::size_t>(i)].type));
       rs->rows_.push_back(std::move(row));
@@ -154,6 +135,27 @@ std::unique_ptr<Recordset> Recordset::Open(std::shared_ptr<Database> db, std::st
     throw;
   }
   return rs;
+}
+
+void Recordset::DescribeFields(const detail::Query& st, int columns, bool withKey) {
+  std::string table;
+  bool allFromTable = withKey;
+  for (int i = 0; i < columns; ++i) {
+    const detail::ResultColumn c = st.Describe(i);
+    Field f;
+    f.name = c.name;
+    f.type = c.type;
+    f.rowidKey = c.autoKey;
+    if (!c.table.empty()) {
+      if (table.empty()) table = c.table;
+      if (EqualsNoCase(table, c.table)) f.column = c.column;
+      else allFromTable = false;
+    }
+    fields_.push_back(std::move(f));
+  }
+  bool anyColumn = false;
+  for (const Field& f : fields_) anyColumn = anyColumn || !f.column.empty();
+  if (allFromTable && anyColumn) table_ = table;
 }
 
 // A failed commit has been rolled back; nothing more can be done here.
@@ -169,6 +171,17 @@ void Recordset::Close() {
     writeLevel_.reset();
     db_->CommitTrans(level);
   }
+}
+
+std::string Recordset::KeyTest() const { return QuoteName(rowKey_) + " = ?"; }
+
+// Keys beyond a Long are bound as whole numbers in a Double, which both
+// engines compare exactly up to 2^53.
+Variant Recordset::KeyValue(long long key) {
+  if (key >= std::numeric_limits<Long>::min() && key <= std::numeric_limits<Long>::max()) {
+    return Variant(static_cast<Long>(key));
+  }
+  return Variant(static_cast<double>(key));
 }
 
 void Recordset::RequireOpen() const {
@@ -299,14 +312,14 @@ std::optional<Recordset::Row> Recordset::ReadRow(long long rowid) const {
     if (f.column.empty()) continue;
     columns += (columns.empty() ? "" : ", ") + QuoteName(f.column);
   }
-  Statement st(db_->Statements(), "SELECT " + columns + " FROM " + QuoteName(table_) + " WHERE rowid = ?");
-  sqlite3_bind_int64(st.Handle(), 1, rowid);
-  if (!st.Step()) return std::nullopt;
+  auto st = db_->Conn().Prepare("SELECT " + columns + " FROM " + QuoteName(table_) + " WHERE " + KeyTest());
+  st->BindAll(std::vector<Variant>(1, KeyValue(rowid)));
+  if (!st->Step()) return std::nullopt;
   Row row;
   row.rowid = rowid;
   int k = 0;
   for (const Field& f : fields_) {
-    row.values.push_back(f.column.empty() ? Variant::Null() : st.Column(k++, f.type));
+    row.values.push_back(f.column.empty() ? Variant::Null() : st->Column(k++, f.type));
   }
   return row;
 }
@@ -366,11 +379,11 @@ void Recordset::WriteEdit() {
   const bool inStep = HoldsStoredRows();
   if (!values.empty()) {
     BeginWrites();
-    Statement st(db_->Statements(), "UPDATE " + QuoteName(table_) + " SET " + assignments + " WHERE rowid = ?");
-    for (std::size_t i = 0; i < values.size(); ++i) st.Bind(static_cast<int>(i) + 1, values[i], FieldType::Unknown);
-    sqlite3_bind_int64(st.Handle(), static_cast<int>(values.size()) + 1, current.rowid);
-    st.Step();
-    if (sqlite3_changes(db_->Handle()) == 0) throw DbError(dberr::kRecordDeleted);
+    auto st = db_->Conn().Prepare("UPDATE " + QuoteName(table_) + " SET " + assignments + " WHERE " + KeyTest());
+    values.push_back(KeyValue(current.rowid));
+    st->BindAll(values);
+    st->Step();
+    if (db_->Conn().Changes() == 0) throw DbError(dberr::kRecordDeleted);
     KeepInStep(inStep);
   }
   if (inStep) {
@@ -398,16 +411,15 @@ void Recordset::WriteAdd() {
   }
   const bool inStep = HoldsStoredRows();
   BeginWrites();
-  sqlite3* handle = db_->Handle();
   const std::string sql = values.empty() ? "INSERT INTO " + QuoteName(table_) + " DEFAULT VALUES"
                                          : "INSERT INTO " + QuoteName(table_) + " (" + names + ") VALUES (" + marks + ")";
   {
-    Statement st(db_->Statements(), sql);
-    for (std::size_t i = 0; i < values.size(); ++i) st.Bind(static_cast<int>(i) + 1, values[i], FieldType::Unknown);
-    st.Step();
+    auto st = db_->Conn().Prepare(sql);
+    st->BindAll(values);
+    st->Step();
   }
   KeepInStep(inStep);
-  auto fresh = ReadRow(sqlite3_last_insert_rowid(handle));
+  auto fresh = ReadRow(db_->Conn().LastInsertId());
   if (!fresh) throw DbError(dberr::kRecordDeleted);
   // The row that was current stays current; at EOF the cursor stays at EOF.
   const bool atEnd = pos_ >= static_cast<long>(rows_.size());
@@ -434,9 +446,9 @@ void Recordset::Delete() {
   const bool inStep = HoldsStoredRows();
   BeginWrites();
   {
-    Statement st(db_->Statements(), "DELETE FROM " + QuoteName(table_) + " WHERE rowid = ?");
-    sqlite3_bind_int64(st.Handle(), 1, rows_[static_cast<std::size_t>(pos_)].rowid);
-    st.Step();
+    auto st = db_->Conn().Prepare("DELETE FROM " + QuoteName(table_) + " WHERE " + KeyTest());
+    st->BindAll(std::vector<Variant>(1, KeyValue(rows_[static_cast<std::size_t>(pos_)].rowid)));
+    st->Step();
   }
   KeepInStep(inStep);
   rows_.erase(rows_.begin() + pos_);
@@ -449,6 +461,7 @@ std::unique_ptr<Recordset> Recordset::Clone() const {
   copy->db_ = db_;
   copy->sql_ = sql_;
   copy->table_ = table_;
+  copy->rowKey_ = rowKey_;
   copy->fields_ = fields_;
   copy->rows_ = rows_;
   return copy;

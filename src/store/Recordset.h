@@ -12,10 +12,15 @@
 
 namespace rudoru21::store {
 
+namespace detail {
+class Query;
+}
+
 // A cursor over the rows of a SELECT, read when it opens (so it holds no lock
 // on the file while the caller walks it). Field values follow the columns'
 // value rules (FieldType). An updatable cursor writes a changed row back by
-// its rowid with bound parameters:
+// its key (SQLite's rowid; on a server the table's auto-number or its added
+// key column) with bound parameters:
 //   Edit (re-reads the current row), SetValue..., Update  -> UPDATE of the columns whose
 //                                                            value changed; none: no write
 //   AddNew, SetValue..., Update                           -> INSERT; the new row joins
@@ -108,6 +113,11 @@ class Recordset {
   static std::unique_ptr<Recordset> Open(std::shared_ptr<Database> db, std::string_view sql,
                                          const std::vector<Variant>& params, LockMode mode);
 
+  // Fields and the table to write to, from the columns of the first step.
+  void DescribeFields(const detail::Query& st, int columns, bool withKey);
+  // "key = ?" for the row key column, and the key as a bound value.
+  std::string KeyTest() const;
+  static Variant KeyValue(long long key);
   void RequireOpen() const;
   void RequireCurrent() const;
   void RequireUpdatable() const;
@@ -125,6 +135,7 @@ class Recordset {
   std::shared_ptr<Database> db_;
   std::string sql_;
   std::string table_;  // the table rows are written to; empty when read-only
+  std::string rowKey_;  // the column naming one row of table_ (SQLite's rowid)
   std::vector<Field> fields_;
   std::vector<Row> rows_;
   long pos_ = 0;

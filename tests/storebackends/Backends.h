@@ -1,0 +1,86 @@
+#pragma once
+// The two places a data file can live, as fixtures of one typed suite: a
+// local SQLite file, and a database on the test cluster.
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "store/Database.h"
+#include "support/ServerDatabase.h"
+#include "support/TestRegistry.h"
+
+namespace rudoru21::store::test {
+
+// The table Sample has a column of every declared type; Other has no key of its own.
+inline constexpr const char* kSampleTables =
+    "CREATE TABLE Sample ("
+    "  ID INTEGER PRIMARY KEY AUTOINCREMENT,"
+    "  Name TEXT,"
+    "  Code NZTEXT,"
+    "  Amount CURRENCY,"
+    "  Day DATETIME,"
+    "  Flag BOOLEAN,"
+    "  Count LONG,"
+    "  Small INTEGER,"
+    "  Ratio DOUBLE"
+    ");"
+    "CREATE TABLE Other (SampleID LONG, Label TEXT);"
+    "CREATE UNIQUE INDEX Other_Label ON Other (Label);";
+
+class FileBackend {
+ public:
+  static constexpr const char* kName = "File";
+  FileBackend() : folder_(rudoru21::test::MakeTempFolder()), path_(folder_ + "/scratch.mdb") {}
+  ~FileBackend() {
+    std::error_code ec;
+    std::filesystem::remove_all(folder_, ec);
+  }
+  const std::string& Path() const { return path_; }
+  // A data file path that does not exist.
+  std::string MissingPath() const { return folder_ + "/none.mdb"; }
+
+ private:
+  std::string folder_;
+  std::string path_;
+};
+
+class ServerBackend {
+ public:
+  static constexpr const char* kName = "Server";
+  const std::string& Path() const { return database_.Uri(); }
+  std::string MissingPath() const {
+    return "postgresql:///rudoru21_no_such_database?host=" + rudoru21::test::TestClusterHost() + "&user=postgres";
+  }
+
+ private:
+  rudoru21::test::ServerDatabase database_;
+};
+
+// A data file holding the sample tables, on backend B.
+template <typename B>
+class SampleData {
+ public:
+  using BackendType = B;
+  explicit SampleData(std::optional<std::string> password = "629") {
+    auto db = Database::Create(backend_.Path(), FileProperties{"scratch", "2021", std::move(password), "1"});
+    db->ExecuteScript(kSampleTables);
+    db->Close();
+  }
+  const B& Backend() const { return backend_; }
+  const std::string& Path() const { return backend_.Path(); }
+
+  std::shared_ptr<Database> Open(bool exclusive = false, std::optional<std::string> password = "629",
+                                 int busyTimeoutMs = 5000) const {
+    Database::OpenOptions o;
+    o.exclusive = exclusive;
+    o.password = std::move(password);
+    o.busyTimeoutMs = busyTimeoutMs;
+    return Database::Open(backend_.Path(), o);
+  }
+
+ private:
+  B backend_;
+};
+
+}  // namespace rudoru21::store::test
