@@ -219,6 +219,14 @@ bool StatementWrites(std::string_view sql) {
   return false;
 }
 
+// Whether SQL may change a table's columns (the cached metadata is read again).
+bool ChangesSchema(std::string_view sql) {
+  for (const SqlToken& t : LexSql(sql)) {
+    if (t.IsWord("CREATE") || t.IsWord("ALTER") || t.IsWord("DROP")) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool IsServerUri(std::string_view path) {
@@ -374,6 +382,7 @@ class PgConnection;
 
 // A column of a table as the server keeps it.
 struct ServerColumnInfo {
+  int number = 0;  // the server's attnum
   std::string table;
   std::string name;
   std::string declared;
@@ -454,7 +463,7 @@ class PgConnection final : public Connection {
   // A script written for the file engine (schema scripts, savepoints).
   void Exec(const std::string& sql) override {
     Raw(ServerSchemaScript(sql));
-    ForgetTables();
+    if (ChangesSchema(sql)) ForgetTables();
   }
 
   // SQL written for the server, run as it stands.
@@ -597,12 +606,13 @@ class PgConnection final : public Connection {
     std::vector<ServerColumnInfo> columns;
     if (table != 0) {
       Result res = Run(
-          "SELECT c.relname, a.attname, t.typname, a.attidentity <> '' FROM pg_attribute a "
+          "SELECT c.relname, a.attname, t.typname, a.attidentity <> '', a.attnum FROM pg_attribute a "
           "JOIN pg_class c ON c.oid = a.attrelid JOIN pg_type t ON t.oid = a.atttypid "
           "WHERE a.attrelid = $1 AND a.attnum > 0 AND NOT a.attisdropped ORDER BY a.attnum",
           {std::to_string(table)}, false);
       for (int r = 0; r < PQntuples(res.get()); ++r) {
         ServerColumnInfo c;
+        c.number = std::atoi(PQgetvalue(res.get(), r, 4));
         c.table = PQgetvalue(res.get(), r, 0);
         c.name = PQgetvalue(res.get(), r, 1);
         c.identity = std::string_view(PQgetvalue(res.get(), r, 3)) == "t";
@@ -616,23 +626,33 @@ class PgConnection final : public Connection {
   // The column a result column reads (attnum 1-based), or nullptr.
   const ServerColumnInfo* ColumnOf(Oid table, int attnum) {
     if (table == 0 || attnum <= 0) return nullptr;
-    const auto& columns = ColumnsOfTable(table);
-    // Dropped columns are left out, so look the number up by position only
-    // when the table has none.
-    return static_cast<std::size_t>(attnum) <= columns.size() ? &columns[static_cast<std::size_t>(attnum) - 1] : nullptr;
+    // Dropped columns are left out of the list, so numbers may skip.
+    for (const ServerColumnInfo& c : ColumnsOfTable(table)) {
+      if (c.number == attnum) return &c;
+    }
+    return nullptr;
   }
 
   // A table's metadata may change with a script; read it again then.
-  void ForgetTables() { columns_.clear(); }
+  void ForgetTables() {
+    columns_.clear();
+    oids_.clear();
+  }
 
  private:
+  // The table's OID by its name without regard to case (0: none).
   Oid TableOid(const std::string& table) {
+    const std::string key = Lower(table);
+    const auto found = oids_.find(key);
+    if (found != oids_.end()) return found->second;
     Result res = Run(
         "SELECT c.oid FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace "
         "WHERE n.nspname = current_schema() AND c.relkind IN ('r', 'p', 'v') AND lower(c.relname) = lower($1)",
         {table}, false);
-    if (PQntuples(res.get()) == 0) return 0;
-    return static_cast<Oid>(std::strtoul(PQgetvalue(res.get(), 0, 0), nullptr, 10));
+    const Oid oid = PQntuples(res.get()) == 0 ? 0 : static_cast<Oid>(std::strtoul(PQgetvalue(res.get(), 0, 0), nullptr, 10));
+    // A table missing now may be made by another connection: only names found are kept.
+    if (oid != 0) oids_.emplace(key, oid);
+    return oid;
   }
 
   static std::string SessionLockArguments(long long key) {
@@ -658,6 +678,7 @@ class PgConnection final : public Connection {
   bool inserted_ = false;
   std::map<Oid, std::vector<ServerColumnInfo>> columns_;
   std::set<long long> heldSessionLocks_;
+  std::map<std::string, Oid> oids_;
 
   friend class PgQuery;
 };
@@ -692,7 +713,7 @@ void PgQuery::Run() {
     throw RuntimeError(dberr::kTooFewParameters, "Expected " + std::to_string(parameterCount_) + " parameters.");
   }
   result_ = conn_.Run(sql_, params_, writes_);
-  if (PQresultStatus(result_.get()) == PGRES_COMMAND_OK && writes_) conn_.ForgetTables();
+  if (PQresultStatus(result_.get()) == PGRES_COMMAND_OK && writes_ && ChangesSchema(sql_)) conn_.ForgetTables();
   visible_.clear();
   for (int i = 0; i < PQnfields(result_.get()); ++i) {
     const ServerColumnInfo* c = conn_.ColumnOf(PQftable(result_.get(), i), PQftablecol(result_.get(), i));

@@ -7,26 +7,14 @@
 #include <string>
 
 #include "store/Database.h"
+#include "store/ScratchDatabase.h"
 #include "support/ServerDatabase.h"
 #include "support/TestRegistry.h"
 
 namespace rudoru21::store::test {
 
-// The table Sample has a column of every declared type; Other has no key of its own.
-inline constexpr const char* kSampleTables =
-    "CREATE TABLE Sample ("
-    "  ID INTEGER PRIMARY KEY AUTOINCREMENT,"
-    "  Name TEXT,"
-    "  Code NZTEXT,"
-    "  Amount CURRENCY,"
-    "  Day DATETIME,"
-    "  Flag BOOLEAN,"
-    "  Count LONG,"
-    "  Small INTEGER,"
-    "  Ratio DOUBLE"
-    ");"
-    "CREATE TABLE Other (SampleID LONG, Label TEXT);"
-    "CREATE UNIQUE INDEX Other_Label ON Other (Label);";
+// The tables of ScratchDatabase, and a unique index to break.
+inline constexpr const char* kUniqueLabels = "CREATE UNIQUE INDEX Other_Label ON Other (Label);";
 
 class FileBackend {
  public:
@@ -64,7 +52,8 @@ class SampleData {
   using BackendType = B;
   explicit SampleData(std::optional<std::string> password = "629") {
     auto db = Database::Create(backend_.Path(), FileProperties{"scratch", "2021", std::move(password), "1"});
-    db->ExecuteScript(kSampleTables);
+    db->ExecuteScript(ScratchDatabase::kSampleTable);
+    db->ExecuteScript(kUniqueLabels);
     db->Close();
   }
   const B& Backend() const { return backend_; }
