@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "core/Currency.h"
 #include "core/Date.h"
@@ -334,6 +337,41 @@ TYPED_TEST(StoreOnBothBackends, MetadataOfTablesAndProperties) {
                                 FieldType::Currency, FieldType::DateTime, FieldType::Boolean,
                                 FieldType::Long,     FieldType::Integer, FieldType::Double};
   for (std::size_t i = 0; i < sample.size(); ++i) EXPECT_EQ(sample[i].type, expected[i]) << sample[i].name;
+}
+
+// A writer killed in the middle of a transaction leaves none of it behind,
+// and its write lock goes with it.
+TYPED_TEST(StoreOnBothBackends, AWriterKilledInATransactionLeavesNothing) {
+  this->db_->Close();
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t child = fork();
+  if (child == 0) {
+    char done = 'e';
+    std::shared_ptr<Database> db;
+    try {
+      db = this->data_.Open();
+      db->BeginTrans();
+      for (int i = 0; i < 50; ++i) db->Execute("INSERT INTO Other (SampleID) VALUES (?)", {Variant(Long{i})});
+      done = 'y';
+    } catch (...) {
+      done = 'e';  // reported to the parent below
+    }
+    if (write(ready[1], &done, 1) != 1) _exit(2);
+    pause();
+    _exit(0);
+  }
+  char done = '?';
+  ASSERT_EQ(read(ready[0], &done, 1), 1);
+  ASSERT_EQ(done, 'y');
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+  close(ready[0]);
+  close(ready[1]);
+  auto db = this->data_.Open();
+  Transaction next(*db);  // the lock is free (waiting up to the busy timeout)
+  EXPECT_EQ(db->Lookup("SELECT COUNT(*) FROM Other").ToLong(), 0);
+  next.Commit();
 }
 
 // The shipped schema of the data file, with its rows, makes the same tables
