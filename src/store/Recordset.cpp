@@ -293,21 +293,40 @@ void Recordset::SetValue(int index, const Variant& value) {
 
 void Recordset::SetValue(std::string_view name, const Variant& value) { SetValue(RequireField(name), value); }
 
-std::optional<Recordset::Row> Recordset::ReadRow(long long rowid) const {
+namespace {
+
+// The table's columns a cursor reads, as a select list.
+template <class Fields>
+std::string ColumnList(const Fields& fields) {
   std::string columns;
-  for (const Field& f : fields_) {
+  for (const auto& f : fields) {
     if (f.column.empty()) continue;
     columns += (columns.empty() ? "" : ", ") + QuoteName(f.column);
   }
-  Statement st(db_->Statements(), "SELECT " + columns + " FROM " + QuoteName(table_) + " WHERE rowid = ?");
+  return columns;
+}
+
+// The row the statement's current result holds, in the order of ColumnList;
+// fields that are no column of the table are Null.
+template <class Fields, class Row>
+void FillRow(const Fields& fields, const Statement& st, long long rowid, Row& row) {
+  row.rowid = rowid;
+  row.values.clear();
+  row.values.reserve(fields.size());
+  int k = 0;
+  for (const auto& f : fields) {
+    row.values.push_back(f.column.empty() ? Variant::Null() : st.Column(k++, f.type));
+  }
+}
+
+}  // namespace
+
+std::optional<Recordset::Row> Recordset::ReadRow(long long rowid) const {
+  Statement st(db_->Statements(), "SELECT " + ColumnList(fields_) + " FROM " + QuoteName(table_) + " WHERE rowid = ?");
   sqlite3_bind_int64(st.Handle(), 1, rowid);
   if (!st.Step()) return std::nullopt;
   Row row;
-  row.rowid = rowid;
-  int k = 0;
-  for (const Field& f : fields_) {
-    row.values.push_back(f.column.empty() ? Variant::Null() : st.Column(k++, f.type));
-  }
+  FillRow(fields_, st, rowid, row);
   return row;
 }
 
@@ -399,19 +418,24 @@ void Recordset::WriteAdd() {
   const bool inStep = HoldsStoredRows();
   BeginWrites();
   sqlite3* handle = db_->Handle();
-  const std::string sql = values.empty() ? "INSERT INTO " + QuoteName(table_) + " DEFAULT VALUES"
-                                         : "INSERT INTO " + QuoteName(table_) + " (" + names + ") VALUES (" + marks + ")";
+  // The added row comes back as stored (defaults, auto-number, the column's
+  // value rule) from the INSERT itself.
+  const std::string sql = (values.empty() ? "INSERT INTO " + QuoteName(table_) + " DEFAULT VALUES"
+                                          : "INSERT INTO " + QuoteName(table_) + " (" + names + ") VALUES (" + marks + ")") +
+                          " RETURNING " + ColumnList(fields_);
+  Row added;
   {
     Statement st(db_->Statements(), sql);
     for (std::size_t i = 0; i < values.size(); ++i) st.Bind(static_cast<int>(i) + 1, values[i], FieldType::Unknown);
-    st.Step();
+    if (!st.Step()) throw DbError(dberr::kRecordDeleted);
+    FillRow(fields_, st, sqlite3_last_insert_rowid(handle), added);
+    while (st.Step()) {
+    }
   }
   KeepInStep(inStep);
-  auto fresh = ReadRow(sqlite3_last_insert_rowid(handle));
-  if (!fresh) throw DbError(dberr::kRecordDeleted);
   // The row that was current stays current; at EOF the cursor stays at EOF.
   const bool atEnd = pos_ >= static_cast<long>(rows_.size());
-  rows_.push_back(std::move(*fresh));
+  rows_.push_back(std::move(added));
   if (atEnd) pos_ = static_cast<long>(rows_.size());
 }
 
