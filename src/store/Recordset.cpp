@@ -121,7 +121,9 @@ std::unique_ptr<Recordset> Recordset::Open(std::shared_ptr<Database> db, std::st
     const char* declared = sqlite3_column_decltype(s, i);
     const char* origin = sqlite3_column_table_name(s, i);
     const char* column = sqlite3_column_origin_name(s, i);
-    const bool key = origin != nullptr && column != nullptr &&
+    // Only a column declared INTEGER can be the rowid's alias: the schema is
+    // asked about no other.
+    const bool key = origin != nullptr && column != nullptr && declared != nullptr && EqualsNoCase(declared, "INTEGER") &&
                      IsRowidKey(handle, sqlite3_column_database_name(s, i), origin, column);
     f.type = FieldTypeFromDeclared(declared != nullptr ? declared : "", key);
     f.rowidKey = key;
