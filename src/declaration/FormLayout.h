@@ -133,6 +133,15 @@ inline constexpr Long kRightColumnOffset = 25;
 inline constexpr Long kLastLineOfEmptyCheck = kBusinessMiscIncome;
 }  // namespace FormA
 
+// Rows of the 2006 forms, read to repair the history rows of that year.
+namespace Form2006 {
+inline constexpr Long kNetTaxA = 32;         // A: 差引所得税額
+inline constexpr Long kAmountToPayA = 37;    // A: 納める税金
+inline constexpr Long kRefundA = 38;         // A: 還付される税金
+inline constexpr Long kNetTaxB = 42;         // B: 差引所得税額
+inline constexpr Long kDeclaredTaxB = 47;    // B: 申告納税額
+}  // namespace Form2006
+
 namespace FormB {
 inline constexpr Long kBusinessReceipts = 1;            // 収入・営業等
 inline constexpr Long kAgricultureReceipts = 2;         // 収入・農業

@@ -7,6 +7,7 @@
 #include "frame/CSYS.h"
 #include "frame/ResumeNext.h"
 #include "store/CDB.h"
+#include "store/Transaction.h"
 #include "yeartransition/mNextYear.h"
 
 namespace rudoru21 {
@@ -70,7 +71,17 @@ Long CPastDataT::ReMove() {
   });
 }
 
-Long CPastDataT::ReTryBeforeYearPastData(const std::string&) { return NotBuilt("CPastDataT.ReTryBeforeYearPastData"); }
+Long CPastDataT::ReTryBeforeYearPastData(const std::string& wPrevDB) {
+  return ResultOrFailure("CPastDataT.ReTryBeforeYearPastData", Long{-1}, [&] {
+    auto earlier = mNextYear::OpenEarlierFile(wPrevDB);
+    store::Database& here = *ProcessDataBase();
+    store::Transaction tx(here);
+    mPastDataT::RepairMarkedHeads(here, *earlier);
+    tx.Commit();
+    earlier->Close();
+    return Long{0};
+  });
+}
 
 Long CPastDataT::NextYear(const Variant& iPrevDB) { return RunCarryOver("CPastDataT.NextYear", iPrevDB, true); }
 

@@ -35,7 +35,9 @@ class CPastDataT {
   Long Create() { return 0; }
   Long Save() { return 0; }
 
-  // Repairs head rows of report year 2006 from an older data file: not built.
+  // Repairs the head rows of report year 2006 (tax after credits, tax due)
+  // from that year's data file wPrevDB, opened read-only: 0, or -1 when the
+  // file cannot be opened or a write fails (nothing changed then).
   Long ReTryBeforeYearPastData(const std::string& wPrevDB);
 
   // The carry-over of last year's data file into this year's (iPrevDB: its

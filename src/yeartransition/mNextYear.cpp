@@ -6,6 +6,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_set>
 
 #include "core/RuntimeError.h"
 #include "store/DbError.h"
@@ -60,6 +61,15 @@ class RowCopier {
   // Copies the rows of `table` that `where` selects (bound `params`),
   // writing `value` (when given) into the column `column` of each. The number
   // copied; 0 when either file lacks the table.
+  // Copies the rows of return `decID` of a table keyed by DecID, renumbered
+  // `targetDecID`; a return without rows there costs no statement.
+  Long CopyReturnRows(std::string_view table, Long decID, Long targetDecID) {
+    const Plan& plan = PlanOf(table);
+    if (plan.columns.empty() || !plan.sourceHasRows) return 0;
+    if (!ReturnsWithRows(table, plan).count(decID)) return 0;
+    return Copy(table, " WHERE DecID = ?", {Variant(decID)}, "DecID", targetDecID);
+  }
+
   Long Copy(std::string_view table, const std::string& where, const std::vector<Variant>& params,
             std::string_view column = {}, std::optional<Long> value = std::nullopt) {
     const Plan& plan = PlanOf(table);
@@ -124,17 +134,30 @@ class RowCopier {
     return plans_.emplace(key, std::move(plan)).first->second;
   }
 
+  // The returns that have rows in `table` of last year's file, read once:
+  // the file is opened read-only and does not change during the run.
+  const std::unordered_set<Long>& ReturnsWithRows(std::string_view table, const Plan& plan) {
+    const std::string key = Lower(table);
+    if (auto found = returnsWithRows_.find(key); found != returnsWithRows_.end()) return found->second;
+    std::unordered_set<Long> ids;
+    const bool keyed = std::any_of(plan.columns.begin(), plan.columns.end(),
+                                   [](const std::string& c) { return SameName(c, "DecID"); });
+    if (keyed) {
+      auto rs = source_.OpenRecordset("SELECT DISTINCT DecID FROM " + Quoted(table) + " WHERE DecID IS NOT NULL", {},
+                                      store::LockMode::ReadOnly);
+      for (; !rs->IsEOF(); rs->MoveNext()) ids.insert(rs->Value(0).ToLong());
+    }
+    return returnsWithRows_.emplace(key, std::move(ids)).first->second;
+  }
+
   store::Database& source_;
   store::Database& target_;
   std::map<std::string, Plan> plans_;
+  std::map<std::string, std::unordered_set<Long>> returnsWithRows_;
 };
 
 std::shared_ptr<store::Database> OpenLastYearsFile(const Options& options) {
-  store::Database::OpenOptions open;
-  open.readOnly = true;
-  open.password = options.password ? options.password
-                                   : platform::Registry::ReadText(store::SettingsKey(CSYS().ReportYear()), "DataPassword");
-  auto source = store::Database::Open(options.prevDataFile, open);
+  auto source = OpenEarlierFile(options.prevDataFile, options.password);
   const std::string subject = source->Property(store::Database::kSubject);
   if (subject != std::to_string(CSYS().ReportYear() - kSourceYearOffset)) {
     throw RuntimeError(store::dberr::kUnrecognisedFormat,
@@ -245,7 +268,7 @@ void CarryReturn(store::Database& target, RowCopier& copier, const RollPlan& pla
                    {Variant(*targetKumiaiID), Variant(targetDecID)});
   }
   for (std::string_view table : kCarriedTables) {
-    copier.Copy(table, " WHERE DecID = ?", {Variant(r.decID)}, "DecID", targetDecID);
+    copier.CopyReturnRows(table, r.decID, targetDecID);
   }
   RollReturnForward(target, targetDecID, plan);
   tx.Commit();
@@ -346,6 +369,14 @@ void ImportReturn(const Options& options, Long toKumiaiID, Long toDecID, Long fr
   CarryReturn(target, copier, plan, {fromDecID, fromKumiaiID, {}}, toDecID, toKumiaiID);
   ResetTaxpayers(target, toKumiaiID);
   tx.Commit();
+}
+
+std::shared_ptr<store::Database> OpenEarlierFile(const std::string& path, const std::optional<std::string>& password) {
+  store::Database::OpenOptions open;
+  open.readOnly = true;
+  open.password =
+      password ? password : platform::Registry::ReadText(store::SettingsKey(CSYS().ReportYear()), "DataPassword");
+  return store::Database::Open(path, open);
 }
 
 bool CarryOverStarted(store::Database& target, const std::string& prevDataFile) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -68,6 +69,11 @@ Summary CarryOver(const Options& options, const Progress& progress = {});
 // keys). Raises when either file lacks them, or when last year's store is
 // needed and cannot be opened.
 void ImportReturn(const Options& options, Long toKumiaiID, Long toDecID, Long fromKumiaiID, Long fromDecID);
+
+// Opens an earlier year's data file read-only (password: this year's
+// DataPassword when none is given). Raises when it cannot be opened.
+std::shared_ptr<store::Database> OpenEarlierFile(const std::string& path,
+                                                 const std::optional<std::string>& password = std::nullopt);
 
 // True when this year's file holds a carry-over of `prevDataFile` whose
 // whole-file step is done (a rerun resumes with the returns).

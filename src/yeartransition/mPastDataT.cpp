@@ -1,7 +1,9 @@
 #include "yeartransition/mPastDataT.h"
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "declaration/CSK_SinkokusyoT.h"
@@ -74,6 +76,52 @@ Long ReadAmountRow(mPastDataTBL& oTbl, const char* member) {
     }
     return AfterRead();
   });
+}
+
+// The earlier year's return of this year's taxpayer `kumiaiID`: the same
+// group and number, the same name and birthday. Of several, the highest
+// numbers count.
+struct EarlierReturn {
+  Long decID = 0;
+  bool formB = false;
+};
+
+std::optional<EarlierReturn> FindEarlierReturn(store::Database& here, store::Database& earlier, Long kumiaiID) {
+  auto mine = here.OpenRecordset("SELECT GroupID, KumiaiNo, UserName, BirthDay FROM KumiaiTbl WHERE KumiaiID = ?",
+                                 {Variant(kumiaiID)}, store::LockMode::ReadOnly);
+  if (mine->IsEOF()) return std::nullopt;
+  auto theirs = earlier.OpenRecordset(
+      "SELECT KumiaiID, UserName, BirthDay, B_Type FROM KumiaiTbl WHERE GroupID = ? AND KumiaiNo = ?"
+      " ORDER BY KumiaiID DESC LIMIT 1",
+      {mine->Value("GroupID"), mine->Value("KumiaiNo")}, store::LockMode::ReadOnly);
+  if (theirs->IsEOF()) return std::nullopt;
+  auto same = [](const Variant& a, const Variant& b) { return !a.IsNull() && !b.IsNull() && a == b; };
+  if (!same(mine->Value("UserName"), theirs->Value("UserName")) ||
+      !same(mine->Value("BirthDay"), theirs->Value("BirthDay"))) {
+    return std::nullopt;
+  }
+  const Variant decID = earlier.Lookup(
+      "SELECT DeclarationID FROM DeclarationTbl WHERE KumiaiID = ? ORDER BY DeclarationID DESC LIMIT 1",
+      {theirs->Value("KumiaiID")});
+  if (decID.IsNull()) return std::nullopt;
+  const Variant bType = theirs->Value("B_Type");
+  return EarlierReturn{decID.ToLong(), !bType.IsNull() && GetTypeOfB_Type(bType.ToLong(), BType::kFormB)};
+}
+
+// The tax after credits and the tax due (negative for a refund) of the
+// earlier return's 2006 form; a missing row reads as 0.
+std::pair<Currency, Currency> EarlierTaxFigures(store::Database& earlier, const EarlierReturn& ret) {
+  constexpr Long kFormASheet = 1;
+  constexpr Long kFormBSheet = 2;
+  auto row = [&](Long gyo) {
+    const Variant v =
+        earlier.Lookup("SELECT Kingaku FROM SK_SinkokusyoTBL WHERE DecID = ? AND SType = ? AND GyoNumber = ?",
+                       {Variant(ret.decID), Variant(ret.formB ? kFormBSheet : kFormASheet), Variant(gyo)});
+    return v.IsNull() ? Currency() : v.ToCurrency();
+  };
+  if (ret.formB) return {row(layout::Form2006::kNetTaxB), row(layout::Form2006::kDeclaredTaxB)};
+  const Currency refund = row(layout::Form2006::kRefundA);
+  return {row(layout::Form2006::kNetTaxA), refund == Currency() ? row(layout::Form2006::kAmountToPayA) : -refund};
 }
 
 }  // namespace
@@ -204,6 +252,27 @@ void KeepYear(store::Database& db, Long decID, Long reportYear, Long syuseiMode)
   GetCurSyotoku(row);
   WriteAmountRow(db, decID, reportYear, kIncomeRow, row);
   DeleteYear(db, decID, reportYear - kYearsKept);
+}
+
+Long RepairMarkedHeads(store::Database& here, store::Database& earlier) {
+  Long repaired = 0;
+  auto returns = here.OpenRecordset("SELECT DeclarationID, KumiaiID FROM DeclarationTbl ORDER BY DeclarationID", {},
+                                    store::LockMode::ReadOnly);
+  for (; !returns->IsEOF(); returns->MoveNext()) {
+    const Variant kumiaiID = returns->Value("KumiaiID");
+    if (kumiaiID.IsNull()) continue;
+    const std::optional<EarlierReturn> ret = FindEarlierReturn(here, earlier, kumiaiID.ToLong());
+    if (!ret) continue;
+    const std::vector<Variant> key = {returns->Value("DeclarationID"), Variant(kMarkedHeadYear), Variant(kHeadRow)};
+    const char* where = " WHERE DecID = ? AND ReportYear = ? AND TotalID = ?";
+    if (here.Lookup(std::string("SELECT COUNT(*) FROM PastDataTBL") + where, key).ToLong() != 1) continue;
+    const auto [netTax, taxDue] = EarlierTaxFigures(earlier, *ret);
+    std::vector<Variant> params = {Variant(netTax), Variant(taxDue), Variant(Currency(1))};
+    params.insert(params.end(), key.begin(), key.end());
+    here.Execute(std::string("UPDATE PastDataTBL SET Kingaku6 = ?, Kingaku8 = ?, Kingaku10 = ?") + where, params);
+    ++repaired;
+  }
+  return repaired;
 }
 
 }  // namespace rudoru21::mPastDataT

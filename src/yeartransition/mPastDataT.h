@@ -64,5 +64,14 @@ Long ReadSyotoku(mPastDataTBL& oTbl);
 // Raises on failure.
 void KeepYear(store::Database& db, Long decID, Long reportYear, Long syuseiMode);
 
+// Repairs the head rows of report year kMarkedHeadYear in `here` from the
+// forms of that year held in `earlier`: for each return of `here` whose
+// taxpayer is found in `earlier` (same group and number, and the same name
+// and birthday), its head row of that year (when it has exactly one) takes
+// the tax after credits and the tax due of the taxpayer's earlier return,
+// and the mark. Taxpayers not found are left alone. The count repaired.
+// Raises on failure.
+Long RepairMarkedHeads(store::Database& here, store::Database& earlier);
+
 }  // namespace mPastDataT
 }  // namespace rudoru21

@@ -30,13 +30,6 @@ std::string ShellQuoted(const std::string& s) {
 
 }  // namespace
 
-std::string FileBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 std::int64_t QueryNumber(const std::string& file, const std::string& sql) {
   sqlite3* db = nullptr;
   std::int64_t value = -1;

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "support/TestData.h"  // FileBytes
+
 namespace rudoru21::test {
 
 // What a run of the rudoru21 command gave.
@@ -18,9 +20,6 @@ CliResult RunCli(const std::vector<std::string>& args, const std::string& input 
 
 // Path of a file of the repository's examples folder.
 std::string ExamplePath(const std::string& name);
-
-// The bytes of a file ("" when it cannot be read).
-std::string FileBytes(const std::string& path);
 
 // The first column of the first row a query on a data file gives, as a whole
 // number (-1 when the query fails or gives no row).

@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
+#include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/Currency.h"
@@ -11,14 +12,22 @@
 #include "declaration/CDeclarationT.h"
 #include "declaration/CSK_SinkokusyoT.h"
 #include "declaration/FormLayout.h"
+#include "declaration/IncomeKind.h"
+#include "declaration/mDeclarationT.h"
+#include "income/CSK_SyotokuT.h"
+#include "losses/LossReturn.h"
+#include "statements/CKS_GenkaCalcT.h"
 #include "statements/GenkaRows.h"
 #include "statements/mKS_GenkaCalcT.h"
 #include "store/CDB.h"
 #include "store/Database.h"
+#include "store/Transaction.h"
 #include "support/CurrencyPrinter.h"
 #include "support/DataFileTest.h"
 #include "support/LastYearData.h"
+#include "support/TestData.h"
 #include "yeartransition/CPastDataT.h"
+#include "yeartransition/NextYearTables.h"
 #include "yeartransition/mNextYear.h"
 #include "yeartransition/mPastDataT.h"
 
@@ -26,11 +35,6 @@ namespace rudoru21 {
 namespace {
 
 constexpr int kReturns = 8;
-
-std::string Bytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 test::TestInstallation::Options WithLastYear() {
   test::TestInstallation::Options o;
@@ -72,13 +76,13 @@ TEST_F(CarryOverTest, EveryReturnIsCarriedAndRolledIntoTheNewYear) {
   // Rows of this year's file that the carry-over replaces or empties.
   test::InsertRow(Db(), "UserTBL", {{"UserName", Variant(std::string("今年の利用者"))}});
   test::InsertRow(Db(), "SK_SyuseiSinkokuTBL", {{"DecID", Variant(Long{99})}});
-  const std::string before = Bytes(LastYearsFile());
+  const std::string before = test::FileBytes(LastYearsFile());
 
   const mNextYear::Summary s = Carry();
   EXPECT_EQ(s.total, kReturns);
   EXPECT_EQ(s.carried, kReturns);
   EXPECT_EQ(s.failed, 0);
-  EXPECT_EQ(Bytes(LastYearsFile()), before) << "last year's file changed";
+  EXPECT_EQ(test::FileBytes(LastYearsFile()), before) << "last year's file changed";
 
   EXPECT_EQ(Count("SELECT COUNT(*) FROM DeclarationTbl WHERE DecYear = 2021 AND Spec = 4 AND UsedFlg = 0"
                   " AND OutputDate IS NULL AND ETax = 0"),
@@ -115,7 +119,7 @@ TEST_F(CarryOverTest, EveryReturnIsCarriedAndRolledIntoTheNewYear) {
   EXPECT_EQ(Amount("SELECT SUM(Honnen) FROM SK_SonsitsuKurikosiTBL WHERE DecID = 2"), Currency());
   EXPECT_EQ(Count("SELECT B_Type FROM DeclarationTbl WHERE DeclarationID = 2"), 11);
   // A return that is not a loss return keeps no carried losses.
-  EXPECT_EQ(Amount("SELECT SUM(ABS(Zennen) + ABS(Yokunen)) FROM SK_SonsitsuKurikosiTBL WHERE DecID <> 2 AND DecID <> 6"),
+  EXPECT_EQ(Amount("SELECT SUM(ABS(Zennen) + ABS(Yokunen)) FROM SK_SonsitsuKurikosiTBL WHERE DecID <> 2 AND DecID <> 7"),
             Currency());
 
   // Return 3: single parent, municipality merged, re-residence ended, housing carried part.
@@ -137,52 +141,224 @@ TEST_F(CarryOverTest, EveryReturnIsCarriedAndRolledIntoTheNewYear) {
   EXPECT_EQ(Count("SELECT Kingaku9 FROM PastDataTBL WHERE DecID = 4 AND TotalID = 1"), 257);
 }
 
-// Loads the 2021 return of the taxpayer as a front end does, recomputes it
-// and gives its form A rows.
-std::vector<Currency> ComputedFormA(Long kumiaiID) {
+// The same 2021 return typed by hand: taxpayer and return kHandID, whose
+// rows a preparer enters for the new year.
+constexpr Long kHandID = 100;
+using Rows = std::vector<std::pair<std::string, Variant>>;
+Variant Yen(long long amount) { return Variant(Currency(amount)); }
+
+void TypeRow(store::Database& db, const std::string& table, Rows row) {
+  row.insert(row.begin(), {"DecID", Variant(kHandID)});
+  test::InsertRow(db, table, row);
+}
+
+void TypeTaxpayerAndReturn(store::Database& db, Long sex, Long taxpayerType, Long returnType) {
+  test::InsertRow(db, "KumiaiTbl", {{"GroupID", Variant(Long{1})}, {"KumiaiNo", Variant(std::string("hand"))},
+                                    {"KumiaiID", Variant(kHandID)}, {"Sex", Variant(sex)},
+                                    {"BirthDay", Variant(Date::FromYmd(1970, 4, 1))}, {"B_Type", Variant(taxpayerType)}});
+  test::InsertRow(db, "DeclarationTbl", {{"DeclarationID", Variant(kHandID)}, {"KumiaiID", Variant(kHandID)},
+                                         {"DecYear", Variant(Long{2021})}, {"B_Type", Variant(returnType)}});
+}
+
+// What every kind has: the salary line, the pension contribution's kind and
+// the child, 19 at the end of 2021: a specified dependant, whose deduction the
+// dependants' screen works out as the child is entered.
+void TypeCommonRows(store::Database& db) {
+  TypeRow(db, "SK_SyotokuTBL", {{"GyoNumber", Variant(Long{6})}, {"Syurui", Variant(Long{6})}});
+  TypeRow(db, "SK_SyakaiKojyoTBL", {{"GyoNumber", Variant(Long{1})}, {"Kind", Variant(std::string("国民年金"))}});
+  TypeRow(db, "SK_FuyoKojyoTBL", {{"GyoNumber", Variant(Long{1})}, {"Name", Variant(std::string("子"))},
+                                  {"BirthDay", Variant(Date::FromYmd(2002, 5, 1))}, {"Haigusya", Variant(Long{8})},
+                                  {"FuyoKojyo", Yen(630000)}});
+}
+
+void TypeSpouse(store::Database& db, const Date& birthday) {
+  TypeRow(db, "SK_HaigusyaKojyoTBL", {{"Name", Variant(std::string("配偶者"))}, {"BirthDay", Variant(birthday)},
+                                      {"Joken", Variant(Long{6})}, {"Haigusya", Variant(Long{1})},
+                                      {"HaigusyaKubun", Variant(Long{1})}, {"TokubetsuKubun", Variant(Long{1})}});
+}
+
+void TypeSalariedFormA(store::Database& db) {
+  TypeTaxpayerAndReturn(db, 1, 0, 0);
+  TypeCommonRows(db);
+  TypeSpouse(db, Date::FromYmd(1972, 1, 1));
+  TypeRow(db, "SK_KinroSyogaiKojyoTbl", {{"KinroKojyo", Yen(270000)}, {"KinroSyogaiKojyo", Yen(270000)}});
+}
+
+// The losses of 2018 to 2020 still to deduct, as the preparer reads them off
+// last year's loss schedule.
+void TypeBlueLoss(store::Database& db) {
+  TypeTaxpayerAndReturn(db, 0, 1 | 8, 1 | 2 | 8);
+  TypeCommonRows(db);
+  for (Long r = 0; r < 22; ++r) {
+    const long long zennen = r < 14 ? 1000 * (r + 7) : r == 14 ? 700000 : r == 15 ? 300000 : 0;
+    TypeRow(db, "SK_SonsitsuKurikosiTBL", {{"GyoNumber", Variant(r + 1)}, {"Zennen", Yen(zennen)}});
+  }
+}
+
+// Single parent now; the certified housing's part left from 2020 carried.
+void TypeWidow(store::Database& db) {
+  TypeTaxpayerAndReturn(db, 1, 1, 1);
+  TypeCommonRows(db);
+  TypeRow(db, "SK_RonenKafuKojyoTbl", {{"Hitorioya", Variant(Long{1})}});
+  TypeRow(db, "JyutakuKojyo1TBL", {{"Opt2", Variant(Long{1})}, {"Opt4", Variant(Long{1})}});
+  TypeRow(db, "NinteiTyoukiTBL", {{"Date", Variant(Date::FromYmd(2019, 6, 1))}, {"Kouzou", Variant(Long{1})},
+                                  {"MisumiKojyo", Yen(50000)}});
+  for (Long g = 1; g <= 4; ++g) {
+    TypeRow(db, "SK_HokenMeisaiTBL", {{"GyoNumber", Variant(g)}, {"Type", Variant(Long{3})},
+                                      {"Name", Variant(std::string(g == 1 ? "保険2" : g == 2 ? "保険4" : ""))}});
+  }
+}
+
+void TypeAmended(store::Database& db) {
+  TypeTaxpayerAndReturn(db, 0, 0, 0);
+  TypeCommonRows(db);
+}
+
+void TypeEverySchedule(store::Database& db) {
+  TypeTaxpayerAndReturn(db, 1, 1 | 2, 1 | 2);
+  TypeCommonRows(db);
+  TypeSpouse(db, Date::FromYmd(1975, 8, 1));
+  TypeRow(db, "SK_RonenKafuKojyoTbl", {{"Kafu", Variant(Long{0})}});
+  TypeRow(db, "SK_KinroSyogaiKojyoTbl", {});
+  TypeRow(db, "SK_JigyoSenjusyaTBL", {{"GyoNumber", Variant(Long{1})}, {"Name", Variant(std::string("専従者"))},
+                                      {"Zokugara", Variant(std::string("妻"))}});
+  TypeRow(db, "SK_ZeirisiTbl", {{"Name", Variant(std::string("税理士"))}});
+  TypeRow(db, "SK_JyuminzeiTBL", {{"SenName", Variant(std::string("専従者"))}});
+  TypeRow(db, "SyotokuUtiwakeTBL", {{"GyoNumber", Variant(Long{1})}, {"Syurui", Variant(Long{7})},
+                                    {"Syubetu", Variant(Long{1})}, {"Syumoku", Variant(std::string("年金"))}});
+  TypeRow(db, "JyutakuKojyo1TBL", {{"Opt2", Variant(Long{1})}, {"Opt4", Variant(Long{1})}});
+  TypeRow(db, "JyutakuKojyo2TBL", {{"GyoNumber", Variant(Long{1})}});
+  TypeRow(db, "JyutakuKojyo3TBL", {{"GyoNumber", Variant(Long{1})}, {"Name", Variant(std::string("銀行"))}});
+  TypeRow(db, "JyutakuSyomeisyoTBL", {{"GyoNumber", Variant(Long{1})}});
+  TypeRow(db, "SK_SeimeiKojyoTbl", {});
+  TypeRow(db, "SK_SongaiKojyoTbl", {});
+  TypeRow(db, "NinteiTyoukiTBL", {});
+  for (Long g = 1; g <= 2; ++g) {
+    TypeRow(db, "SK_HokenMeisaiTBL", {{"GyoNumber", Variant(g)}, {"Type", Variant(Long{1})},
+                                      {"Name", Variant("生命保険" + std::to_string(g))}});
+  }
+  TypeRow(db, "IryoUtiwakeTBL", {{"GyoNumber", Variant(Long{1})}, {"Name", Variant(std::string("本人"))},
+                                 {"Siharaisaki", Variant(std::string("病院"))}});
+  // The truck as the depreciation screen takes it in 2021: opening at 990,000.
+  CKS_GenkaCalcT calculator;
+  mKS_GenkaCalcT::Record() = mKS_GenkaCalcTBL{};
+  calculator.SetCyohyoID(mKS_GenkaCalcT::kAgricultureStatement);
+  calculator.SetGSyutokuDate(Date::FromYmd(2019, 4, 1));
+  calculator.SetNSyutokuG(Currency(1'200'000));
+  calculator.SetNKisyuZan(Currency(990'000));
+  calculator.SetNTaiyoYear(10);
+  calculator.SetGHouhouComb(mKS_GenkaCalcT::Method::kStraightLine);
+  calculator.SetNSyokyakuR(Currency::Parse("0.1"));
+  calculator.SetNKasituke(Currency(100));
+  calculator.GenkaCalc(Variant(false));
+  statements::GenkaTBLRow truck;
+  truck.ShokyakuID = 1;
+  truck.Name1 = "トラック";
+  truck.asset = mKS_GenkaCalcT::Record();
+  std::vector<statements::GenkaTBLRow> rows{truck};
+  statements::ReplaceGenkaRows(db, kHandID, mKS_GenkaCalcT::kAgricultureStatement, rows);
+}
+
+// The 2021 figures, entered alike on both returns once loaded.
+void EnterSalary() {
+  CSK_SyotokuT().SetSyunyuA(layout::SummaryLineOfKind(IncomeKind::kSalary, false), Currency(5'000'000));
+}
+
+void EnterBusinessIncome() {
+  CSK_SyotokuT summary;
+  const Long line = layout::SummaryLineOfKind(IncomeKind::kBusiness, true);
+  summary.SetSyunyu(line, Currency(8'000'000));
+  summary.SetKeihi(line, Currency(5'000'000));
+  summary.SetKakuSyotoku(line, Currency(3'000'000));
+}
+
+// The agriculture statement's income after the year's depreciation of the
+// return's assets.
+void EnterAgricultureIncome() {
+  Currency depreciation;
+  for (const statements::GenkaTBLRow& row : statements::LoadGenkaRows(*CDB().MyDataBase(), mDeclarationT::DeclarationID())) {
+    depreciation += row.asset.NKeihi;
+  }
+  CSK_SyotokuT summary;
+  const Long line = layout::SummaryLineOfKind(IncomeKind::kAgriculture, true);
+  summary.SetSyunyu(line, Currency(6'000'000));
+  summary.SetKakuSyotoku(line, Currency(3'000'000) - depreciation);
+}
+
+struct ByHandCase {
+  const char* name;
+  test::ReturnKind kind;
+  void (*type)(store::Database&);
+  void (*enterYear)();
+  // A figure that shows a carried answer acting: its form row and amount.
+  Long row;
+  long long amount;
+};
+
+void PrintTo(const ByHandCase& c, std::ostream* os) { *os << c.name; }
+
+const ByHandCase kByHandCases[] = {
+    {"SalariedFormA", test::ReturnKind::kSalariedFormA, TypeSalariedFormA, EnterSalary, layout::FormA::kDependants,
+     630000},
+    // The losses still carried: 7,000 to 20,000 of the earlier years, 700,000 and 300,000 of 2020.
+    {"BlueLoss", test::ReturnKind::kBlueLoss, TypeBlueLoss, EnterBusinessIncome, layout::FormB::kLossCarriedForward,
+     1189000},
+    {"WidowSingleParent", test::ReturnKind::kWidow, TypeWidow, EnterBusinessIncome, layout::FormB::kWidowSingleParent,
+     350000},
+    {"WidowCertifiedHousing", test::ReturnKind::kWidow, TypeWidow, EnterBusinessIncome,
+     layout::FormB::kHousingRetrofitCredit, 50000},
+    {"Amended", test::ReturnKind::kAmended, TypeAmended, EnterSalary, layout::FormA::kDependants, 630000},
+    // 3,000,000 less the truck's 120,000 of 2021.
+    {"EverySchedule", test::ReturnKind::kEverySchedule, TypeEverySchedule, EnterAgricultureIncome,
+     layout::FormB::kAgricultureIncome, 2880000},
+};
+
+// Loads the 2021 return of the taxpayer as a front end does, enters the
+// year's figures, computes it (with the loss schedule of a loss return) and
+// gives its form rows (form A or B, as the return is).
+std::vector<Currency> ComputedForm(Long kumiaiID, void (*enterYear)()) {
   CDeclarationT d;
   d.Clear();
   d.SetKumiaiID(kumiaiID);
   d.SetDecYear(2021);
   EXPECT_EQ(d.Create(), 1) << "taxpayer " << kumiaiID;
   d.CreateAllData();
+  enterYear();
   d.CalculateAB();
+  losses::ComputeLossReturn();
   const CSK_SinkokusyoT form;
+  const bool formB = mDeclarationT::IsTypeB();
   std::vector<Currency> rows;
-  for (Long n = 1; n <= layout::FormA::kRows; ++n) rows.push_back(form.SinkokuA(n));
+  for (Long n = 1; n <= (formB ? layout::FormB::kRows : layout::FormA::kRows); ++n) {
+    rows.push_back(formB ? form.SinkokuB(n) : form.SinkokuA(n));
+  }
   return rows;
 }
 
-TEST_F(CarryOverTest, ACarriedReturnComputesAsTheSameReturnEnteredByHand) {
-  ASSERT_EQ(Carry().carried, kReturns);
-  // Taxpayer 1's return as its preparer would type it in 2021: the dependant
-  // is now a specified dependant, the spouse's condition code the new one.
-  test::InsertRow(Db(), "KumiaiTbl", {{"GroupID", Variant(Long{1})}, {"KumiaiNo", Variant(std::string("hand"))},
-                                      {"KumiaiID", Variant(Long{100})}, {"Sex", Variant(Long{1})},
-                                      {"BirthDay", Variant(Date::FromYmd(1970, 4, 1))}, {"B_Type", Variant(Long{0})}});
-  test::InsertRow(Db(), "DeclarationTbl", {{"DeclarationID", Variant(Long{100})}, {"KumiaiID", Variant(Long{100})},
-                                           {"DecYear", Variant(Long{2021})}, {"B_Type", Variant(Long{0})}});
-  test::InsertRow(Db(), "SK_FuyoKojyoTBL", {{"DecID", Variant(Long{100})}, {"GyoNumber", Variant(Long{1})},
-                                            {"Name", Variant(std::string("子"))},
-                                            {"BirthDay", Variant(Date::FromYmd(2002, 5, 1))},
-                                            {"Haigusya", Variant(Long{8})}, {"FuyoKojyo", Variant(Currency(630000))}});
-  test::InsertRow(Db(), "SK_HaigusyaKojyoTBL", {{"DecID", Variant(Long{100})}, {"Name", Variant(std::string("配偶者"))},
-                                                {"BirthDay", Variant(Date::FromYmd(1972, 1, 1))},
-                                                {"Joken", Variant(Long{6})}, {"Haigusya", Variant(Long{1})},
-                                                {"HaigusyaKubun", Variant(Long{1})}, {"TokubetsuKubun", Variant(Long{1})}});
-  test::InsertRow(Db(), "SK_KinroSyogaiKojyoTbl", {{"DecID", Variant(Long{100})},
-                                                   {"KinroKojyo", Variant(Currency(270000))},
-                                                   {"KinroSyogaiKojyo", Variant(Currency(270000))}});
-  test::InsertRow(Db(), "SK_SyakaiKojyoTBL", {{"DecID", Variant(Long{100})}, {"GyoNumber", Variant(Long{1})},
-                                              {"Kind", Variant(std::string("国民年金"))}});
-  test::InsertRow(Db(), "SK_SyotokuTBL", {{"DecID", Variant(Long{100})}, {"GyoNumber", Variant(Long{6})},
-                                          {"Syurui", Variant(Long{6})}});
+class CarriedVersusByHand : public CarryOverTest, public testing::WithParamInterface<ByHandCase> {};
 
-  const std::vector<Currency> carried = ComputedFormA(1);
-  const std::vector<Currency> byHand = ComputedFormA(100);
-  EXPECT_EQ(carried, byHand);
-  EXPECT_EQ(carried[layout::FormA::kDependants - 1], Currency(630000)) << "the specified dependant's deduction";
+TEST_P(CarriedVersusByHand, ACarriedReturnComputesAsTheSameReturnEnteredByHand) {
+  const ByHandCase& c = GetParam();
+  ASSERT_EQ(Carry().carried, kReturns);
+  const Long carriedID = static_cast<Long>(c.kind) + 1;
+  ASSERT_EQ(test::KindOfReturn(carriedID), c.kind);
+  {
+    store::Transaction typing(Db());
+    c.type(Db());
+    typing.Commit();
+  }
+
+  const std::vector<Currency> carried = ComputedForm(carriedID, c.enterYear);
+  const std::vector<Currency> byHand = ComputedForm(kHandID, c.enterYear);
+  ASSERT_EQ(carried.size(), byHand.size()) << "the two returns are not on the same form";
+  for (std::size_t n = 0; n < carried.size(); ++n) {
+    EXPECT_EQ(carried[n], byHand[n]) << "row " << n + 1 << " (carried, by hand)";
+  }
+  EXPECT_EQ(carried[c.row - 1], Currency(c.amount)) << "row " << c.row;
 }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, CarriedVersusByHand, testing::ValuesIn(kByHandCases),
+                         [](const testing::TestParamInfo<ByHandCase>& info) { return std::string(info.param.name); });
 
 TEST_F(CarryOverTest, RunningAgainSkipsTheCarriedReturnsAndChangesNothing) {
   ASSERT_EQ(Carry().carried, kReturns);
@@ -227,16 +403,8 @@ TEST_F(CarryOverTest, DepreciationAndFamilyEmployeesRollIntoTheNewYear) {
     auto last = store::Database::Open(LastYearsFile(), o);
     // A tractor bought 15 April 2020 (nine months of 2020 depreciated), and
     // an asset sold in 2020, which ends with last year.
-    statements::GenkaTBLRow tractor;
-    tractor.ShokyakuID = 1;
-    tractor.Name1 = "トラクター";
-    tractor.asset.GHouhouComb = mKS_GenkaCalcT::Method::kStraightLine;
-    tractor.asset.GSyutokuDate = Date::FromYmd(2020, 4, 15);
-    tractor.asset.NSyutokuG = Currency(1'200'000);
-    tractor.asset.NTaiyoYear = 10;
-    tractor.asset.NSyokyakuR = Currency::Parse("0.1");
-    tractor.asset.NKasituke = Currency(100);
-    tractor.asset.NMisyoukyaku = Currency(1'110'000);
+    statements::GenkaTBLRow tractor =
+        test::StraightLineAsset(1, "トラクター", Date::FromYmd(2020, 4, 15), Currency(), Currency(1'110'000));
     tractor.KichuZoka = Currency(1'200'000);
     statements::GenkaTBLRow sold = tractor;
     sold.ShokyakuID = 2;
@@ -264,6 +432,65 @@ TEST_F(CarryOverTest, DepreciationAndFamilyEmployeesRollIntoTheNewYear) {
   EXPECT_EQ(Db().Lookup("SELECT Zokugara FROM SK_JigyoSenjusyaTBL WHERE DecID = 2").ToString(), "妻");
   EXPECT_EQ(Amount("SELECT Kingaku FROM SK_JigyoSenjusyaTBL WHERE DecID = 2"), Currency()) << "the year's amount";
   EXPECT_TRUE(Db().Lookup("SELECT Text FROM SK_JigyoSenjusyaTBL WHERE DecID = 2").IsNull());
+}
+
+TEST_F(CarryOverTest, EveryCarriedScheduleArrivesAndTheYearsOwnSchedulesStartEmpty) {
+  constexpr Long kEvery = 5;
+  ASSERT_EQ(test::KindOfReturn(kEvery), test::ReturnKind::kEverySchedule);
+  {
+    // Last year's returns use every schedule table the carry-over keeps.
+    auto last = mNextYear::OpenEarlierFile(LastYearsFile(), std::string("629"));
+    for (const std::string_view table : mNextYear::kCarriedTables) {
+      ASSERT_TRUE(last->TableExists(table)) << table;
+      EXPECT_GT(last->Lookup("SELECT COUNT(*) FROM \"" + std::string(table) + "\"").ToLong(), 0)
+          << table << " has no row in last year's file";
+    }
+    last->Close();
+  }
+  ASSERT_EQ(Carry().carried, kReturns);
+
+  auto rows = [&](std::string_view table) {
+    return Count("SELECT COUNT(*) FROM \"" + std::string(table) + "\" WHERE DecID = ?", {Variant(kEvery)});
+  };
+  for (const std::string_view table : mNextYear::kCarriedTables) {
+    const bool rollOnly = std::find(mNextYear::kRollOnlyTables.begin(), mNextYear::kRollOnlyTables.end(), table) !=
+                          mNextYear::kRollOnlyTables.end();
+    if (rollOnly) {
+      EXPECT_EQ(rows(table), 0) << table;
+    } else {
+      EXPECT_GT(rows(table), 0) << table << " was not carried";
+    }
+  }
+  // What the user enters anew each year: not carried.
+  for (const char* table : {"JyutakuKojyoSaiTBL", "SK_KifukinKojyoTbl", "IryoKojyoTbl", "SK_BunriSyotokuTBL",
+                            "SK_JigyozeiTbl", "SK_TekiyoTbl"}) {
+    EXPECT_EQ(rows(table), 0) << table;
+  }
+  // The kept schedules with the year's figures reset.
+  const std::string where = " WHERE DecID = " + std::to_string(kEvery);
+  EXPECT_EQ(Db().Lookup("SELECT Name FROM SK_ZeirisiTbl" + where).ToString(), "税理士");
+  EXPECT_EQ(Db().Lookup("SELECT SenName FROM SK_JyuminzeiTBL" + where).ToString(), "専従者");
+  EXPECT_EQ(Amount("SELECT SenKyuyo + HaitoToku FROM SK_JyuminzeiTBL" + where), Currency());
+  EXPECT_EQ(Count("SELECT Syubetu FROM SyotokuUtiwakeTBL" + where), 1) << "pension rows are public pensions";
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM SyotokuUtiwakeTBL" + where + " AND Syurui = 18"), 0);
+  EXPECT_EQ(Amount("SELECT SUM(Syunyu) FROM SyotokuUtiwakeTBL" + where), Currency());
+  EXPECT_EQ(Amount("SELECT Zandaka1 + Zandaka2 FROM JyutakuKojyo2TBL" + where), Currency());
+  EXPECT_EQ(Amount("SELECT TandokuZandaka FROM JyutakuKojyo3TBL" + where), Currency());
+  EXPECT_EQ(Amount("SELECT Zandaka FROM JyutakuSyomeisyoTBL" + where), Currency());
+  EXPECT_TRUE(Db().Lookup("SELECT SyomeiDate FROM JyutakuSyomeisyoTBL" + where).IsNull());
+  EXPECT_EQ(Amount("SELECT IppanHoken_New + SeimeiKojyo FROM SK_SeimeiKojyoTbl" + where), Currency());
+  EXPECT_EQ(Amount("SELECT JisinHoken FROM SK_SongaiKojyoTbl" + where), Currency());
+  EXPECT_EQ(Db().Lookup("SELECT Siharaisaki FROM IryoUtiwakeTBL" + where).ToString(), "病院");
+  EXPECT_EQ(Amount("SELECT Siharai FROM IryoUtiwakeTBL" + where), Currency());
+  EXPECT_EQ(Db().Lookup("SELECT 期首日 FROM KessanTBL" + where).ToDate(), Date::FromYmd(2021, 1, 1));
+  EXPECT_TRUE(Db().Lookup("SELECT 提出日 FROM KessanTBL" + where).IsNull());
+  EXPECT_EQ(Amount("SELECT 決算額 FROM PLTBL" + where), Currency());
+  EXPECT_EQ(Count("SELECT Number1 FROM OtherKeihiTBL" + where), 4);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM PastDataTBL" + where + " AND ReportYear = 2016"), 0) << "four years kept";
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM PastDataTBL" + where + " AND ReportYear = 2019"), 1);
+  const std::vector<statements::GenkaTBLRow> assets = statements::LoadGenkaRows(Db(), kEvery);
+  ASSERT_EQ(assets.size(), 1u);
+  EXPECT_EQ(assets[0].asset.NKisyuZan, Currency(990'000));
 }
 
 TEST_F(CarryOverTest, UsersStayWhenTheyAreExcluded) {
