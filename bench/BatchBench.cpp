@@ -32,7 +32,13 @@ namespace {
 
 using namespace rudoru21;
 
-constexpr int kReturns = 1000;
+// RUDORU21_BENCH_RETURNS=N computes N returns instead (a quick look, or a
+// profile of the command).
+int ReturnCount() {
+  const char* n = std::getenv("RUDORU21_BENCH_RETURNS");
+  return n != nullptr && std::atoi(n) > 0 ? std::atoi(n) : 1000;
+}
+const int kReturns = ReturnCount();
 
 void Require(bool ok, const std::string& what) {
   if (!ok) throw std::runtime_error("bench set-up failed: " + what);
@@ -176,7 +182,11 @@ std::string EmptyCopy(const std::string& dataFile, const std::string& folder) {
 // Raw SQLite: each return's rows inserted in one transaction.
 double InsertRaw(const std::string& file, const std::vector<std::vector<StoredRow>>& returns, std::size_t& rowCount) {
   sqlite3* db = OpenFile(file);
-  Column0(db, "PRAGMA journal_mode");
+  // The flushes the engine asks for with that journal: one per commit with the
+  // rollback journal, none but at checkpoints with the write-ahead log.
+  if (Column0(db, "PRAGMA journal_mode") == std::vector<std::string>{"wal"}) {
+    sqlite3_exec(db, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
+  }
   const auto start = std::chrono::steady_clock::now();
   for (const std::vector<StoredRow>& rows : returns) {
     sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);

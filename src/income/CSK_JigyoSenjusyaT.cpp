@@ -191,6 +191,7 @@ Long CSK_JigyoSenjusyaT::AfterSave() {
     auto rs = db->OpenRecordset("SELECT * FROM SK_JigyoSenjusyaTBL WHERE DecID=? ORDER BY GyoNumber",
                                 {Variant(schedule::CurrentDecID())}, store::LockMode::Optimistic);
     Long rows = 0;
+    bool movedFromClear = false;
     // Each row is written on its own: a store failure leaves the rows before
     // it handled.
     for (; !rs->IsEOF(); rs->MoveNext()) {
@@ -208,10 +209,13 @@ Long CSK_JigyoSenjusyaT::AfterSave() {
         rs->SetValue("MyNumber", Variant(std::string()));
         rs->SetValue("MyNumberID", Variant(*stored));
         rs->Update();
+        movedFromClear = true;
       }
       if (preLoaded) std::erase(unreferred, id);
     }
     rs->Close();
+    // The clear number must not outlive its emptying in the file's log.
+    if (movedFromClear) ResumeNext(Member("AfterSave"), [&db] { db->Checkpoint(); });
     if (!my_number_entries::Remove(unreferred)) {
       throw RuntimeError(err::kDbCannotOpen, "the numbers of removed family employees cannot be removed from the store");
     }

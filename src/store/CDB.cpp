@@ -6,6 +6,7 @@
 #include "core/RuntimeError.h"
 #include "frame/ResumeNext.h"
 #include "frame/CSYS.h"
+#include "frame/mSYS.h"
 #include "platform/MessageBox.h"
 #include "platform/Registry.h"
 #include "store/DbError.h"
@@ -37,6 +38,7 @@ struct DbSettings {
   std::string localFileName;
   std::string workDataFilePath;
   std::string connection;
+  bool standAlone = false;  // the layout keeps the data folder on this machine
 };
 
 struct DbState {
@@ -58,12 +60,10 @@ store::Database::OpenOptions DataFileOptions(bool exclusive) {
   store::Database::OpenOptions o;
   o.exclusive = exclusive;
   o.password = State().settings.password;
-  // A rollback journal in every layout: a shared data folder may lie on a
-  // network file system, which a write-ahead log cannot use, and in the
-  // stand-alone layout a write-ahead log would keep superseded pages (a
-  // personal number a front end wrote in clear before the engine
-  // enciphered it) in a file beside the data file until a checkpoint.
-  o.writeAheadLog = false;
+  // A write-ahead log in the stand-alone layout, whose data folder is on this
+  // machine; a shared data folder may lie on a network file system, which a
+  // write-ahead log cannot use, so it keeps the rollback journal.
+  o.writeAheadLog = State().settings.standAlone;
   return o;
 }
 
@@ -213,6 +213,7 @@ Variant CDB::Initial(const CSYS* iSYS) {
     s.installDir = sys->InstallDir();
     s.localFileName = store::DataFileName(kThisYear);
     s.workDataFilePath = sys->WorkdataFile();
+    s.standAlone = IsStandAloneLayout(sys->SysType());
     s.connection = "Provider=Microsoft.Jet.OLEDB.4.0;Persist Security Info=False;User ID=" + s.userName +
                    ";Data Source=" + s.dataFilePath;
     DbState& state = State();

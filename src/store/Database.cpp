@@ -37,6 +37,7 @@ struct Database::Impl {
   std::vector<Level> levels;
   TransactionLevel nextLevel = 1;
   long long writeLockSerial = 0;
+  bool checkpointAfterCommit = false;  // Checkpoint was asked for inside a transaction
 
   ~Impl() { CloseConnection(); }
 
@@ -101,6 +102,12 @@ struct Database::Impl {
 
 namespace {
 
+// Deleted or rewritten content (a value replaced by its enciphered form, a
+// removed row) is overwritten with zeros in the page, so that it survives
+// neither in the file's free space nor in the pages the journal or the log
+// receives afterwards.
+constexpr char kOverwriteDeletedContent[] = "PRAGMA secure_delete = ON";
+
 constexpr char kCreateInfoTable[] =
     "CREATE TABLE MSysInfo (Name TEXT NOT NULL PRIMARY KEY COLLATE NOCASE, Value TEXT)";
 
@@ -121,12 +128,19 @@ std::optional<std::string> StoredPasswordHash(detail::Connection& conn, const st
   }
 }
 
+bool KeepsWriteAheadLog(Database& db) { return db.Lookup("PRAGMA journal_mode").ToString() == "wal"; }
+
 // The journal kind of OpenOptions::writeAheadLog. Switching needs the file to
-// itself; a file another opener uses keeps its kind for now.
+// itself; a file another opener uses keeps its kind for now. With the log a
+// commit waits for no flush (synchronous NORMAL): the log is flushed at each
+// checkpoint, so a killed process loses nothing and a power loss may lose the
+// last commits but never leaves the file unsound.
 void UseJournal(Database& db, bool writeAheadLog) {
   const std::string wanted = writeAheadLog ? "wal" : "delete";
-  if (db.Lookup("PRAGMA journal_mode").ToString() == wanted) return;
-  ResumeNext("Database.Journal", [&] { db.Lookup("PRAGMA journal_mode = " + wanted); });
+  if (db.Lookup("PRAGMA journal_mode").ToString() != wanted) {
+    ResumeNext("Database.Journal", [&] { db.Lookup("PRAGMA journal_mode = " + wanted); });
+  }
+  if (writeAheadLog && KeepsWriteAheadLog(db)) db.Execute("PRAGMA synchronous = NORMAL");
 }
 
 // The file password of an open connection; 3031 when it is wrong or missing.
@@ -172,6 +186,7 @@ std::shared_ptr<Database> Database::Open(const std::string& path, const OpenOpti
   // Reads take 1 as true as well, so a file another writer keeps busy now (or
   // one opened read-only) is brought over at a later open.
   if (!options.readOnly) {
+    db->impl_->Exec(kOverwriteDeletedContent);
     ResumeNext("Database.Open", [&db] { db->KeepTrueAsMinusOne(); });
     if (options.writeAheadLog) UseJournal(*db, *options.writeAheadLog);
   }
@@ -208,10 +223,14 @@ std::shared_ptr<Database> Database::Create(const std::string& path, const FilePr
   // skips the flushes (an interrupted installation is found and reported by
   // the installer); every later opener writes with full flushes.
   impl->Exec("PRAGMA synchronous = OFF");
+  impl->Exec(kOverwriteDeletedContent);
   auto db = std::shared_ptr<Database>(new Database(std::move(impl)));
   db->ExecuteScript(kCreateInfoTable);
   db->SetInfo(properties);
-  if (properties.writeAheadLog) UseJournal(*db, true);
+  if (properties.writeAheadLog) {
+    UseJournal(*db, true);
+    db->impl_->Exec("PRAGMA synchronous = OFF");  // still the creator's connection
+  }
   return db;
 }
 
@@ -251,10 +270,28 @@ void Database::Close() {
       }
     }
   }
+  ResumeNext("Database.Close", [this] { Checkpoint(); });
   impl.CloseConnection();
   impl.levels.clear();
   impl.lock.Unlock();
   if (failure) throw *failure;
+}
+
+void Database::Checkpoint() {
+  Impl& impl = Live();
+  sqlite3* handle = impl.SqliteHandle();
+  if (handle == nullptr) return;  // a server keeps no log beside a file
+  impl.checkpointAfterCommit = !impl.levels.empty();
+  if (impl.checkpointAfterCommit || sqlite3_db_readonly(handle, "main") == 1 || !KeepsWriteAheadLog(*this)) return;
+  sqlite3_stmt* raw = nullptr;
+  int rc = sqlite3_prepare_v2(handle, "PRAGMA wal_checkpoint(TRUNCATE)", -1, &raw, nullptr);
+  if (rc == SQLITE_OK) {
+    rc = sqlite3_step(raw);
+    // The first column is 1 when a reader kept the checkpoint from finishing.
+    if (rc == SQLITE_ROW && sqlite3_column_int(raw, 0) != 0) rc = SQLITE_BUSY;
+  }
+  sqlite3_finalize(raw);
+  if (rc != SQLITE_ROW && rc != SQLITE_DONE) throw detail::ErrorFromSqlite(handle, rc);
 }
 
 bool Database::IsOpen() const { return impl_ && impl_->conn != nullptr; }
@@ -323,6 +360,7 @@ void Database::CommitTrans(TransactionLevel level) {
   Impl& impl = Live();
   const std::size_t index = impl.IndexOf(level);
   if (index < impl.levels.size()) impl.CommitFrom(index);
+  if (impl.levels.empty() && impl.checkpointAfterCommit) ResumeNext("Database.Checkpoint", [this] { Checkpoint(); });
 }
 
 void Database::Rollback(TransactionLevel level) {
@@ -420,7 +458,16 @@ void Database::CompactInPlace(const std::string& temp) {
     throw;
   }
   if (!impl.levels.empty()) impl.RollbackFrom(0);
+  ResumeNext("Database.CompactInPlace", [this] { Checkpoint(); });
   impl.CloseConnection();
+  // A log left beside the file belongs to the old file: the copy must not
+  // replace it while the log could be replayed onto the copy.
+  std::error_code walError;
+  if (fs::exists(impl.path + "-wal", walError)) {
+    fs::remove(temp, walError);
+    impl.lock.Unlock();
+    throw DbError(dberr::kFileInUse, impl.path);
+  }
   const bool replaced = platform::RenameDurably(temp, impl.path);
   impl.lock.Unlock();
   if (!replaced) {

@@ -65,13 +65,17 @@ class Database : public std::enable_shared_from_this<Database> {
     std::optional<std::string> password;  // nullopt: none given
     int busyTimeoutMs = 5000;              // how long a statement waits for another writer
     bool readOnly = false;                 // no statement of this connection may change the file
-    // The journal: a write-ahead log (one flush per commit) for a file that
-    // only this machine opens, or a rollback journal, which a file on a
-    // network folder needs (a write-ahead log relies on memory that every
-    // opener maps, which network file systems do not share). A file that
-    // keeps the other kind is switched when it is opened without another
-    // opener (else it keeps its kind until such an open). nullopt: the file
-    // keeps the kind it has.
+    // The journal: a write-ahead log for a file that only this machine
+    // opens, or a rollback journal, which a file on a network folder needs (a
+    // write-ahead log relies on memory that every opener maps, which network
+    // file systems do not share). With the log a commit waits for no flush:
+    // what a commit wrote survives a killed process, while a power loss may
+    // lose the last commits but never leaves the file unsound; the log is
+    // emptied into the file at each Close (and by Checkpoint). With the
+    // rollback journal every commit is flushed. A file that keeps the other
+    // kind is switched when it is opened without another opener (else it
+    // keeps its kind until such an open). nullopt: the file keeps the kind it
+    // has.
     std::optional<bool> writeAheadLog;
   };
 
@@ -93,6 +97,13 @@ class Database : public std::enable_shared_from_this<Database> {
   // Commits the pending writes of open cursors, rolls back an explicit
   // transaction still open, and releases the file. Later calls raise 3420.
   void Close();
+  // With a write-ahead log: copies the log into the file and empties it, so
+  // that no page the file has superseded (a value since rewritten, such as a
+  // secret since enciphered) stays in the log. Does nothing with a rollback
+  // journal; inside a transaction it runs when the outermost level commits.
+  // Raises 3218 (dberr) when another opener's reading kept the log from
+  // being emptied.
+  void Checkpoint();
   bool IsOpen() const;
   const std::string& Path() const;
   bool IsExclusive() const;

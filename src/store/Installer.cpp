@@ -355,7 +355,9 @@ InstallResult Install(const InstallOptions& options) {
                                    : OtherYearsDataPassword(reg.doc, options.year).value_or(RandomText(kDataPasswordLength));
   std::vector<std::string> made;
   try {
-    CreateDataFile(r.dataFile, {"data.sql", "kinds.sql"}, Properties("data file", options.year, dataPassword));
+    FileProperties dataProperties = Properties("data file", options.year, dataPassword);
+    dataProperties.writeAheadLog = options.layout == "StandAlone";
+    CreateDataFile(r.dataFile, {"data.sql", "kinds.sql"}, dataProperties);
     made.push_back(r.dataFile);
     CreateDataFile(r.subFile, {"sub.sql"}, Properties("sub database", options.year, passPhrase));
     made.push_back(r.subFile);

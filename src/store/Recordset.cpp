@@ -306,17 +306,28 @@ void Recordset::SetValue(int index, const Variant& value) {
 
 void Recordset::SetValue(std::string_view name, const Variant& value) { SetValue(RequireField(name), value); }
 
-std::optional<Recordset::Row> Recordset::ReadRow(long long rowid) const {
+namespace {
+
+// The table's columns a cursor reads, as a select list.
+template <class Fields>
+std::string ColumnList(const Fields& fields) {
   std::string columns;
-  for (const Field& f : fields_) {
+  for (const auto& f : fields) {
     if (f.column.empty()) continue;
     columns += (columns.empty() ? "" : ", ") + QuoteName(f.column);
   }
-  auto st = db_->Conn().Prepare("SELECT " + columns + " FROM " + QuoteName(table_) + " WHERE " + KeyTest());
+  return columns;
+}
+
+}  // namespace
+
+std::optional<Recordset::Row> Recordset::ReadRow(long long rowid) const {
+  auto st = db_->Conn().Prepare("SELECT " + ColumnList(fields_) + " FROM " + QuoteName(table_) + " WHERE " + KeyTest());
   st->BindAll(std::vector<Variant>(1, KeyValue(rowid)));
   if (!st->Step()) return std::nullopt;
   Row row;
   row.rowid = rowid;
+  row.values.reserve(fields_.size());
   int k = 0;
   for (const Field& f : fields_) {
     row.values.push_back(f.column.empty() ? Variant::Null() : st->Column(k++, f.type));

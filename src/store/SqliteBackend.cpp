@@ -33,7 +33,9 @@ class SqliteQuery final : public Query {
     const char* declared = sqlite3_column_decltype(s, index);
     const char* origin = sqlite3_column_table_name(s, index);
     const char* column = sqlite3_column_origin_name(s, index);
-    c.autoKey = origin != nullptr && column != nullptr &&
+    // Only a column declared INTEGER can be the rowid's alias: the schema is
+    // asked about no other.
+    c.autoKey = origin != nullptr && column != nullptr && declared != nullptr && EqualsNoCase(declared, "INTEGER") &&
                 IsRowidKey(sqlite3_db_handle(s), sqlite3_column_database_name(s, index), origin, column);
     c.type = FieldTypeFromDeclared(declared != nullptr ? declared : "", c.autoKey);
     if (origin != nullptr && column != nullptr) {

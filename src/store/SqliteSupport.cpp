@@ -291,7 +291,14 @@ Variant ToStoredValue(const Variant& value, FieldType type, const std::string& c
 }
 
 std::string QuoteName(std::string_view name) {
-  std::string out = "\"";
+  std::string out;
+  out.reserve(name.size() + 2);
+  out += '"';
+  if (name.find('"') == std::string_view::npos) {
+    out += name;
+    out += '"';
+    return out;
+  }
   for (char c : name) {
     if (c == '"') out += '"';
     out += c;

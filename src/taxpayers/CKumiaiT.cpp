@@ -285,6 +285,7 @@ Long CKumiaiT::Save() {
         K().MyNumberID = *id;
         mKumiaiT::StoredMyNumber() = {*id, K().MyNumber};
       }
+      const bool passwordInClear = rs->RecordCount() > 0 && mKumiaiT::PasswordInClear(*rs);
       if (rs->RecordCount() > 0) {
         rs->Edit();
       } else {
@@ -294,6 +295,8 @@ Long CKumiaiT::Save() {
       mKumiaiT::WriteRow(*rs, K());
       rs->Update();
       rs->Close();
+      // The clear password must not outlive its commit in the file's log.
+      if (passwordInClear) db->Checkpoint();
       tx.Commit();
     }
     if (added) Create();

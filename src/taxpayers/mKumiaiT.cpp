@@ -91,6 +91,12 @@ void WriteRow(store::Recordset& rs, const mKumiaiTBL& record) {
   store::WriteRecord(rs, copy);
 }
 
+bool PasswordInClear(store::Recordset& rs) {
+  std::string column;
+  store::TransferField(rs, "Password", column, store::TransferDirection::Read);
+  return !column.empty() && !IsStoredPassword(column);
+}
+
 void Clear() {
   Current() = mKumiaiTBL{};
   Current().GroupID = mGroupT::Current().GroupID;

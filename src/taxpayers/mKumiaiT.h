@@ -194,6 +194,9 @@ void ReadRow(store::Recordset& rs, mKumiaiTBL& record);
 // value or the password cannot be enciphered (nothing is then written in the
 // clear).
 void WriteRow(store::Recordset& rs, const mKumiaiTBL& record);
+// Whether the cursor's current row keeps its password in the clear (a row of
+// an older file, which the next WriteRow enciphers in place).
+bool PasswordInClear(store::Recordset& rs);
 
 // Resets the record as CKumiaiT.Clear does: numbers 0, texts empty, no birth
 // date, B_Type 1, GroupID = the current group's.

@@ -5,8 +5,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <sqlite3.h>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -99,6 +101,62 @@ TEST(ComputeBatchTest, ABadDescriptionIsNamedAndTheRunGoesOn) {
   EXPECT_NE(r.err.find("2 returns computed, 1 failed"), std::string::npos) << r.err;
   std::filesystem::remove_all(folder);
 }
+
+// The files under `root` (data files and whatever journal, log or index lies
+// beside them) that hold `text` anywhere in their bytes.
+std::vector<std::string> FilesHolding(const std::string& root, const std::string& text) {
+  std::vector<std::string> found;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (bytes.find(text) != std::string::npos) found.push_back(entry.path().string());
+  }
+  return found;
+}
+
+// A taxpayer row as an older file kept it: the password in the clear.
+void KeepPasswordInClear(const std::string& dataFile, const std::string& password) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(dataFile.c_str(), &db), SQLITE_OK);
+  const std::string sql = "UPDATE KumiaiTbl SET Password = '" + password + "'";
+  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+  EXPECT_GT(sqlite3_changes(db), 0);
+  sqlite3_close(db);
+}
+
+struct LayoutCase {
+  const char* layout;
+  const char* journal;  // the data file's journal after a run
+};
+
+class ComputeBatchSecrets : public ::testing::TestWithParam<LayoutCase> {};
+
+// Personal numbers go enciphered to their store, and a password an older file
+// kept in the clear is enciphered in place by the run: afterwards no file of
+// the installation (data files, journals, logs, shared-memory indexes) holds
+// any of them in the clear, whichever journal the layout gives the data file.
+TEST_P(ComputeBatchSecrets, NoFileOfTheInstallationKeepsASecretInTheClear) {
+  TestInstallation::Options options;
+  options.layout = GetParam().layout;
+  TestInstallation inst(options);
+  const std::string password = "eTax-clear-4821";
+  ASSERT_EQ(RunCli({"compute", ExamplePath("family.json"), "--root", inst.Root()}).exitCode, 0);
+  KeepPasswordInClear(inst.DataFile(), password);
+  ASSERT_FALSE(FilesHolding(inst.Root(), password).empty()) << "the fixture must start from a clear password";
+
+  const CliResult r = RunCli({"compute", ExamplePath("family.json"), ExamplePath("separate.json"), "--root", inst.Root()});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  for (const std::string& secret : {password, std::string("123456789018"), std::string("987654321093"),
+                                    std::string("555555555557")}) {
+    EXPECT_EQ(FilesHolding(inst.Root(), secret), std::vector<std::string>{}) << secret;
+  }
+  EXPECT_EQ(QueryText(inst.DataFile(), "PRAGMA journal_mode"), GetParam().journal);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, ComputeBatchSecrets,
+                         ::testing::Values(LayoutCase{"StandAlone", "wal"}, LayoutCase{"LAN", "delete"}),
+                         [](const auto& info) { return std::string(info.param.layout); });
 
 }  // namespace
 }  // namespace rudoru21::test
