@@ -655,14 +655,15 @@ class PgConnection final : public Connection {
     return oid;
   }
 
-  static std::string SessionLockArguments(long long key) {
-    return "(" + std::to_string(kClaimLockClass) + ", " + std::to_string(static_cast<int>(key)) + ")";
+  // The claim's lock class and the return's key, as bound values.
+  static std::vector<std::optional<std::string>> SessionLockArguments(long long key) {
+    return {std::to_string(kClaimLockClass), std::to_string(static_cast<int>(key))};
   }
   bool TryLock(long long key) {
-    Result res = Run("SELECT pg_try_advisory_lock" + SessionLockArguments(key), {}, false);
+    Result res = Run("SELECT pg_try_advisory_lock($1::int4, $2::int4)", SessionLockArguments(key), false);
     return std::string_view(PQgetvalue(res.get(), 0, 0)) == "t";
   }
-  void Unlock(long long key) { Run("SELECT pg_advisory_unlock" + SessionLockArguments(key), {}, false); }
+  void Unlock(long long key) { Run("SELECT pg_advisory_unlock($1::int4, $2::int4)", SessionLockArguments(key), false); }
 
   void Count(const PGresult* res) {
     const char* tuples = PQcmdTuples(const_cast<PGresult*>(res));
