@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/Variant.h"
+#include "store/CursorLayout.h"
 #include "store/Database.h"
 #include "store/FieldType.h"
 
@@ -42,6 +43,8 @@ class Query {
   virtual bool Writes() const = 0;
   // A query that returns rows and changes nothing (refused by Execute).
   virtual bool OnlyReads() const = 0;
+  // The compiled form that ran, after the first Step (see QueryStamp).
+  virtual QueryStamp Stamp() const = 0;
 };
 
 class Connection {
@@ -59,6 +62,10 @@ class Connection {
   // The column that names one row of `table` for an updatable cursor; empty
   // when the table has none (a view).
   virtual std::string RowKey(const std::string& table) = 0;
+  // Whether the row an INSERT ... RETURNING adds to `table` comes back as
+  // the table keeps it (nothing, such as a trigger, changes it afterwards);
+  // false: a cursor reads its added row back by its key.
+  virtual bool AddedRowComesBack(const std::string& table) = 0;
   // The outermost transaction level: takes the data's write lock (waiting up
   // to the busy timeout; 3218 after it), so that writers of the data never
   // interleave on either engine.
@@ -74,6 +81,12 @@ class Connection {
   virtual bool TakeSessionLock(long long key) = 0;
   virtual bool SessionLockIsFree(long long key) = 0;
   virtual void ReleaseSessionLock(long long key) = 0;
+
+  // What cursors learnt of their SQL texts on this connection.
+  CursorPlans& Plans() { return plans_; }
+
+ private:
+  CursorPlans plans_;
 };
 
 }  // namespace rudoru21::store::detail

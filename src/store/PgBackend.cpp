@@ -403,6 +403,7 @@ class PgQuery final : public Query {
   }
   bool Writes() const override { return writes_; }
   bool OnlyReads() const override { return !writes_; }
+  QueryStamp Stamp() const override;
 
  private:
   void Run();
@@ -523,6 +524,9 @@ class PgConnection final : public Connection {
     return std::strtoll(PQgetvalue(res.get(), 0, 0), nullptr, 10);
   }
 
+  // On a server a cursor reads its added row back by its key.
+  bool AddedRowComesBack(const std::string&) override { return false; }
+
   std::string RowKey(const std::string& table) override {
     for (const ServerColumnInfo& c : ColumnsOfTable(TableOid(table))) {
       if (c.identity) return c.name;
@@ -637,6 +641,7 @@ class PgConnection final : public Connection {
   void ForgetTables() {
     columns_.clear();
     oids_.clear();
+    ++schemaEpoch_;
   }
 
  private:
@@ -680,6 +685,9 @@ class PgConnection final : public Connection {
   std::map<Oid, std::vector<ServerColumnInfo>> columns_;
   std::set<long long> heldSessionLocks_;
   std::map<std::string, Oid> oids_;
+  // Changes whenever the metadata above is forgotten: results are described
+  // the same way until it changes.
+  unsigned long long schemaEpoch_ = 1;
 
   friend class PgQuery;
 };
@@ -734,6 +742,8 @@ bool PgQuery::Step() {
   }
   return row_ < PQntuples(result_.get());
 }
+
+QueryStamp PgQuery::Stamp() const { return {conn_.schemaEpoch_, 0}; }
 
 ResultColumn PgQuery::Describe(int index) const {
   const int i = visible_[static_cast<std::size_t>(index)];

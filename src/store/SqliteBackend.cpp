@@ -49,6 +49,7 @@ class SqliteQuery final : public Query {
   long long Key(int index) const override { return sqlite3_column_int64(st_.Handle(), index); }
   bool Writes() const override { return sqlite3_stmt_readonly(st_.Handle()) == 0; }
   bool OnlyReads() const override { return !Writes() && st_.ColumnCount() > 0; }
+  QueryStamp Stamp() const override { return {st_.Serial(), st_.Recompiles()}; }
 
  private:
   Statement st_;
@@ -88,6 +89,15 @@ long long SqliteConnection::Changes() { return sqlite3_changes64(db_); }
 long long SqliteConnection::TotalChanges() { return sqlite3_total_changes64(db_); }
 long long SqliteConnection::LastInsertId() { return sqlite3_last_insert_rowid(db_); }
 std::string SqliteConnection::RowKey(const std::string&) { return "rowid"; }
+
+// A trigger may change the added row after the INSERT has returned it.
+bool SqliteConnection::AddedRowComesBack(const std::string& table) {
+  Statement st(*statements_,
+               "SELECT 1 FROM sqlite_schema WHERE type = 'trigger' AND tbl_name = ?1 COLLATE NOCASE "
+               "UNION ALL SELECT 1 FROM sqlite_temp_schema WHERE type = 'trigger' AND tbl_name = ?1 COLLATE NOCASE");
+  st.Bind(1, Variant(table), FieldType::Text);
+  return !st.Step();
+}
 
 void SqliteConnection::Begin() { Exec("BEGIN IMMEDIATE"); }
 

@@ -1,5 +1,6 @@
 #include "store/SqliteSupport.h"
 
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -108,6 +109,11 @@ Variant ReadWhole(sqlite3_stmt* stmt, int index, int storage, bool sixteenBit) {
   return Variant(ColumnText(stmt, index));
 }
 
+unsigned long long NextStatementSerial() {
+  static std::atomic<unsigned long long> next{0};
+  return ++next;
+}
+
 // SQL after the first statement may only be blanks and semicolons.
 bool OnlyBlankTail(const char* tail) {
   if (tail == nullptr) return true;
@@ -133,7 +139,9 @@ RuntimeError ErrorFromSqlite(sqlite3* db, int rc) {
 Statement::Statement(sqlite3* db, std::string_view sql) : db_(db) { Prepare(sql); }
 
 Statement::Statement(StatementCache& cache, std::string_view sql) : db_(cache.Connection()), sql_(sql) {
-  stmt_ = cache.Take(sql_);
+  const StatementCache::Idle idle = cache.Take(sql_);
+  stmt_ = idle.stmt;
+  serial_ = idle.serial;
   if (stmt_ == nullptr) Prepare(sql);
   cache_ = &cache;
 }
@@ -149,7 +157,10 @@ void Statement::Prepare(std::string_view sql) {
     stmt_ = nullptr;
     throw DbError(dberr::kTrailingCharacters);
   }
+  serial_ = NextStatementSerial();
 }
+
+long long Statement::Recompiles() const { return sqlite3_stmt_status(stmt_, SQLITE_STMTSTATUS_REPREPARE, 0); }
 
 Statement::~Statement() {
   if (cache_ == nullptr || stmt_ == nullptr) {
@@ -158,27 +169,27 @@ Statement::~Statement() {
   }
   sqlite3_reset(stmt_);
   sqlite3_clear_bindings(stmt_);
-  cache_->Give(std::move(sql_), stmt_);
+  cache_->Give(std::move(sql_), {stmt_, serial_});
 }
 
-sqlite3_stmt* StatementCache::Take(const std::string& sql) {
+StatementCache::Idle StatementCache::Take(const std::string& sql) {
   const auto found = idle_.find(sql);
-  if (found == idle_.end()) return nullptr;
-  sqlite3_stmt* stmt = found->second;
+  if (found == idle_.end()) return {};
+  const Idle idle = found->second;
   idle_.erase(found);
-  return stmt;
+  return idle;
 }
 
-void StatementCache::Give(std::string sql, sqlite3_stmt* stmt) {
+void StatementCache::Give(std::string sql, Idle idle) {
   if (idle_.size() >= kMaxIdle) {
-    sqlite3_finalize(stmt);
+    sqlite3_finalize(idle.stmt);
     return;
   }
-  idle_.emplace(std::move(sql), stmt);
+  idle_.emplace(std::move(sql), idle);
 }
 
 void StatementCache::Clear() {
-  for (auto& [sql, stmt] : idle_) sqlite3_finalize(stmt);
+  for (auto& [sql, idle] : idle_) sqlite3_finalize(idle.stmt);
   idle_.clear();
 }
 

@@ -43,6 +43,11 @@ class Statement {
   // The column's value by its value rule (see FieldType).
   Variant Column(int index, FieldType type) const;
   sqlite3_stmt* Handle() const { return stmt_; }
+  // A number no other prepared statement of the process has, kept while the
+  // statement waits in its cache.
+  unsigned long long Serial() const { return serial_; }
+  // How often SQLite compiled the statement again (after a schema change).
+  long long Recompiles() const;
 
  private:
   void Prepare(std::string_view sql);
@@ -51,6 +56,7 @@ class Statement {
   sqlite3_stmt* stmt_ = nullptr;
   StatementCache* cache_ = nullptr;
   std::string sql_;  // the cache's key, when taken from one
+  unsigned long long serial_ = 0;
 };
 
 // The prepared statements of one connection that are not in use, by their
@@ -66,10 +72,14 @@ class StatementCache {
   ~StatementCache() { Clear(); }
 
   sqlite3* Connection() const { return db_; }
-  // An idle statement for `sql`, or nullptr when there is none.
-  sqlite3_stmt* Take(const std::string& sql);
+  struct Idle {
+    sqlite3_stmt* stmt = nullptr;
+    unsigned long long serial = 0;
+  };
+  // An idle statement for `sql`, or one whose stmt is nullptr when there is none.
+  Idle Take(const std::string& sql);
   // Keeps a reset statement for its text (finalizes it when the cache is full).
-  void Give(std::string sql, sqlite3_stmt* stmt);
+  void Give(std::string sql, Idle idle);
   // Finalizes every idle statement (before the connection closes).
   void Clear();
 
@@ -77,7 +87,7 @@ class StatementCache {
   // Enough for every text of a whole-return load and save.
   static constexpr std::size_t kMaxIdle = 1024;
   sqlite3* db_;
-  std::unordered_multimap<std::string, sqlite3_stmt*> idle_;
+  std::unordered_multimap<std::string, Idle> idle_;
 };
 
 // The value a column of type `type` stores for `value`: Empty and Null become
