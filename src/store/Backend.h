@@ -31,6 +31,9 @@ class Query {
   // Binds parameters 1..n; raises 3061 when their number differs from the
   // statement's "?"s.
   virtual void BindAll(const std::vector<Variant>& params) = 0;
+  // The same for values the query may keep until it ends (their texts need
+  // not be copied).
+  virtual void TakeAll(std::vector<Variant> params) { BindAll(params); }
   // One step: true when a row is ready, false when done.
   virtual bool Step() = 0;
   virtual int ColumnCount() const = 0;

@@ -232,7 +232,7 @@ struct Recordset::Internals {
       BeginWrites(rs);
       auto st = rs.db_->Conn().Prepare(rs.layout_->UpdateText(rs.changed_));
       values.push_back(KeyValue(current.rowid));
-      st->BindAll(values);
+      st->TakeAll(std::move(values));
       st->Step();
       if (rs.db_->Conn().Changes() == 0) throw DbError(dberr::kRecordDeleted);
       KeepInStep(rs, inStep);
@@ -258,7 +258,7 @@ struct Recordset::Internals {
     Row row;
     {
       auto st = conn.Prepare(rs.layout_->InsertText(rs.changed_, returning));
-      st->BindAll(ChangedValues(rs, 0));
+      st->TakeAll(ChangedValues(rs, 0));
       const bool returned = st->Step();
       row.rowid = conn.LastInsertId();
       if (returning) {
@@ -406,7 +406,7 @@ FieldType Recordset::FieldTypeOf(int index) const {
 int Recordset::FieldIndex(std::string_view name) const {
   const std::vector<Field>& fields = layout_->Fields();
   if (nextField_ < fields.size() && layout_->FirstOfItsName(nextField_) &&
-      EqualsNoCase(fields[nextField_].name, name)) {
+      (fields[nextField_].name == name || EqualsNoCase(fields[nextField_].name, name))) {
     const int index = static_cast<int>(nextField_);
     nextField_ = (nextField_ + 1) % fields.size();
     return index;

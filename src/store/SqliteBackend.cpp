@@ -23,6 +23,10 @@ class SqliteQuery final : public Query {
   SqliteQuery(StatementCache& cache, std::string_view sql) : st_(cache, sql) {}
 
   void BindAll(const std::vector<Variant>& params) override { st_.BindAll(params); }
+  void TakeAll(std::vector<Variant> params) override {
+    kept_ = std::move(params);
+    st_.BindAll(kept_, Statement::Texts::Kept);
+  }
   bool Step() override { return st_.Step(); }
   int ColumnCount() const override { return st_.ColumnCount(); }
 
@@ -52,13 +56,16 @@ class SqliteQuery final : public Query {
   QueryStamp Stamp() const override { return {st_.Serial(), st_.Recompiles()}; }
 
  private:
+  std::vector<Variant> kept_;  // outlives the statement's use of its texts
   Statement st_;
 };
 
 }  // namespace
 
 SqliteConnection::SqliteConnection(const std::string& path, int flags) {
-  const int rc = sqlite3_open_v2(path.c_str(), &db_, flags | SQLITE_OPEN_EXRESCODE, nullptr);
+  // A connection serves one thread at a time: SQLite need not lock it on
+  // every call.
+  const int rc = sqlite3_open_v2(path.c_str(), &db_, flags | SQLITE_OPEN_EXRESCODE | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) {
     const long number = ErrorFromSqlite(db_, rc).Number();
     sqlite3_close_v2(db_);
@@ -79,6 +86,15 @@ std::unique_ptr<Query> SqliteConnection::Prepare(std::string_view sql) {
 }
 
 void SqliteConnection::Exec(const std::string& sql) {
+  // The transaction's own statements are kept compiled for the next time.
+  const bool transactionStatement = sql.starts_with("SAVEPOINT ") || sql.starts_with("RELEASE ") ||
+                                    sql.starts_with("ROLLBACK TO ") || sql == "BEGIN IMMEDIATE";
+  if (transactionStatement && sql.find(';') == std::string::npos) {
+    Statement st(*statements_, sql);
+    while (st.Step()) {
+    }
+    return;
+  }
   char* message = nullptr;
   const int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &message);
   sqlite3_free(message);

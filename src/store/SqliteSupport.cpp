@@ -138,12 +138,20 @@ RuntimeError ErrorFromSqlite(sqlite3* db, int rc) {
 
 Statement::Statement(sqlite3* db, std::string_view sql) : db_(db) { Prepare(sql); }
 
-Statement::Statement(StatementCache& cache, std::string_view sql) : db_(cache.Connection()), sql_(sql) {
-  const StatementCache::Idle idle = cache.Take(sql_);
+Statement::Statement(StatementCache& cache, std::string_view sql) : db_(cache.Connection()) {
+  void* slot = cache.SlotFor(sql);
+  const StatementCache::Idle idle = cache.Take(slot);
   stmt_ = idle.stmt;
   serial_ = idle.serial;
-  if (stmt_ == nullptr) Prepare(sql);
   cache_ = &cache;
+  slot_ = slot;
+  if (stmt_ != nullptr) return;
+  try {
+    Prepare(sql);
+  } catch (...) {
+    cache.Give(slot, {});
+    throw;
+  }
 }
 
 void Statement::Prepare(std::string_view sql) {
@@ -163,43 +171,76 @@ void Statement::Prepare(std::string_view sql) {
 long long Statement::Recompiles() const { return sqlite3_stmt_status(stmt_, SQLITE_STMTSTATUS_REPREPARE, 0); }
 
 Statement::~Statement() {
-  if (cache_ == nullptr || stmt_ == nullptr) {
+  if (cache_ == nullptr) {
     sqlite3_finalize(stmt_);
     return;
   }
-  sqlite3_reset(stmt_);
-  sqlite3_clear_bindings(stmt_);
-  cache_->Give(std::move(sql_), {stmt_, serial_});
+  if (stmt_ != nullptr) {
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+  }
+  cache_->Give(slot_, {stmt_, serial_});
 }
 
-StatementCache::Idle StatementCache::Take(const std::string& sql) {
-  const auto found = idle_.find(sql);
-  if (found == idle_.end()) return {};
-  const Idle idle = found->second;
-  idle_.erase(found);
-  return idle;
+void* StatementCache::SlotFor(std::string_view sql) {
+  auto found = slots_.find(sql);
+  if (found == slots_.end()) {
+    if (slots_.size() >= kMaxTexts) ForgetUnusedTexts();
+    found = slots_.emplace(std::string(sql), Slot{}).first;
+  }
+  ++found->second.inUse;
+  return &found->second;
 }
 
-void StatementCache::Give(std::string sql, Idle idle) {
-  if (idle_.size() >= kMaxIdle) {
+StatementCache::Idle StatementCache::Take(void* slot) {
+  auto& idle = static_cast<Slot*>(slot)->idle;
+  if (idle.empty()) return {};
+  const Idle taken = idle.back();
+  idle.pop_back();
+  --idleCount_;
+  return taken;
+}
+
+// A statement that failed to prepare (stmt nullptr) only gives its place back.
+void StatementCache::Give(void* slot, Idle idle) {
+  Slot& place = *static_cast<Slot*>(slot);
+  --place.inUse;
+  if (idle.stmt == nullptr) return;
+  if (idleCount_ >= kMaxIdle) {
     sqlite3_finalize(idle.stmt);
     return;
   }
-  idle_.emplace(std::move(sql), idle);
+  place.idle.push_back(idle);
+  ++idleCount_;
+}
+
+void StatementCache::ForgetUnusedTexts() {
+  for (auto it = slots_.begin(); it != slots_.end();) {
+    if (it->second.inUse != 0) {
+      ++it;
+      continue;
+    }
+    for (const Idle& idle : it->second.idle) sqlite3_finalize(idle.stmt);
+    idleCount_ -= it->second.idle.size();
+    it = slots_.erase(it);
+  }
 }
 
 void StatementCache::Clear() {
-  for (auto& [sql, idle] : idle_) sqlite3_finalize(idle.stmt);
-  idle_.clear();
+  for (auto& [sql, slot] : slots_) {
+    for (const Idle& idle : slot.idle) sqlite3_finalize(idle.stmt);
+    slot.idle.clear();
+  }
+  idleCount_ = 0;
 }
 
-void Statement::BindAll(const std::vector<Variant>& params) {
+void Statement::BindAll(const std::vector<Variant>& params, Texts texts) {
   const int expected = sqlite3_bind_parameter_count(stmt_);
   if (expected != static_cast<int>(params.size())) {
     throw RuntimeError(dberr::kTooFewParameters, "Expected " + std::to_string(expected) + " parameters, got " +
                                                      std::to_string(params.size()) + ".");
   }
-  for (std::size_t i = 0; i < params.size(); ++i) Bind(static_cast<int>(i) + 1, params[i], FieldType::Unknown);
+  for (std::size_t i = 0; i < params.size(); ++i) Bind(static_cast<int>(i) + 1, params[i], FieldType::Unknown, texts);
 }
 
 void BindCurrency(sqlite3_stmt* stmt, int index, Currency amount) {
@@ -210,7 +251,7 @@ void BindCurrency(sqlite3_stmt* stmt, int index, Currency amount) {
   }
 }
 
-void Statement::Bind(int index, const Variant& value, FieldType) {
+void Statement::Bind(int index, const Variant& value, FieldType, Texts texts) {
   int rc = SQLITE_OK;
   switch (value.Type()) {
     case VarType::Empty:
@@ -232,7 +273,8 @@ void Statement::Bind(int index, const Variant& value, FieldType) {
     }
     case VarType::String: {
       const std::string& s = *value.IfString();
-      rc = sqlite3_bind_text(stmt_, index, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+      rc = sqlite3_bind_text(stmt_, index, s.data(), static_cast<int>(s.size()),
+                             texts == Texts::Kept ? SQLITE_STATIC : SQLITE_TRANSIENT);
       break;
     }
   }
