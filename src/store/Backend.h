@@ -31,9 +31,16 @@ class Query {
   // Binds parameters 1..n; raises 3061 when their number differs from the
   // statement's "?"s.
   virtual void BindAll(const std::vector<Variant>& params) = 0;
-  // The same for values the query may keep until it ends (their texts need
-  // not be copied).
-  virtual void TakeAll(std::vector<Variant> params) { BindAll(params); }
+  // Binds values[i] for every i that `chosen` marks, in order, as
+  // parameters 1..n. The values stay where they are, unchanged, until the
+  // query ends (their texts need not be copied).
+  virtual void BindChosen(const std::vector<Variant>& values, const std::vector<bool>& chosen) {
+    std::vector<Variant> params;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      if (chosen[i]) params.push_back(values[i]);
+    }
+    BindAll(params);
+  }
   // One step: true when a row is ready, false when done.
   virtual bool Step() = 0;
   virtual int ColumnCount() const = 0;

@@ -1,6 +1,5 @@
 #include "store/CursorLayout.h"
 
-#include "core/Text.h"
 #include "store/Backend.h"
 #include "store/SqlLexer.h"
 #include "store/SqliteSupport.h"
@@ -31,7 +30,7 @@ std::shared_ptr<CursorLayout> CursorLayout::Describe(const Query& st, int column
         allFromTable = false;
       }
     }
-    layout->firstOfItsName_.push_back(layout->byLowerName_.emplace(text::AsciiLower(f.name), i).second);
+    layout->firstOfItsName_.push_back(layout->byName_.emplace(f.name, i).second);
     layout->fields_.push_back(std::move(f));
   }
   if (allFromTable && anyColumn) layout->table_ = std::move(table);
@@ -39,9 +38,21 @@ std::shared_ptr<CursorLayout> CursorLayout::Describe(const Query& st, int column
 }
 
 int CursorLayout::IndexOf(std::string_view name) const {
-  const auto found = byLowerName_.find(text::AsciiLower(name));
-  return found == byLowerName_.end() ? -1 : found->second;
+  const auto found = byName_.find(name);
+  return found == byName_.end() ? -1 : found->second;
 }
+
+// FNV-1a over the lower-cased bytes.
+std::size_t CursorLayout::NameHash::operator()(std::string_view name) const {
+  std::size_t hash = 14695981039346656037ull;
+  for (char c : name) {
+    const char lower = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    hash = (hash ^ static_cast<unsigned char>(lower)) * 1099511628211ull;
+  }
+  return hash;
+}
+
+bool CursorLayout::NameEqual::operator()(std::string_view a, std::string_view b) const { return EqualsNoCase(a, b); }
 
 std::string CursorLayout::KeyTest() const { return QuoteName(rowKey_) + " = ?"; }
 

@@ -78,7 +78,16 @@ class CursorLayout {
   std::string table_;
   std::string rowKey_;
   QueryStamp stamp_;
-  std::unordered_map<std::string, int> byLowerName_;
+  // Names compared without regard to (ASCII) case.
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const;
+  };
+  struct NameEqual {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const;
+  };
+  std::unordered_map<std::string, int, NameHash, NameEqual> byName_;
   std::vector<bool> firstOfItsName_;
   std::string selectByKey_;
   std::string delete_;

@@ -215,9 +215,9 @@ struct Recordset::Internals {
   }
 
   // The edit buffer's changed values, in field order.
-  static std::vector<Variant> ChangedValues(const Recordset& rs, std::size_t extra) {
+  static std::vector<Variant> ChangedValues(const Recordset& rs) {
     std::vector<Variant> values;
-    values.reserve(rs.buffer_.size() + extra);
+    values.reserve(rs.buffer_.size() + 1);
     for (std::size_t i = 0; i < rs.buffer_.size(); ++i) {
       if (rs.changed_[i]) values.push_back(rs.buffer_[i]);
     }
@@ -225,14 +225,14 @@ struct Recordset::Internals {
   }
 
   static void WriteEdit(Recordset& rs) {
-    std::vector<Variant> values = ChangedValues(rs, 1);
+    std::vector<Variant> values = ChangedValues(rs);
     Row& current = rs.rows_[static_cast<std::size_t>(rs.pos_)];
     const bool inStep = HoldsStoredRows(rs);
     if (!values.empty()) {
       BeginWrites(rs);
       auto st = rs.db_->Conn().Prepare(rs.layout_->UpdateText(rs.changed_));
       values.push_back(KeyValue(current.rowid));
-      st->TakeAll(std::move(values));
+      st->BindAll(values);
       st->Step();
       if (rs.db_->Conn().Changes() == 0) throw DbError(dberr::kRecordDeleted);
       KeepInStep(rs, inStep);
@@ -256,21 +256,28 @@ struct Recordset::Internals {
     BeginWrites(rs);
     const bool returning = rs.layout_->AddedRowComesBack(conn);
     Row row;
+    std::vector<Variant> returnedValues;
     {
       auto st = conn.Prepare(rs.layout_->InsertText(rs.changed_, returning));
-      st->TakeAll(ChangedValues(rs, 0));
-      const bool returned = st->Step();
-      row.rowid = conn.LastInsertId();
-      if (returning) {
+      st->BindChosen(rs.buffer_, rs.changed_);
+      if (st->Step() && returning) {
         const std::vector<Field>& fields = Fields(rs);
-        row.values = std::move(rs.buffer_);
         int k = 0;
         for (std::size_t i = 0; i < fields.size(); ++i) {
-          if (rs.changed_[i] || fields[i].column.empty()) continue;
-          row.values[i] = returned ? st->Column(k++, fields[i].type) : Variant::Null();
+          if (!rs.changed_[i] && !fields[i].column.empty()) returnedValues.push_back(st->Column(k++, fields[i].type));
         }
-        while (returned && st->Step()) {
+        while (st->Step()) {
         }
+      }
+      row.rowid = conn.LastInsertId();
+    }
+    if (returning) {
+      const std::vector<Field>& fields = Fields(rs);
+      row.values = std::move(rs.buffer_);
+      std::size_t k = 0;
+      for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (rs.changed_[i] || fields[i].column.empty()) continue;
+        row.values[i] = k < returnedValues.size() ? std::move(returnedValues[k++]) : Variant::Null();
       }
     }
     KeepInStep(rs, inStep);
@@ -405,14 +412,17 @@ FieldType Recordset::FieldTypeOf(int index) const {
 
 int Recordset::FieldIndex(std::string_view name) const {
   const std::vector<Field>& fields = layout_->Fields();
-  if (nextField_ < fields.size() && layout_->FirstOfItsName(nextField_) &&
-      (fields[nextField_].name == name || EqualsNoCase(fields[nextField_].name, name))) {
-    const int index = static_cast<int>(nextField_);
-    nextField_ = (nextField_ + 1) % fields.size();
-    return index;
+  // Records name their columns in table order, leaving some out.
+  constexpr std::size_t kLookAhead = 3;
+  for (std::size_t i = nextField_; i < fields.size() && i < nextField_ + kLookAhead; ++i) {
+    if (!layout_->FirstOfItsName(i)) continue;
+    if (fields[i].name == name || EqualsNoCase(fields[i].name, name)) {
+      nextField_ = i + 1 < fields.size() ? i + 1 : 0;
+      return static_cast<int>(i);
+    }
   }
   const int index = layout_->IndexOf(name);
-  if (index >= 0) nextField_ = (static_cast<std::size_t>(index) + 1) % fields.size();
+  if (index >= 0) nextField_ = static_cast<std::size_t>(index) + 1 < fields.size() ? static_cast<std::size_t>(index) + 1 : 0;
   return index;
 }
 

@@ -23,9 +23,8 @@ class SqliteQuery final : public Query {
   SqliteQuery(StatementCache& cache, std::string_view sql) : st_(cache, sql) {}
 
   void BindAll(const std::vector<Variant>& params) override { st_.BindAll(params); }
-  void TakeAll(std::vector<Variant> params) override {
-    kept_ = std::move(params);
-    st_.BindAll(kept_, Statement::Texts::Kept);
+  void BindChosen(const std::vector<Variant>& values, const std::vector<bool>& chosen) override {
+    st_.BindChosen(values, chosen);
   }
   bool Step() override { return st_.Step(); }
   int ColumnCount() const override { return st_.ColumnCount(); }
@@ -56,7 +55,6 @@ class SqliteQuery final : public Query {
   QueryStamp Stamp() const override { return {st_.Serial(), st_.Recompiles()}; }
 
  private:
-  std::vector<Variant> kept_;  // outlives the statement's use of its texts
   Statement st_;
 };
 

@@ -1,5 +1,6 @@
 #include "store/SqliteSupport.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
@@ -234,13 +235,29 @@ void StatementCache::Clear() {
   idleCount_ = 0;
 }
 
-void Statement::BindAll(const std::vector<Variant>& params, Texts texts) {
-  const int expected = sqlite3_bind_parameter_count(stmt_);
-  if (expected != static_cast<int>(params.size())) {
+namespace {
+
+void RequireParameterCount(sqlite3_stmt* stmt, std::size_t given) {
+  const int expected = sqlite3_bind_parameter_count(stmt);
+  if (expected != static_cast<int>(given)) {
     throw RuntimeError(dberr::kTooFewParameters, "Expected " + std::to_string(expected) + " parameters, got " +
-                                                     std::to_string(params.size()) + ".");
+                                                     std::to_string(given) + ".");
   }
-  for (std::size_t i = 0; i < params.size(); ++i) Bind(static_cast<int>(i) + 1, params[i], FieldType::Unknown, texts);
+}
+
+}  // namespace
+
+void Statement::BindAll(const std::vector<Variant>& params) {
+  RequireParameterCount(stmt_, params.size());
+  for (std::size_t i = 0; i < params.size(); ++i) Bind(static_cast<int>(i) + 1, params[i], FieldType::Unknown);
+}
+
+void Statement::BindChosen(const std::vector<Variant>& values, const std::vector<bool>& chosen) {
+  RequireParameterCount(stmt_, static_cast<std::size_t>(std::count(chosen.begin(), chosen.end(), true)));
+  int index = 0;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    if (chosen[i]) Bind(++index, values[i], FieldType::Unknown, Texts::Kept);
+  }
 }
 
 void BindCurrency(sqlite3_stmt* stmt, int index, Currency amount) {

@@ -36,7 +36,10 @@ class Statement {
   // (the values then stay unchanged until the statement is reset).
   enum class Texts { Copied, Kept };
   // Binds parameters 1..n by the values' own kinds.
-  void BindAll(const std::vector<Variant>& params, Texts texts = Texts::Copied);
+  void BindAll(const std::vector<Variant>& params);
+  // Binds values[i] for every i that `chosen` marks, in order, as parameters
+  // 1..n, leaving their texts where they are (Texts::Kept).
+  void BindChosen(const std::vector<Variant>& values, const std::vector<bool>& chosen);
   // Binds one 1-based parameter by a column's value rule.
   void Bind(int index, const Variant& value, FieldType type, Texts texts = Texts::Copied);
   // One step: true when a row is ready, false when done.
