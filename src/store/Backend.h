@@ -55,6 +55,8 @@ class Query {
   virtual bool OnlyReads() const = 0;
   // The compiled form that ran, after the first Step (see QueryStamp).
   virtual QueryStamp Stamp() const = 0;
+  // Makes a query that has run ready to be bound and run again.
+  virtual void Reset() = 0;
 };
 
 class Connection {
@@ -94,6 +96,10 @@ class Connection {
 
   // What cursors learnt of their SQL texts on this connection.
   CursorPlans& Plans() { return plans_; }
+
+ protected:
+  // The plans hold queries of the connection: they go before it closes.
+  void ForgetPlans() { plans_ = CursorPlans(); }
 
  private:
   CursorPlans plans_;

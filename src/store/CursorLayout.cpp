@@ -113,6 +113,11 @@ bool CursorLayout::AddedRowComesBack(Connection& conn) {
   return *addedRowComesBack_;
 }
 
+CursorPlans::CursorPlans() = default;
+CursorPlans::~CursorPlans() = default;
+CursorPlans::CursorPlans(CursorPlans&&) noexcept = default;
+CursorPlans& CursorPlans::operator=(CursorPlans&&) noexcept = default;
+
 CursorPlan& CursorPlans::For(std::string_view sql, bool updatable) {
   auto& plans = updatable ? updatable_ : readOnly_;
   const auto found = plans.find(sql);

@@ -110,6 +110,9 @@ struct CursorPlan {
   std::string rowKey;           // the key column keyedSql reads
   std::string keyedSql;         // the SQL with the key column added
   std::shared_ptr<CursorLayout> layout;
+  // The last INSERT a cursor on the SQL ran, ready to run again.
+  std::string insertText;
+  std::unique_ptr<Query> insert;
 };
 
 // The plans of one connection by SQL text, for read-only and updatable
@@ -117,6 +120,10 @@ struct CursorPlan {
 // with values in its text).
 class CursorPlans {
  public:
+  CursorPlans();
+  ~CursorPlans();
+  CursorPlans(CursorPlans&&) noexcept;
+  CursorPlans& operator=(CursorPlans&&) noexcept;
   CursorPlan& For(std::string_view sql, bool updatable);
 
  private:

@@ -404,6 +404,11 @@ class PgQuery final : public Query {
   bool Writes() const override { return writes_; }
   bool OnlyReads() const override { return !writes_; }
   QueryStamp Stamp() const override;
+  void Reset() override {
+    result_.reset();
+    visible_.clear();
+    row_ = -1;
+  }
 
  private:
   void Run();
@@ -446,6 +451,7 @@ class PgConnection final : public Connection {
   // notices a moment after the connection closes: they are given back first,
   // so that the next opener finds them free.
   ~PgConnection() override {
+    ForgetPlans();
     if (pg_ == nullptr) return;
     if (PQstatus(pg_) == CONNECTION_OK) PQclear(PQexec(pg_, "SELECT pg_advisory_unlock_all()"));
     PQfinish(pg_);

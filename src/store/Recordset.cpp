@@ -258,7 +258,11 @@ struct Recordset::Internals {
     Row row;
     std::vector<Variant> returnedValues;
     {
-      auto st = conn.Prepare(rs.layout_->InsertText(rs.changed_, returning));
+      // The cursor's last INSERT is kept by its plan and runs again as a rule.
+      const std::string& text = rs.layout_->InsertText(rs.changed_, returning);
+      detail::CursorPlan& plan = conn.Plans().For(rs.sql_, true);
+      std::unique_ptr<detail::Query> st =
+          plan.insert && plan.insertText == text ? std::move(plan.insert) : conn.Prepare(text);
       st->BindChosen(rs.buffer_, rs.changed_);
       if (st->Step() && returning) {
         const std::vector<Field>& fields = Fields(rs);
@@ -270,6 +274,9 @@ struct Recordset::Internals {
         }
       }
       row.rowid = conn.LastInsertId();
+      st->Reset();
+      plan.insertText = text;
+      plan.insert = std::move(st);
     }
     if (returning) {
       const std::vector<Field>& fields = Fields(rs);

@@ -53,6 +53,7 @@ class SqliteQuery final : public Query {
   bool Writes() const override { return sqlite3_stmt_readonly(st_.Handle()) == 0; }
   bool OnlyReads() const override { return !Writes() && st_.ColumnCount() > 0; }
   QueryStamp Stamp() const override { return {st_.Serial(), st_.Recompiles()}; }
+  void Reset() override { st_.Reset(); }
 
  private:
   Statement st_;
@@ -75,6 +76,7 @@ SqliteConnection::SqliteConnection(const std::string& path, int flags) {
 }
 
 SqliteConnection::~SqliteConnection() {
+  ForgetPlans();
   statements_.reset();
   sqlite3_close_v2(db_);
 }
