@@ -18,7 +18,7 @@ constexpr std::string_view kFunctions[] = {
 constexpr std::string_view kClockWithoutArguments[] = {"Date", "Now"};
 
 // Words after which a name is a table's, never a call.
-constexpr std::string_view kTableWords[] = {"INTO", "FROM", "JOIN", "TABLE", "UPDATE", "ON", "INDEX", "EXISTS",
+constexpr std::string_view kTableWords[] = {"INTO", "FROM", "JOIN", "TABLE", "UPDATE", "INDEX", "EXISTS",
                                             "REFERENCES"};
 
 // Words that end the pattern operand of LIKE.

@@ -19,7 +19,7 @@ std::string_view ServerDialectScript();
 // SQL for the server with the dialect's meaning:
 //   Nz(, Left(, "Left"(, Format(, ... -> rd_nz(, rd_left(, rd_format(, ...
 //       (calls of the dialect's functions, Now() and Date() without
-//       arguments; a name after INTO, FROM, JOIN, TABLE, UPDATE, ON or "." is
+//       arguments; a name after INTO, FROM, JOIN, TABLE, UPDATE, INDEX or "." is
 //       a table or column and stays)
 //   x LIKE p         -> x ~* rd_like_regex(p)    (the dialect's wildcards)
 //   x NOT LIKE p     -> x !~* rd_like_regex(p)

@@ -38,6 +38,7 @@ TEST(ServerSql, DialectCallsAndLikeBecomeTheServersFunctions) {
       // Names that are no calls stay: a table, a column, a qualified name, a literal, a comment.
       {"INSERT INTO Format (Year, Month) VALUES ('Len(x)', 1) -- Mid(", "INSERT INTO Format (Year, Month) VALUES ('Len(x)', 1) -- Mid("},
       {"SELECT T.Day(1), \"Day\" FROM Month JOIN Year(x) ON 1", "SELECT T.Day(1), \"Day\" FROM Month JOIN Year(x) ON 1"},
+      {"SELECT * FROM T JOIN U ON Nz(T.A, 0) = U.B", "SELECT * FROM T JOIN U ON rd_nz(T.A, 0) = U.B"},
       {"SELECT Now(), Date(), date(D) FROM T", "SELECT rd_now(), rd_date(), date(D) FROM T"},
       {"SELECT * FROM T WHERE A LIKE 'x*' AND B = 1", "SELECT * FROM T WHERE A ~* rd_like_regex( 'x*' ) AND B = 1"},
       {"SELECT * FROM T WHERE A NOT LIKE ? || '*' ORDER BY A",

@@ -18,7 +18,6 @@ namespace rudoru21::store {
 namespace {
 
 using rudoru21::test::ErrorNumberOf;
-using test::FileBackend;
 using test::ServerBackend;
 
 template <typename B>
@@ -26,17 +25,8 @@ class DialectOnBothBackends : public ::testing::Test {
  protected:
   void SetUp() override {
     db_ = Database::Create(backend_.Path(), FileProperties{"dialect", "2021", std::nullopt, "1"});
-    db_->ExecuteScript(
-        "CREATE TABLE People (ID LONG, Name TEXT, Code TEXT, Amount CURRENCY, Born DATETIME, Flag BOOLEAN,"
-        " Note TEXT);");
-    const char* rows[] = {
-        "INSERT INTO People VALUES (1, \"山田太郎\", 'A1', 1234.5, #1980/03/15#, True, Null)",
-        "INSERT INTO People VALUES (2, '山田花子', 'b2', 0.1235, #1992/12/31 23:59:59#, False, '100%')",
-        "INSERT INTO People VALUES (3, '田中一郎', 'C3', 2000, Null, True, 'a_b')",
-        "INSERT INTO People VALUES (4, 'Smith', 'D#', -50, #2021/02/28#, False, 'x*y')",
-        "INSERT INTO People VALUES (5, 'smithers', '9z', Null, #3/1/2021#, Null, '  pad  ')",
-    };
-    for (const char* sql : rows) db_->Execute(TranslateDesktopSql(sql));
+    db_->ExecuteScript(test::kPeopleTable);
+    for (const char* sql : test::kPeopleRows) db_->Execute(TranslateDesktopSql(sql));
   }
 
   // The value a front end's query gives: its text, or "Null".
@@ -63,16 +53,7 @@ class DialectOnBothBackends : public ::testing::Test {
   std::shared_ptr<Database> db_;
 };
 
-class BackendNames {
- public:
-  template <typename T>
-  static std::string GetName(int) {
-    return T::kName;
-  }
-};
-
-using Backends = ::testing::Types<FileBackend, ServerBackend>;
-TYPED_TEST_SUITE(DialectOnBothBackends, Backends, BackendNames);
+TYPED_TEST_SUITE(DialectOnBothBackends, test::Backends, test::BackendNames);
 
 struct ValueCase {
   const char* query;     // "SELECT <expression> FROM People WHERE ID = <row>", or a whole query
