@@ -401,6 +401,10 @@ BEGIN
 END $$;
 CREATE OR REPLACE FUNCTION rd_datediff(step text, d1 timestamp, d2 timestamp) RETURNS bigint LANGUAGE sql IMMUTABLE AS $$
   SELECT rd_datediff(step, d1, d2, 1) $$;
+CREATE OR REPLACE FUNCTION rd_datediff(step text, s1 text, s2 text, first_day bigint) RETURNS bigint
+  LANGUAGE sql IMMUTABLE AS $$ SELECT rd_datediff(step, rd_cdate(s1), rd_cdate(s2), first_day) $$;
+CREATE OR REPLACE FUNCTION rd_datediff(step text, s1 text, s2 text) RETURNS bigint LANGUAGE sql IMMUTABLE AS $$
+  SELECT rd_datediff(step, rd_cdate(s1), rd_cdate(s2), 1) $$;
 CREATE OR REPLACE FUNCTION rd_now() RETURNS timestamp LANGUAGE sql STABLE AS $$ SELECT localtimestamp(0) $$;
 CREATE OR REPLACE FUNCTION rd_date() RETURNS timestamp LANGUAGE sql STABLE AS $$ SELECT date_trunc('day', localtimestamp) $$;
 

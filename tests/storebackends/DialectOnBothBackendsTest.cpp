@@ -131,6 +131,8 @@ TYPED_TEST(DialectOnBothBackends, FunctionsGiveTheFileValues) {
       {"SELECT DateDiff('d', #2021/01/01#, #2020/12/31#)", "-1"},
       {"SELECT DateDiff('m', Born, #2021/03/01#) FROM People WHERE ID = 4", "1"},
       {"SELECT DateDiff('ww', #2021/01/01#, #2021/01/31#)", "5"},
+      {"SELECT DateDiff('d', '2021/01/01', Born) FROM People WHERE ID = 4", "58"},
+      {"SELECT DateDiff('d', Note, '2021/01/31') FROM People WHERE ID = 1", "Null"},
       {"SELECT DateDiff('h', #2021/01/01 23:59:00#, #2021/01/02 00:01:00#)", "1"},
       // Format.
       {"SELECT Format(1234567.5, 'Currency')", "¥1,234,568"},
