@@ -655,6 +655,19 @@ BEGIN
   RETURN out || '$';
 END $$;
 
+-- LIKE on a number or a date matches its text as the store keeps it (the
+-- server's own ~* takes text alone).
+CREATE OR REPLACE FUNCTION rd_like_matches(v anynonarray, regex text) RETURNS boolean LANGUAGE sql IMMUTABLE AS $$
+  SELECT rd_text(v) ~* regex $$;
+CREATE OR REPLACE FUNCTION rd_like_differs(v anynonarray, regex text) RETURNS boolean LANGUAGE sql IMMUTABLE AS $$
+  SELECT rd_text(v) !~* regex $$;
+DO $do$ BEGIN
+  CREATE OPERATOR ~* (LEFTARG = anynonarray, RIGHTARG = text, FUNCTION = rd_like_matches, NEGATOR = !~*);
+EXCEPTION WHEN duplicate_function THEN NULL; END $do$;
+DO $do$ BEGIN
+  CREATE OPERATOR !~* (LEFTARG = anynonarray, RIGHTARG = text, FUNCTION = rd_like_differs, NEGATOR = ~*);
+EXCEPTION WHEN duplicate_function THEN NULL; END $do$;
+
 CREATE OR REPLACE FUNCTION rd_dialect_version() RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT 1 $$;
 )sql";
   return kScript;

@@ -174,6 +174,11 @@ TYPED_TEST(DialectOnBothBackends, LikeTakesTheDialectsWildcards) {
       {"Name NOT LIKE '*i*'", "1,2,3"},
       {"Name LIKE 'x' OR Code LIKE 'C*'", "3"},
       {"Note LIKE '[]'", ""},
+      // Numbers and dates match their text as the store keeps them.
+      {"ID LIKE '[2-3]'", "2,3"},
+      {"Amount LIKE '1234.5'", "1"},
+      {"Amount NOT LIKE '*#*'", ""},
+      {"Born LIKE '2021-*'", "4,5"},
   };
   for (const auto& c : cases) EXPECT_EQ(this->IdsWhere(c.where), c.ids) << c.where;
 }
