@@ -764,10 +764,14 @@ void TakeOpenLock(PgConnection& conn, bool exclusive, const std::string& uri) {
   if (std::string_view(PQgetvalue(res.get(), 0, 0)) != "t") throw DbError(dberr::kFileInUse, UriForMessages(uri));
 }
 
+// Whether the database holds the dialect's functions of this version or a
+// later one: the number rd_dialect_version() gives, read from its body in one
+// round trip (0 when it is missing).
 bool DialectIsCurrent(PgConnection& conn) {
-  Result made = conn.Run("SELECT to_regprocedure('rd_dialect_version()') IS NOT NULL", {}, false);
-  if (std::string_view(PQgetvalue(made.get(), 0, 0)) != "t") return false;
-  Result version = conn.Run("SELECT rd_dialect_version()", {}, false);
+  Result version = conn.Run(
+      "SELECT coalesce((SELECT substring(prosrc FROM '[0-9]+')::integer FROM pg_proc "
+      "WHERE oid = to_regprocedure('rd_dialect_version()')), 0)",
+      {}, false);
   return std::atoi(PQgetvalue(version.get(), 0, 0)) >= kServerDialectVersion;
 }
 
@@ -778,7 +782,7 @@ void EnsureServerDialect(PgConnection& conn) {
   if (DialectIsCurrent(conn)) return;
   conn.Begin();
   try {
-    if (!DialectIsCurrent(conn)) conn.Raw(std::string(ServerDialectScript()));
+    if (!DialectIsCurrent(conn)) conn.Raw(ServerDialectScript());
   } catch (...) {
     conn.RollbackAll();
     throw;

@@ -132,8 +132,8 @@ std::string ServerDialectSql(std::string_view sql) {
   return joined;
 }
 
-std::string_view ServerDialectScript() {
-  static constexpr std::string_view kScript = R"sql(
+const std::string& ServerDialectScript() {
+  static constexpr std::string_view kDefinitions = R"sql(
 -- Errors carry the state RD000: the store reports them as the file engine
 -- reports a function's error, with the same message.
 CREATE OR REPLACE FUNCTION rd_fail(message text) RETURNS void LANGUAGE plpgsql IMMUTABLE AS $$
@@ -668,9 +668,12 @@ DO $do$ BEGIN
   CREATE OPERATOR !~* (LEFTARG = anynonarray, RIGHTARG = text, FUNCTION = rd_like_differs, NEGATOR = ~*);
 EXCEPTION WHEN duplicate_function THEN NULL; END $do$;
 
-CREATE OR REPLACE FUNCTION rd_dialect_version() RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT 1 $$;
 )sql";
-  return kScript;
+  static const std::string script = std::string(kDefinitions) +
+                                    "CREATE OR REPLACE FUNCTION rd_dialect_version() RETURNS integer LANGUAGE sql "
+                                    "IMMUTABLE AS $$ SELECT " +
+                                    std::to_string(kServerDialectVersion) + " $$;\n";
+  return script;
 }
 
 }  // namespace rudoru21::store::detail

@@ -9,12 +9,13 @@
 namespace rudoru21::store::detail {
 
 // The version of the functions ServerDialectScript makes; the script ends by
-// making rd_dialect_version() give it.
+// making rd_dialect_version() give it. A change of the functions raises it, so
+// that databases made before take the new ones on opening.
 inline constexpr int kServerDialectVersion = 1;
 
 // The script that makes (or replaces) the dialect's functions in the current
 // schema; it holds no transaction control of its own.
-std::string_view ServerDialectScript();
+const std::string& ServerDialectScript();
 
 // SQL for the server with the dialect's meaning:
 //   Nz(, Left(, "Left"(, Format(, ... -> rd_nz(, rd_left(, rd_format(, ...
