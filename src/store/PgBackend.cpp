@@ -13,6 +13,7 @@
 #include "core/Currency.h"
 #include "core/Date.h"
 #include "store/DbError.h"
+#include "store/PgDialect.h"
 #include "store/SqlLexer.h"
 #include "store/SqliteSupport.h"
 
@@ -700,7 +701,7 @@ class PgConnection final : public Connection {
 
 PgQuery::PgQuery(PgConnection& conn, std::string_view sql)
     : conn_(conn), writes_(StatementWrites(sql)) {
-  sql_ = ServerSql(sql, &parameterCount_);
+  sql_ = ServerSql(ServerDialectSql(sql), &parameterCount_);
   for (const SqlToken& t : LexSql(sql_)) {
     // One statement only, as on the file engine.
     if (t.IsSymbol(";")) {
@@ -779,6 +780,32 @@ void TakeOpenLock(PgConnection& conn, bool exclusive, const std::string& uri) {
   if (std::string_view(PQgetvalue(res.get(), 0, 0)) != "t") throw DbError(dberr::kFileInUse, UriForMessages(uri));
 }
 
+// Whether the database holds the dialect's functions of this version or a
+// later one: the number rd_dialect_version() gives, read from its body in one
+// round trip (0 when it is missing).
+bool DialectIsCurrent(PgConnection& conn) {
+  Result version = conn.Run(
+      "SELECT coalesce((SELECT substring(prosrc FROM '[0-9]+')::integer FROM pg_proc "
+      "WHERE oid = to_regprocedure('rd_dialect_version()')), 0)",
+      {}, false);
+  return std::atoi(PQgetvalue(version.get(), 0, 0)) >= kServerDialectVersion;
+}
+
+// A database made before the dialect's functions (or an older version of
+// them) gets them on opening, in one transaction under the write lock, so
+// that openers at the same moment make them once.
+void EnsureServerDialect(PgConnection& conn) {
+  if (DialectIsCurrent(conn)) return;
+  conn.Begin();
+  try {
+    if (!DialectIsCurrent(conn)) conn.Raw(ServerDialectScript());
+  } catch (...) {
+    conn.RollbackAll();
+    throw;
+  }
+  conn.Commit();
+}
+
 bool HoldsDataFile(PgConnection& conn) {
   Result res = conn.Run("SELECT to_regclass('msysinfo') IS NOT NULL", {}, false);
   return std::string_view(PQgetvalue(res.get(), 0, 0)) == "t";
@@ -790,6 +817,7 @@ std::unique_ptr<Connection> ConnectToServer(const std::string& uri, bool exclusi
   auto conn = std::make_unique<PgConnection>(uri, busyTimeoutMs);
   TakeOpenLock(*conn, exclusive, uri);
   if (!HoldsDataFile(*conn)) throw DbError(dberr::kUnrecognisedFormat, UriForMessages(uri));
+  EnsureServerDialect(*conn);
   if (readOnly) conn->Raw("SET default_transaction_read_only = on");
   return conn;
 }
@@ -803,7 +831,9 @@ std::unique_ptr<Connection> CreateOnServer(const std::string& uri) {
     script += "DO $$ BEGIN CREATE DOMAIN " + std::string(d.domain) + " AS " + std::string(d.base) +
               "; EXCEPTION WHEN duplicate_object THEN NULL; END $$;\n";
   }
-  script += "CREATE TABLE msysinfo (name text NOT NULL PRIMARY KEY, value text);\nCOMMIT;";
+  script += "CREATE TABLE msysinfo (name text NOT NULL PRIMARY KEY, value text);\n";
+  script += ServerDialectScript();
+  script += "\nCOMMIT;";
   conn->Raw(script);
   return conn;
 }

@@ -18,18 +18,9 @@ class FrontEndSqlTest : public ::testing::Test {
  protected:
   void SetUp() override {
     db_ = scratch_.Open();
-    db_->ExecuteScript(
-        "CREATE TABLE People (ID LONG, Name TEXT, Code TEXT, Amount CURRENCY, Born DATETIME, Flag BOOLEAN,"
-        " Note TEXT)");
+    db_->ExecuteScript(test::kPeopleTable);
     cdb_.SetMyDataBase(db_);
-    const char* rows[] = {
-        "INSERT INTO People VALUES (1, \"山田太郎\", 'A1', 1234.5, #1980/03/15#, True, Null)",
-        "INSERT INTO People VALUES (2, '山田花子', 'b2', 0.1235, #1992/12/31 23:59:59#, False, '100%')",
-        "INSERT INTO People VALUES (3, '田中一郎', 'C3', 2000, Null, True, 'a_b')",
-        "INSERT INTO People VALUES (4, 'Smith', 'D#', -50, #2021/02/28#, False, 'x*y')",
-        "INSERT INTO People VALUES (5, 'smithers', '9z', Null, #3/1/2021#, Null, '  pad  ')",
-    };
-    for (const char* sql : rows) ASSERT_EQ(cdb_.DBExecute(sql), 0) << sql;
+    for (const char* sql : test::kPeopleRows) ASSERT_EQ(cdb_.DBExecute(sql), 0) << sql;
   }
   void TearDown() override { cdb_.DBClose(); }
 

@@ -11,6 +11,18 @@
 
 namespace rudoru21::store::test {
 
+// The table People of the tests of front ends' SQL, and its rows as a front
+// end writes them, in the desktop database's dialect.
+inline constexpr const char* kPeopleTable =
+    "CREATE TABLE People (ID LONG, Name TEXT, Code TEXT, Amount CURRENCY, Born DATETIME, Flag BOOLEAN, Note TEXT);";
+inline constexpr const char* kPeopleRows[] = {
+    "INSERT INTO People VALUES (1, \"山田太郎\", 'A1', 1234.5, #1980/03/15#, True, Null)",
+    "INSERT INTO People VALUES (2, '山田花子', 'b2', 0.1235, #1992/12/31 23:59:59#, False, '100%')",
+    "INSERT INTO People VALUES (3, '田中一郎', 'C3', 2000, Null, True, 'a_b')",
+    "INSERT INTO People VALUES (4, 'Smith', 'D#', -50, #2021/02/28#, False, 'x*y')",
+    "INSERT INTO People VALUES (5, 'smithers', '9z', Null, #3/1/2021#, Null, '  pad  ')",
+};
+
 // A temporary folder with one data file holding the table Sample, which has a
 // column of every declared type.
 class ScratchDatabase {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "store/PgBackend.h"
+#include "store/PgDialect.h"
 
 namespace rudoru21::store::detail {
 namespace {
@@ -24,6 +25,30 @@ TEST(ServerSql, ParametersAndQuotedNames) {
     EXPECT_EQ(ServerSql(c.in, &count), c.out) << c.in;
     EXPECT_EQ(count, c.parameters) << c.in;
   }
+}
+
+TEST(ServerSql, DialectCallsAndLikeBecomeTheServersFunctions) {
+  struct Case {
+    const char* in;
+    const char* out;
+  };
+  const Case cases[] = {
+      {"SELECT \"Left\"(Name, 2), nz(A, 0), Format ( D, 'yyyy') FROM T",
+       "SELECT rd_left(Name, 2), rd_nz(A, 0), rd_format ( D, 'yyyy') FROM T"},
+      // Names that are no calls stay: a table, a column, a qualified name, a literal, a comment.
+      {"INSERT INTO Format (Year, Month) VALUES ('Len(x)', 1) -- Mid(", "INSERT INTO Format (Year, Month) VALUES ('Len(x)', 1) -- Mid("},
+      {"SELECT T.Day(1), \"Day\" FROM Month JOIN Year(x) ON 1", "SELECT T.Day(1), \"Day\" FROM Month JOIN Year(x) ON 1"},
+      {"SELECT * FROM T JOIN U ON Nz(T.A, 0) = U.B", "SELECT * FROM T JOIN U ON rd_nz(T.A, 0) = U.B"},
+      {"SELECT Now(), Date(), date(D) FROM T", "SELECT rd_now(), rd_date(), date(D) FROM T"},
+      {"SELECT * FROM T WHERE A LIKE 'x*' AND B = 1", "SELECT * FROM T WHERE A ~* rd_like_regex( 'x*' ) AND B = 1"},
+      {"SELECT * FROM T WHERE A NOT LIKE ? || '*' ORDER BY A",
+       "SELECT * FROM T WHERE A  !~* rd_like_regex( ? || '*' ) ORDER BY A"},
+      {"SELECT * FROM T WHERE (A LIKE UCase(?))", "SELECT * FROM T WHERE (A ~* rd_like_regex( rd_ucase(?)) )"},
+      {"SELECT CASE WHEN A LIKE 'a*' THEN 1 END FROM T",
+       "SELECT CASE WHEN A ~* rd_like_regex( 'a*' ) THEN 1 END FROM T"},
+      {"SELECT * FROM T WHERE A LIKE 'a!%' ESCAPE '!'", "SELECT * FROM T WHERE A LIKE 'a!%' ESCAPE '!'"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ServerDialectSql(c.in), c.out) << c.in;
 }
 
 TEST(ServerSql, UrisAreServersAndLosePasswordsInMessages) {

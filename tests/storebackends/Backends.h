@@ -1,6 +1,8 @@
 #pragma once
 // The two places a data file can live, as fixtures of one typed suite: a
 // local SQLite file, and a database on the test cluster.
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -70,6 +72,16 @@ class SampleData {
 
  private:
   B backend_;
+};
+
+// The two backends of a typed suite, named File and Server in test names.
+using Backends = ::testing::Types<FileBackend, ServerBackend>;
+class BackendNames {
+ public:
+  template <typename T>
+  static std::string GetName(int) {
+    return T::kName;
+  }
 };
 
 }  // namespace rudoru21::store::test

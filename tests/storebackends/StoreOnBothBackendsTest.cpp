@@ -43,16 +43,7 @@ class StoreOnBothBackends : public ::testing::Test {
   std::shared_ptr<Database> db_;
 };
 
-class BackendNames {
- public:
-  template <typename T>
-  static std::string GetName(int) {
-    return T::kName;
-  }
-};
-
-using Backends = ::testing::Types<FileBackend, ServerBackend>;
-TYPED_TEST_SUITE(StoreOnBothBackends, Backends, BackendNames);
+TYPED_TEST_SUITE(StoreOnBothBackends, test::Backends, test::BackendNames);
 
 TYPED_TEST(StoreOnBothBackends, OpenFailuresHaveTheStoreNumbers) {
   Database::OpenOptions o;
