@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/Variant.h"
+#include "store/CursorLayout.h"
 #include "store/Database.h"
 #include "store/FieldType.h"
 
@@ -30,6 +31,16 @@ class Query {
   // Binds parameters 1..n; raises 3061 when their number differs from the
   // statement's "?"s.
   virtual void BindAll(const std::vector<Variant>& params) = 0;
+  // Binds values[i] for every i that `chosen` marks, in order, as
+  // parameters 1..n. The values stay where they are, unchanged, until the
+  // query ends (their texts need not be copied).
+  virtual void BindChosen(const std::vector<Variant>& values, const std::vector<bool>& chosen) {
+    std::vector<Variant> params;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      if (chosen[i]) params.push_back(values[i]);
+    }
+    BindAll(params);
+  }
   // One step: true when a row is ready, false when done.
   virtual bool Step() = 0;
   virtual int ColumnCount() const = 0;
@@ -42,6 +53,10 @@ class Query {
   virtual bool Writes() const = 0;
   // A query that returns rows and changes nothing (refused by Execute).
   virtual bool OnlyReads() const = 0;
+  // The compiled form that ran, after the first Step (see QueryStamp).
+  virtual QueryStamp Stamp() const = 0;
+  // Makes a query that has run ready to be bound and run again.
+  virtual void Reset() = 0;
 };
 
 class Connection {
@@ -59,6 +74,10 @@ class Connection {
   // The column that names one row of `table` for an updatable cursor; empty
   // when the table has none (a view).
   virtual std::string RowKey(const std::string& table) = 0;
+  // Whether the row an INSERT ... RETURNING adds to `table` comes back as
+  // the table keeps it (nothing, such as a trigger, changes it afterwards);
+  // false: a cursor reads its added row back by its key.
+  virtual bool AddedRowComesBack(const std::string& table) = 0;
   // The outermost transaction level: takes the data's write lock (waiting up
   // to the busy timeout; 3218 after it), so that writers of the data never
   // interleave on either engine.
@@ -74,6 +93,16 @@ class Connection {
   virtual bool TakeSessionLock(long long key) = 0;
   virtual bool SessionLockIsFree(long long key) = 0;
   virtual void ReleaseSessionLock(long long key) = 0;
+
+  // What cursors learnt of their SQL texts on this connection.
+  CursorPlans& Plans() { return plans_; }
+
+ protected:
+  // The plans hold queries of the connection: they go before it closes.
+  void ForgetPlans() { plans_ = CursorPlans(); }
+
+ private:
+  CursorPlans plans_;
 };
 
 }  // namespace rudoru21::store::detail

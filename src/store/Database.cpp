@@ -52,10 +52,10 @@ struct Database::Impl {
   // Savepoints are taken in level order, so the levels without one are the
   // innermost ones.
   void BeginPendingSavepoints() {
-    for (Level& level : levels) {
-      if (level.begun) continue;
-      Exec("SAVEPOINT " + SavepointName(level.id));
-      level.begun = true;
+    for (std::size_t depth = 0; depth < levels.size(); ++depth) {
+      if (levels[depth].begun) continue;
+      Exec("SAVEPOINT " + SavepointName(depth));
+      levels[depth].begun = true;
     }
   }
 
@@ -68,7 +68,9 @@ struct Database::Impl {
     return levels.size();
   }
 
-  static std::string SavepointName(TransactionLevel id) { return "rudoru21_level_" + std::to_string(id); }
+  // Named by its depth, which no other open level shares: the same few texts
+  // serve every transaction, so that the engine compiles them once.
+  static std::string SavepointName(std::size_t depth) { return "rudoru21_level_" + std::to_string(depth); }
 
   // Ends every level from `index` up, keeping their writes.
   void CommitFrom(std::size_t index) {
@@ -80,7 +82,7 @@ struct Database::Impl {
         throw;
       }
     } else if (levels[index].begun) {
-      Exec("RELEASE " + SavepointName(levels[index].id));
+      Exec("RELEASE " + SavepointName(index));
     }
     levels.resize(index);
   }
@@ -92,7 +94,7 @@ struct Database::Impl {
     if (index == 0) {
       conn->RollbackAll();
     } else if (levels[index].begun) {
-      const std::string name = SavepointName(levels[index].id);
+      const std::string name = SavepointName(index);
       Exec("ROLLBACK TO " + name);
       Exec("RELEASE " + name);
     }

@@ -404,6 +404,12 @@ class PgQuery final : public Query {
   }
   bool Writes() const override { return writes_; }
   bool OnlyReads() const override { return !writes_; }
+  QueryStamp Stamp() const override;
+  void Reset() override {
+    result_.reset();
+    visible_.clear();
+    row_ = -1;
+  }
 
  private:
   void Run();
@@ -446,6 +452,7 @@ class PgConnection final : public Connection {
   // notices a moment after the connection closes: they are given back first,
   // so that the next opener finds them free.
   ~PgConnection() override {
+    ForgetPlans();
     if (pg_ == nullptr) return;
     if (PQstatus(pg_) == CONNECTION_OK) PQclear(PQexec(pg_, "SELECT pg_advisory_unlock_all()"));
     PQfinish(pg_);
@@ -523,6 +530,9 @@ class PgConnection final : public Connection {
     Result res = Run("SELECT lastval()", {}, false);
     return std::strtoll(PQgetvalue(res.get(), 0, 0), nullptr, 10);
   }
+
+  // On a server a cursor reads its added row back by its key.
+  bool AddedRowComesBack(const std::string&) override { return false; }
 
   std::string RowKey(const std::string& table) override {
     for (const ServerColumnInfo& c : ColumnsOfTable(TableOid(table))) {
@@ -638,6 +648,7 @@ class PgConnection final : public Connection {
   void ForgetTables() {
     columns_.clear();
     oids_.clear();
+    ++schemaEpoch_;
   }
 
  private:
@@ -681,6 +692,9 @@ class PgConnection final : public Connection {
   std::map<Oid, std::vector<ServerColumnInfo>> columns_;
   std::set<long long> heldSessionLocks_;
   std::map<std::string, Oid> oids_;
+  // Changes whenever the metadata above is forgotten: results are described
+  // the same way until it changes.
+  unsigned long long schemaEpoch_ = 1;
 
   friend class PgQuery;
 };
@@ -735,6 +749,8 @@ bool PgQuery::Step() {
   }
   return row_ < PQntuples(result_.get());
 }
+
+QueryStamp PgQuery::Stamp() const { return {conn_.schemaEpoch_, 0}; }
 
 ResultColumn PgQuery::Describe(int index) const {
   const int i = visible_[static_cast<std::size_t>(index)];

@@ -3,24 +3,19 @@
 #include <array>
 #include <limits>
 
+#include "store/Backend.h"
+#include "store/CursorLayout.h"
 #include "store/DbError.h"
 #include "store/SqlLexer.h"
-#include "store/Backend.h"
 #include "store/SqliteSupport.h"
 #include "frame/ResumeNext.h"
 
 namespace rudoru21::store {
 
 using detail::QuoteName;
+using Field = detail::CursorField;
 
 namespace {
-
-// Where the rowid column can be added to a SELECT that reads one table.
-struct SingleTableSource {
-  std::size_t fromOffset = 0;   // byte offset of the FROM keyword
-  std::string qualifier;        // the table's alias, or its name as written
-  std::string table;            // the table's name
-};
 
 bool IsAnyWord(const SqlToken& t, std::initializer_list<std::string_view> words) {
   for (std::string_view w : words) {
@@ -30,7 +25,13 @@ bool IsAnyWord(const SqlToken& t, std::initializer_list<std::string_view> words)
 }
 
 // A plain "SELECT columns FROM table [alias] [WHERE ...] [ORDER BY ...]":
-// no join, no aggregate, no DISTINCT, GROUP BY or compound select.
+// no join, no aggregate, no DISTINCT, GROUP BY or compound select. Where the
+// key column can be added to it goes into the plan.
+struct SingleTableSource {
+  std::size_t fromOffset = 0;
+  std::string qualifier;
+  std::string table;
+};
 std::optional<SingleTableSource> FindSingleTableSource(std::string_view sql) {
   const std::vector<SqlToken> all = LexSql(sql);
   std::vector<const SqlToken*> tokens;
@@ -80,53 +81,248 @@ std::optional<SingleTableSource> FindSingleTableSource(std::string_view sql) {
 
 }  // namespace
 
+struct Recordset::Internals {
+  static const std::vector<Field>& Fields(const Recordset& rs) { return rs.layout_->Fields(); }
+
+  // The statement of the cursor's SQL, with the row key as a hidden last
+  // column when the cursor may write and its SQL reads one table with a key.
+  static std::unique_ptr<detail::Query> PrepareCursor(detail::Connection& conn, detail::CursorPlan& plan,
+                                                      std::string_view sql, bool updatable, std::string& rowKey) {
+    if (updatable) {
+      if (!plan.lexed) {
+        if (auto source = FindSingleTableSource(sql)) {
+          plan.singleTable = true;
+          plan.fromOffset = source->fromOffset;
+          plan.qualifier = std::move(source->qualifier);
+          plan.table = std::move(source->table);
+        }
+        plan.lexed = true;
+      }
+      std::string key = plan.singleTable ? conn.RowKey(plan.table) : std::string();
+      if (!key.empty()) {
+        if (plan.keyedSql.empty() || plan.rowKey != key) {
+          plan.keyedSql = std::string(sql.substr(0, plan.fromOffset)) + ", " + plan.qualifier + "." + QuoteName(key) +
+                          " AS rudoru21_row_key " + std::string(sql.substr(plan.fromOffset));
+          plan.rowKey = key;
+        }
+        // A table that is a view now has no key: the cursor is read-only.
+        try {
+          auto st = conn.Prepare(plan.keyedSql);
+          rowKey = std::move(key);
+          return st;
+        } catch (const RuntimeError&) {
+        }
+      }
+    }
+    return conn.Prepare(sql);
+  }
+
+  // The layout of the result that `st` has begun: the plan's when the same
+  // compiled statement produced it, else described afresh and kept.
+  static std::shared_ptr<detail::CursorLayout> LayoutOf(detail::CursorPlan& plan, const detail::Query& st,
+                                                        std::string rowKey) {
+    const detail::QueryStamp stamp = st.Stamp();
+    const bool keyed = !rowKey.empty();
+    if (plan.layout && plan.layout->Fits(stamp, keyed)) return plan.layout;
+    const int columns = st.ColumnCount() - (keyed ? 1 : 0);
+    plan.layout = detail::CursorLayout::Describe(st, columns, std::move(rowKey), stamp);
+    return plan.layout;
+  }
+
+  static void ReadRows(Recordset& rs, detail::Query& st, bool more) {
+    const std::vector<Field>& fields = Fields(rs);
+    const int columns = static_cast<int>(fields.size());
+    const bool keyed = rs.layout_->Keyed();
+    for (; more; more = st.Step()) {
+      Row row;
+      row.rowid = keyed ? st.Key(columns) : 0;
+      row.values.reserve(fields.size());
+      for (int i = 0; i < columns; ++i) row.values.push_back(st.Column(i, fields[static_cast<std::size_t>(i)].type));
+      rs.rows_.push_back(std::move(row));
+    }
+  }
+
+  static void RequireOpen(const Recordset& rs) {
+    if (!rs.open_) throw DbError(dberr::kObjectInvalid);
+  }
+
+  static void RequireCurrent(const Recordset& rs) {
+    RequireOpen(rs);
+    if (rs.deletedCurrent_) throw DbError(dberr::kRecordDeleted);
+    if (rs.pos_ < 0 || rs.pos_ >= static_cast<long>(rs.rows_.size())) throw DbError(dberr::kNoCurrentRecord);
+  }
+
+  static int RequireField(const Recordset& rs, std::string_view name) {
+    const int index = rs.FieldIndex(name);
+    if (index < 0) throw DbError(dberr::kItemNotFound, std::string(name));
+    return index;
+  }
+
+  static void RequireUpdatable(const Recordset& rs) {
+    RequireOpen(rs);
+    if (!rs.Updatable()) throw DbError(dberr::kReadOnly);
+    if (!rs.db_->IsOpen()) throw DbError(dberr::kObjectInvalid);
+  }
+
+  static std::optional<Row> ReadRow(const Recordset& rs, long long rowid) {
+    auto st = rs.db_->Conn().Prepare(rs.layout_->SelectByKeyText());
+    st->BindAll(std::vector<Variant>(1, KeyValue(rowid)));
+    if (!st->Step()) return std::nullopt;
+    Row row;
+    row.rowid = rowid;
+    row.values.reserve(Fields(rs).size());
+    int k = 0;
+    for (const Field& f : Fields(rs)) {
+      row.values.push_back(f.column.empty() ? Variant::Null() : st->Column(k++, f.type));
+    }
+    return row;
+  }
+
+  // Copies the stored values of the table's columns into `row`.
+  static void Refresh(const Recordset& rs, Row& row) {
+    auto fresh = ReadRow(rs, row.rowid);
+    if (!fresh) throw DbError(dberr::kRecordDeleted);
+    const std::vector<Field>& fields = Fields(rs);
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+      if (!fields[i].column.empty()) row.values[i] = std::move(fresh->values[i]);
+    }
+  }
+
+  // Keys beyond a Long are bound as whole numbers in a Double, which both
+  // engines compare exactly up to 2^53.
+  static Variant KeyValue(long long key) {
+    if (key >= std::numeric_limits<Long>::min() && key <= std::numeric_limits<Long>::max()) {
+      return Variant(static_cast<Long>(key));
+    }
+    return Variant(static_cast<double>(key));
+  }
+
+  // The rows held are the stored ones (see the class comment).
+  static bool HoldsStoredRows(const Recordset& rs) {
+    return rs.readUnderLock_ != 0 && rs.readUnderLock_ == rs.db_->WriteLockSerial() &&
+           rs.changesAtRead_ == rs.db_->ChangesMade();
+  }
+
+  // Notes that the rows held are the stored ones now, when they were before
+  // this cursor's own write.
+  static void KeepInStep(Recordset& rs, bool wasInStep) {
+    if (wasInStep) rs.changesAtRead_ = rs.db_->ChangesMade();
+  }
+
+  static void BeginWrites(Recordset& rs) {
+    if (!rs.db_->InTransaction()) rs.writeLevel_ = rs.db_->BeginLevel(true);
+    rs.db_->BeforeWrite();
+  }
+
+  // The edit buffer's changed values, in field order.
+  static std::vector<Variant> ChangedValues(const Recordset& rs) {
+    std::vector<Variant> values;
+    values.reserve(rs.buffer_.size() + 1);
+    for (std::size_t i = 0; i < rs.buffer_.size(); ++i) {
+      if (rs.changed_[i]) values.push_back(rs.buffer_[i]);
+    }
+    return values;
+  }
+
+  static void WriteEdit(Recordset& rs) {
+    std::vector<Variant> values = ChangedValues(rs);
+    Row& current = rs.rows_[static_cast<std::size_t>(rs.pos_)];
+    const bool inStep = HoldsStoredRows(rs);
+    if (!values.empty()) {
+      BeginWrites(rs);
+      auto st = rs.db_->Conn().Prepare(rs.layout_->UpdateText(rs.changed_));
+      values.push_back(KeyValue(current.rowid));
+      st->BindAll(values);
+      st->Step();
+      if (rs.db_->Conn().Changes() == 0) throw DbError(dberr::kRecordDeleted);
+      KeepInStep(rs, inStep);
+    }
+    if (inStep) {
+      // The buffer holds each value as its column stores it.
+      for (std::size_t i = 0; i < rs.buffer_.size(); ++i) {
+        if (rs.changed_[i]) current.values[i] = std::move(rs.buffer_[i]);
+      }
+      return;
+    }
+    Refresh(rs, current);
+  }
+
+  // The added row: the values the INSERT gave as the buffer holds them (each
+  // as its column stores it), the others as the INSERT returned them or, when
+  // the connection cannot tell, read back by the row's key.
+  static void WriteAdd(Recordset& rs) {
+    detail::Connection& conn = rs.db_->Conn();
+    const bool inStep = HoldsStoredRows(rs);
+    BeginWrites(rs);
+    const bool returning = rs.layout_->AddedRowComesBack(conn);
+    Row row;
+    std::vector<Variant> returnedValues;
+    {
+      // The cursor's last INSERT is kept by its plan and runs again as a rule.
+      const std::string& text = rs.layout_->InsertText(rs.changed_, returning);
+      detail::CursorPlan& plan = conn.Plans().For(rs.sql_, true);
+      std::unique_ptr<detail::Query> st =
+          plan.insert && plan.insertText == text ? std::move(plan.insert) : conn.Prepare(text);
+      st->BindChosen(rs.buffer_, rs.changed_);
+      if (st->Step() && returning) {
+        const std::vector<Field>& fields = Fields(rs);
+        int k = 0;
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+          if (!rs.changed_[i] && !fields[i].column.empty()) returnedValues.push_back(st->Column(k++, fields[i].type));
+        }
+        while (st->Step()) {
+        }
+      }
+      row.rowid = conn.LastInsertId();
+      st->Reset();
+      plan.insertText = text;
+      plan.insert = std::move(st);
+    }
+    if (returning) {
+      const std::vector<Field>& fields = Fields(rs);
+      row.values = std::move(rs.buffer_);
+      std::size_t k = 0;
+      for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (rs.changed_[i] || fields[i].column.empty()) continue;
+        row.values[i] = k < returnedValues.size() ? std::move(returnedValues[k++]) : Variant::Null();
+      }
+    }
+    KeepInStep(rs, inStep);
+    if (!returning) {
+      auto fresh = ReadRow(rs, row.rowid);
+      if (!fresh) throw DbError(dberr::kRecordDeleted);
+      row = std::move(*fresh);
+    }
+    // The row that was current stays current; at EOF the cursor stays at EOF.
+    const bool atEnd = rs.pos_ >= static_cast<long>(rs.rows_.size());
+    rs.rows_.push_back(std::move(row));
+    if (atEnd) rs.pos_ = static_cast<long>(rs.rows_.size());
+  }
+};
+
 std::unique_ptr<Recordset> Recordset::Open(std::shared_ptr<Database> db, std::string_view sql,
                                            const std::vector<Variant>& params, LockMode mode) {
   std::unique_ptr<Recordset> rs(new Recordset());
   rs->db_ = db;
   rs->sql_ = std::string(sql);
   detail::Connection& conn = db->Conn();
-
-  // An updatable cursor reads the row's key as a hidden last column.
-  std::unique_ptr<detail::Query> st;
-  bool withKey = false;
-  if (mode != LockMode::ReadOnly) {
-    if (auto source = FindSingleTableSource(sql)) {
-      const std::string key = conn.RowKey(source->table);
-      if (!key.empty()) {
-        const std::string keyed = std::string(sql.substr(0, source->fromOffset)) + ", " + source->qualifier + "." +
-                                  QuoteName(key) + " AS rudoru21_row_key " + std::string(sql.substr(source->fromOffset));
-        try {
-          st = conn.Prepare(keyed);
-          withKey = true;
-          rs->rowKey_ = key;
-        } catch (const RuntimeError&) {
-          st.reset();
-        }
-      }
-    }
-  }
-  if (!st) st = conn.Prepare(sql);
+  const bool updatable = mode != LockMode::ReadOnly;
+  detail::CursorPlan& plan = conn.Plans().For(sql, updatable);
+  std::string rowKey;
+  std::unique_ptr<detail::Query> st = Internals::PrepareCursor(conn, plan, sql, updatable, rowKey);
 
   // Whether the cursor is updatable is known once it has run: a cursor that
   // turns out read-only gives the write lock back at once.
-  if (mode == LockMode::Pessimistic && withKey) rs->writeLevel_ = db->BeginLevel(true);
+  if (mode == LockMode::Pessimistic && !rowKey.empty()) rs->writeLevel_ = db->BeginLevel(true);
   try {
     st->BindAll(params);
-    bool more = st->Step();
-    const int columns = st->ColumnCount() - (withKey ? 1 : 0);
-    rs->DescribeFields(*st, columns, withKey);
+    const bool more = st->Step();
+    rs->layout_ = Internals::LayoutOf(plan, *st, std::move(rowKey));
     if (rs->writeLevel_ && !rs->Updatable()) {
       db->CommitTrans(*rs->writeLevel_);
       rs->writeLevel_.reset();
     }
-    for (; more; more = st->Step()) {
-      Row row;
-      row.rowid = withKey ? st->Key(columns) : 0;
-      row.values.reserve(static_cast<std::size_t>(columns));
-      for (int i = 0; i < columns; ++i) row.values.push_back(st->Column(i, rs->fields_[static_cast<std::size_t>(i)].type));
-      rs->rows_.push_back(std::move(row));
-    }
+    Internals::ReadRows(*rs, *st, more);
     rs->readUnderLock_ = db->WriteLockSerial();
     rs->changesAtRead_ = db->ChangesMade();
   } catch (...) {
@@ -137,26 +333,7 @@ std::unique_ptr<Recordset> Recordset::Open(std::shared_ptr<Database> db, std::st
   return rs;
 }
 
-void Recordset::DescribeFields(const detail::Query& st, int columns, bool withKey) {
-  std::string table;
-  bool allFromTable = withKey;
-  for (int i = 0; i < columns; ++i) {
-    const detail::ResultColumn c = st.Describe(i);
-    Field f;
-    f.name = c.name;
-    f.type = c.type;
-    f.rowidKey = c.autoKey;
-    if (!c.table.empty()) {
-      if (table.empty()) table = c.table;
-      if (EqualsNoCase(table, c.table)) f.column = c.column;
-      else allFromTable = false;
-    }
-    fields_.push_back(std::move(f));
-  }
-  bool anyColumn = false;
-  for (const Field& f : fields_) anyColumn = anyColumn || !f.column.empty();
-  if (allFromTable && anyColumn) table_ = table;
-}
+bool Recordset::Updatable() const { return !layout_->Table().empty(); }
 
 // A failed commit has been rolled back; nothing more can be done here.
 Recordset::~Recordset() { ResumeNext("Recordset.Close", [this] { Close(); }); }
@@ -173,33 +350,6 @@ void Recordset::Close() {
   }
 }
 
-std::string Recordset::KeyTest() const { return QuoteName(rowKey_) + " = ?"; }
-
-// Keys beyond a Long are bound as whole numbers in a Double, which both
-// engines compare exactly up to 2^53.
-Variant Recordset::KeyValue(long long key) {
-  if (key >= std::numeric_limits<Long>::min() && key <= std::numeric_limits<Long>::max()) {
-    return Variant(static_cast<Long>(key));
-  }
-  return Variant(static_cast<double>(key));
-}
-
-void Recordset::RequireOpen() const {
-  if (!open_) throw DbError(dberr::kObjectInvalid);
-}
-
-void Recordset::RequireCurrent() const {
-  RequireOpen();
-  if (deletedCurrent_) throw DbError(dberr::kRecordDeleted);
-  if (pos_ < 0 || pos_ >= static_cast<long>(rows_.size())) throw DbError(dberr::kNoCurrentRecord);
-}
-
-void Recordset::RequireUpdatable() const {
-  RequireOpen();
-  if (!Updatable()) throw DbError(dberr::kReadOnly);
-  if (!db_->IsOpen()) throw DbError(dberr::kObjectInvalid);
-}
-
 Long Recordset::RecordCount() const { return static_cast<Long>(rows_.size()); }
 
 bool Recordset::IsBOF() const { return rows_.empty() || pos_ < 0; }
@@ -207,7 +357,7 @@ bool Recordset::IsBOF() const { return rows_.empty() || pos_ < 0; }
 bool Recordset::IsEOF() const { return pos_ >= static_cast<long>(rows_.size()); }
 
 void Recordset::MoveFirst() {
-  RequireOpen();
+  Internals::RequireOpen(*this);
   if (rows_.empty()) throw DbError(dberr::kNoCurrentRecord);
   editMode_ = EditMode::None;
   deletedCurrent_ = false;
@@ -215,7 +365,7 @@ void Recordset::MoveFirst() {
 }
 
 void Recordset::MoveLast() {
-  RequireOpen();
+  Internals::RequireOpen(*this);
   if (rows_.empty()) throw DbError(dberr::kNoCurrentRecord);
   editMode_ = EditMode::None;
   deletedCurrent_ = false;
@@ -223,7 +373,7 @@ void Recordset::MoveLast() {
 }
 
 void Recordset::MoveNext() {
-  RequireOpen();
+  Internals::RequireOpen(*this);
   editMode_ = EditMode::None;
   if (deletedCurrent_) {
     // The deleted row's place is already taken by the next one.
@@ -235,7 +385,7 @@ void Recordset::MoveNext() {
 }
 
 void Recordset::MovePrevious() {
-  RequireOpen();
+  Internals::RequireOpen(*this);
   editMode_ = EditMode::None;
   deletedCurrent_ = false;
   if (pos_ < 0 || rows_.empty()) throw DbError(dberr::kNoCurrentRecord);
@@ -248,51 +398,54 @@ Long Recordset::AbsolutePosition() const {
 }
 
 void Recordset::SetAbsolutePosition(Long position) {
-  RequireOpen();
+  Internals::RequireOpen(*this);
   if (position < 0 || position >= static_cast<Long>(rows_.size())) throw DbError(dberr::kNoCurrentRecord);
   editMode_ = EditMode::None;
   deletedCurrent_ = false;
   pos_ = position;
 }
 
-int Recordset::FieldCount() const { return static_cast<int>(fields_.size()); }
+int Recordset::FieldCount() const { return static_cast<int>(layout_->Fields().size()); }
 
 const std::string& Recordset::FieldName(int index) const {
   if (index < 0 || index >= FieldCount()) throw DbError(dberr::kItemNotFound, std::to_string(index));
-  return fields_[static_cast<std::size_t>(index)].name;
+  return layout_->Fields()[static_cast<std::size_t>(index)].name;
 }
 
 FieldType Recordset::FieldTypeOf(int index) const {
   if (index < 0 || index >= FieldCount()) throw DbError(dberr::kItemNotFound, std::to_string(index));
-  return fields_[static_cast<std::size_t>(index)].type;
+  return layout_->Fields()[static_cast<std::size_t>(index)].type;
 }
 
 int Recordset::FieldIndex(std::string_view name) const {
-  for (std::size_t i = 0; i < fields_.size(); ++i) {
-    if (EqualsNoCase(fields_[i].name, name)) return static_cast<int>(i);
+  const std::vector<Field>& fields = layout_->Fields();
+  // Records name their columns in table order, leaving some out.
+  constexpr std::size_t kLookAhead = 3;
+  for (std::size_t i = nextField_; i < fields.size() && i < nextField_ + kLookAhead; ++i) {
+    if (!layout_->FirstOfItsName(i)) continue;
+    if (fields[i].name == name || EqualsNoCase(fields[i].name, name)) {
+      nextField_ = i + 1 < fields.size() ? i + 1 : 0;
+      return static_cast<int>(i);
+    }
   }
-  return -1;
-}
-
-int Recordset::RequireField(std::string_view name) const {
-  const int index = FieldIndex(name);
-  if (index < 0) throw DbError(dberr::kItemNotFound, std::string(name));
+  const int index = layout_->IndexOf(name);
+  if (index >= 0) nextField_ = static_cast<std::size_t>(index) + 1 < fields.size() ? static_cast<std::size_t>(index) + 1 : 0;
   return index;
 }
 
 Variant Recordset::Value(int index) const {
   FieldName(index);
   if (editMode_ != EditMode::None) return buffer_[static_cast<std::size_t>(index)];
-  RequireCurrent();
+  Internals::RequireCurrent(*this);
   return rows_[static_cast<std::size_t>(pos_)].values[static_cast<std::size_t>(index)];
 }
 
-Variant Recordset::Value(std::string_view name) const { return Value(RequireField(name)); }
+Variant Recordset::Value(std::string_view name) const { return Value(Internals::RequireField(*this, name)); }
 
 void Recordset::SetValue(int index, const Variant& value) {
   FieldName(index);  // raises 3265 for an index out of range
-  const Field& field = fields_[static_cast<std::size_t>(index)];
-  RequireOpen();
+  const Field& field = layout_->Fields()[static_cast<std::size_t>(index)];
+  Internals::RequireOpen(*this);
   if (editMode_ == EditMode::None) throw DbError(dberr::kUpdateWithoutEdit);
   if (field.column.empty() || (field.rowidKey && editMode_ == EditMode::Edit)) {
     throw DbError(dberr::kFieldNotUpdatable, field.name);
@@ -304,176 +457,68 @@ void Recordset::SetValue(int index, const Variant& value) {
   held = std::move(stored);
 }
 
-void Recordset::SetValue(std::string_view name, const Variant& value) { SetValue(RequireField(name), value); }
-
-namespace {
-
-// The table's columns a cursor reads, as a select list.
-template <class Fields>
-std::string ColumnList(const Fields& fields) {
-  std::string columns;
-  for (const auto& f : fields) {
-    if (f.column.empty()) continue;
-    columns += (columns.empty() ? "" : ", ") + QuoteName(f.column);
-  }
-  return columns;
-}
-
-}  // namespace
-
-std::optional<Recordset::Row> Recordset::ReadRow(long long rowid) const {
-  auto st = db_->Conn().Prepare("SELECT " + ColumnList(fields_) + " FROM " + QuoteName(table_) + " WHERE " + KeyTest());
-  st->BindAll(std::vector<Variant>(1, KeyValue(rowid)));
-  if (!st->Step()) return std::nullopt;
-  Row row;
-  row.rowid = rowid;
-  row.values.reserve(fields_.size());
-  int k = 0;
-  for (const Field& f : fields_) {
-    row.values.push_back(f.column.empty() ? Variant::Null() : st->Column(k++, f.type));
-  }
-  return row;
+void Recordset::SetValue(std::string_view name, const Variant& value) {
+  SetValue(Internals::RequireField(*this, name), value);
 }
 
 void Recordset::Edit() {
-  RequireUpdatable();
-  RequireCurrent();
+  Internals::RequireUpdatable(*this);
+  Internals::RequireCurrent(*this);
   Row& current = rows_[static_cast<std::size_t>(pos_)];
-  if (!HoldsStoredRows()) {
-    auto fresh = ReadRow(current.rowid);
-    if (!fresh) throw DbError(dberr::kRecordDeleted);
-    for (std::size_t i = 0; i < fields_.size(); ++i) {
-      if (!fields_[i].column.empty()) current.values[i] = fresh->values[i];
-    }
-  }
+  if (!Internals::HoldsStoredRows(*this)) Internals::Refresh(*this, current);
   buffer_ = current.values;
-  changed_.assign(fields_.size(), false);
+  changed_.assign(buffer_.size(), false);
   editMode_ = EditMode::Edit;
 }
 
-bool Recordset::HoldsStoredRows() const {
-  return readUnderLock_ != 0 && readUnderLock_ == db_->WriteLockSerial() && changesAtRead_ == db_->ChangesMade();
-}
-
-void Recordset::KeepInStep(bool wasInStep) {
-  if (wasInStep) changesAtRead_ = db_->ChangesMade();
-}
-
 void Recordset::AddNew() {
-  RequireUpdatable();
-  buffer_.assign(fields_.size(), Variant::Null());
-  changed_.assign(fields_.size(), false);
+  Internals::RequireUpdatable(*this);
+  buffer_.assign(layout_->Fields().size(), Variant::Null());
+  changed_.assign(buffer_.size(), false);
   deletedCurrent_ = false;
   editMode_ = EditMode::Add;
 }
 
 void Recordset::CancelUpdate() {
-  RequireOpen();
+  Internals::RequireOpen(*this);
   if (editMode_ == EditMode::None) throw DbError(dberr::kUpdateWithoutEdit);
   editMode_ = EditMode::None;
 }
 
-void Recordset::BeginWrites() {
-  if (!db_->InTransaction()) writeLevel_ = db_->BeginLevel(true);
-  db_->BeforeWrite();
-}
-
-void Recordset::WriteEdit() {
-  std::string assignments;
-  std::vector<Variant> values;
-  for (std::size_t i = 0; i < fields_.size(); ++i) {
-    if (!changed_[i]) continue;
-    assignments += (assignments.empty() ? "" : ", ") + QuoteName(fields_[i].column) + " = ?";
-    values.push_back(buffer_[i]);
-  }
-  Row& current = rows_[static_cast<std::size_t>(pos_)];
-  const bool inStep = HoldsStoredRows();
-  if (!values.empty()) {
-    BeginWrites();
-    auto st = db_->Conn().Prepare("UPDATE " + QuoteName(table_) + " SET " + assignments + " WHERE " + KeyTest());
-    values.push_back(KeyValue(current.rowid));
-    st->BindAll(values);
-    st->Step();
-    if (db_->Conn().Changes() == 0) throw DbError(dberr::kRecordDeleted);
-    KeepInStep(inStep);
-  }
-  if (inStep) {
-    // The buffer holds each value as its column stores it.
-    for (std::size_t i = 0; i < fields_.size(); ++i) {
-      if (changed_[i]) current.values[i] = buffer_[i];
-    }
-    return;
-  }
-  auto fresh = ReadRow(current.rowid);
-  if (!fresh) throw DbError(dberr::kRecordDeleted);
-  for (std::size_t i = 0; i < fields_.size(); ++i) {
-    if (!fields_[i].column.empty()) current.values[i] = fresh->values[i];
-  }
-}
-
-void Recordset::WriteAdd() {
-  std::string names, marks;
-  std::vector<Variant> values;
-  for (std::size_t i = 0; i < fields_.size(); ++i) {
-    if (!changed_[i]) continue;
-    names += (names.empty() ? "" : ", ") + QuoteName(fields_[i].column);
-    marks += marks.empty() ? "?" : ", ?";
-    values.push_back(buffer_[i]);
-  }
-  const bool inStep = HoldsStoredRows();
-  BeginWrites();
-  const std::string sql = values.empty() ? "INSERT INTO " + QuoteName(table_) + " DEFAULT VALUES"
-                                         : "INSERT INTO " + QuoteName(table_) + " (" + names + ") VALUES (" + marks + ")";
-  {
-    auto st = db_->Conn().Prepare(sql);
-    st->BindAll(values);
-    st->Step();
-  }
-  KeepInStep(inStep);
-  auto fresh = ReadRow(db_->Conn().LastInsertId());
-  if (!fresh) throw DbError(dberr::kRecordDeleted);
-  // The row that was current stays current; at EOF the cursor stays at EOF.
-  const bool atEnd = pos_ >= static_cast<long>(rows_.size());
-  rows_.push_back(std::move(*fresh));
-  if (atEnd) pos_ = static_cast<long>(rows_.size());
-}
-
 void Recordset::Update() {
-  RequireOpen();
+  Internals::RequireOpen(*this);
   if (editMode_ == EditMode::None) throw DbError(dberr::kUpdateWithoutEdit);
-  RequireUpdatable();
+  Internals::RequireUpdatable(*this);
   if (editMode_ == EditMode::Edit) {
-    WriteEdit();
+    Internals::WriteEdit(*this);
   } else {
-    WriteAdd();
+    Internals::WriteAdd(*this);
   }
   editMode_ = EditMode::None;
 }
 
 void Recordset::Delete() {
-  RequireUpdatable();
-  RequireCurrent();
+  Internals::RequireUpdatable(*this);
+  Internals::RequireCurrent(*this);
   editMode_ = EditMode::None;
-  const bool inStep = HoldsStoredRows();
-  BeginWrites();
+  const bool inStep = Internals::HoldsStoredRows(*this);
+  Internals::BeginWrites(*this);
   {
-    auto st = db_->Conn().Prepare("DELETE FROM " + QuoteName(table_) + " WHERE " + KeyTest());
-    st->BindAll(std::vector<Variant>(1, KeyValue(rows_[static_cast<std::size_t>(pos_)].rowid)));
+    auto st = db_->Conn().Prepare(layout_->DeleteText());
+    st->BindAll(std::vector<Variant>(1, Internals::KeyValue(rows_[static_cast<std::size_t>(pos_)].rowid)));
     st->Step();
   }
-  KeepInStep(inStep);
+  Internals::KeepInStep(*this, inStep);
   rows_.erase(rows_.begin() + pos_);
   deletedCurrent_ = true;
 }
 
 std::unique_ptr<Recordset> Recordset::Clone() const {
-  RequireOpen();
+  Internals::RequireOpen(*this);
   std::unique_ptr<Recordset> copy(new Recordset());
   copy->db_ = db_;
   copy->sql_ = sql_;
-  copy->table_ = table_;
-  copy->rowKey_ = rowKey_;
-  copy->fields_ = fields_;
+  copy->layout_ = layout_;
   copy->rows_ = rows_;
   return copy;
 }

@@ -13,7 +13,7 @@
 namespace rudoru21::store {
 
 namespace detail {
-class Query;
+class CursorLayout;
 }
 
 // A cursor over the rows of a SELECT, read when it opens (so it holds no lock
@@ -78,7 +78,7 @@ class Recordset {
   void SetValue(int index, const Variant& value);
   void SetValue(std::string_view name, const Variant& value);
 
-  bool Updatable() const { return !table_.empty(); }
+  bool Updatable() const;
   EditMode CurrentEditMode() const { return editMode_; }
   void Edit();
   void AddNew();
@@ -98,12 +98,9 @@ class Recordset {
 
  private:
   friend class Database;
-  struct Field {
-    std::string name;
-    std::string column;  // the table column it reads; empty for an expression
-    FieldType type = FieldType::Unknown;
-    bool rowidKey = false;  // the auto-number key: set only on a new row
-  };
+  // The cursor's work apart from its public members (Recordset.cpp).
+  struct Internals;
+  friend struct Internals;
   struct Row {
     long long rowid = 0;
     std::vector<Variant> values;
@@ -113,30 +110,14 @@ class Recordset {
   static std::unique_ptr<Recordset> Open(std::shared_ptr<Database> db, std::string_view sql,
                                          const std::vector<Variant>& params, LockMode mode);
 
-  // Fields and the table to write to, from the columns of the first step.
-  void DescribeFields(const detail::Query& st, int columns, bool withKey);
-  // "key = ?" for the row key column, and the key as a bound value.
-  std::string KeyTest() const;
-  static Variant KeyValue(long long key);
-  void RequireOpen() const;
-  void RequireCurrent() const;
-  void RequireUpdatable() const;
-  int RequireField(std::string_view name) const;
-  void BeginWrites();
-  std::optional<Row> ReadRow(long long rowid) const;
-  void WriteEdit();
-  void WriteAdd();
-  // The rows held are the stored ones (see the class comment).
-  bool HoldsStoredRows() const;
-  // Notes that the rows held are the stored ones now, when they were before
-  // this cursor's own write.
-  void KeepInStep(bool wasInStep);
-
   std::shared_ptr<Database> db_;
   std::string sql_;
-  std::string table_;  // the table rows are written to; empty when read-only
-  std::string rowKey_;  // the column naming one row of table_ (SQLite's rowid)
-  std::vector<Field> fields_;
+  // The fields and, when updatable, the table and the texts of the writes;
+  // shared with the connection's other cursors on the same SQL.
+  std::shared_ptr<detail::CursorLayout> layout_;
+  // Where the next lookup by name tries first: records name their columns in
+  // the order the fields have.
+  mutable std::size_t nextField_ = 0;
   std::vector<Row> rows_;
   long pos_ = 0;
   bool deletedCurrent_ = false;

@@ -1,7 +1,9 @@
 #include "store/ScheduleRows.h"
 
-#include <map>
+#include <algorithm>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "store/Transaction.h"
 
@@ -38,6 +40,32 @@ std::unique_ptr<Recordset> OpenRows(Database& db, const ScheduleTable& t, Long d
   return db.OpenRecordset(SelectRows(t), Parameters(t, decID), mode);
 }
 
+// The bound rows by key, the first of each key only, each taken at most once.
+class RowsByKey {
+ public:
+  explicit RowsByKey(std::span<const BoundRow> rows) {
+    byKey_.reserve(rows.size());
+    for (const BoundRow& row : rows) byKey_.push_back({row.key, &row});
+    std::stable_sort(byKey_.begin(), byKey_.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
+    byKey_.erase(std::unique(byKey_.begin(), byKey_.end(), [](const Entry& a, const Entry& b) { return a.key == b.key; }),
+                 byKey_.end());
+  }
+  // The row of `key` not yet taken, or nullptr; it counts as taken after.
+  const BoundRow* Take(Long key) {
+    const auto found = std::lower_bound(byKey_.begin(), byKey_.end(), key,
+                                        [](const Entry& e, Long k) { return e.key < k; });
+    if (found == byKey_.end() || found->key != key || found->row == nullptr) return nullptr;
+    return std::exchange(found->row, nullptr);
+  }
+
+ private:
+  struct Entry {
+    Long key;
+    const BoundRow* row;
+  };
+  std::vector<Entry> byKey_;
+};
+
 Long KeyOfRow(const Recordset& rs, const ScheduleTable& t) {
   if (t.keyColumn.empty()) return 0;
   const Variant v = rs.Value(t.keyColumn);
@@ -47,39 +75,32 @@ Long KeyOfRow(const Recordset& rs, const ScheduleTable& t) {
 }  // namespace
 
 Long LoadRows(Database& db, const ScheduleTable& table, Long decID, std::span<const BoundRow> rows) {
-  std::map<Long, const BoundRow*> byKey;
-  for (const BoundRow& row : rows) byKey.emplace(row.key, &row);
+  RowsByKey byKey(rows);
   return ForEachStoredRow(db, table, decID, [&](Recordset& rs) {
-    auto it = byKey.find(KeyOfRow(rs, table));
-    if (it == byKey.end()) return;
-    it->second->transfer(rs, TransferDirection::Read);
-    byKey.erase(it);
+    if (const BoundRow* row = byKey.Take(KeyOfRow(rs, table))) row->transfer(rs, TransferDirection::Read);
   });
 }
 
 void SaveRows(Database& db, const ScheduleTable& table, Long decID, std::span<const BoundRow> rows) {
-  std::map<Long, const BoundRow*> pending;
-  for (const BoundRow& row : rows) pending.emplace(row.key, &row);
+  RowsByKey pending(rows);
   Transaction tx(db);
   auto rs = OpenRows(db, table, decID, LockMode::Optimistic);
   while (!rs->IsEOF()) {
-    auto it = pending.find(KeyOfRow(*rs, table));
-    if (it == pending.end()) {
-      rs->Delete();
-    } else {
+    if (const BoundRow* row = pending.Take(KeyOfRow(*rs, table))) {
       rs->Edit();
-      it->second->transfer(*rs, TransferDirection::Write);
+      row->transfer(*rs, TransferDirection::Write);
       rs->Update();
-      pending.erase(it);
+    } else {
+      rs->Delete();
     }
     rs->MoveNext();
   }
+  // The first row of each key that has no stored row, in the order of `rows`.
   for (const BoundRow& row : rows) {
-    if (!pending.contains(row.key)) continue;
+    if (pending.Take(row.key) != &row) continue;
     rs->AddNew();
     row.transfer(*rs, TransferDirection::Write);
     rs->Update();
-    pending.erase(row.key);
   }
   rs->Close();
   tx.Commit();

@@ -23,6 +23,9 @@ class SqliteQuery final : public Query {
   SqliteQuery(StatementCache& cache, std::string_view sql) : st_(cache, sql) {}
 
   void BindAll(const std::vector<Variant>& params) override { st_.BindAll(params); }
+  void BindChosen(const std::vector<Variant>& values, const std::vector<bool>& chosen) override {
+    st_.BindChosen(values, chosen);
+  }
   bool Step() override { return st_.Step(); }
   int ColumnCount() const override { return st_.ColumnCount(); }
 
@@ -49,6 +52,8 @@ class SqliteQuery final : public Query {
   long long Key(int index) const override { return sqlite3_column_int64(st_.Handle(), index); }
   bool Writes() const override { return sqlite3_stmt_readonly(st_.Handle()) == 0; }
   bool OnlyReads() const override { return !Writes() && st_.ColumnCount() > 0; }
+  QueryStamp Stamp() const override { return {st_.Serial(), st_.Recompiles()}; }
+  void Reset() override { st_.Reset(); }
 
  private:
   Statement st_;
@@ -57,7 +62,9 @@ class SqliteQuery final : public Query {
 }  // namespace
 
 SqliteConnection::SqliteConnection(const std::string& path, int flags) {
-  const int rc = sqlite3_open_v2(path.c_str(), &db_, flags | SQLITE_OPEN_EXRESCODE, nullptr);
+  // A connection serves one thread at a time: SQLite need not lock it on
+  // every call.
+  const int rc = sqlite3_open_v2(path.c_str(), &db_, flags | SQLITE_OPEN_EXRESCODE | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) {
     const long number = ErrorFromSqlite(db_, rc).Number();
     sqlite3_close_v2(db_);
@@ -69,6 +76,7 @@ SqliteConnection::SqliteConnection(const std::string& path, int flags) {
 }
 
 SqliteConnection::~SqliteConnection() {
+  ForgetPlans();
   statements_.reset();
   sqlite3_close_v2(db_);
 }
@@ -78,6 +86,15 @@ std::unique_ptr<Query> SqliteConnection::Prepare(std::string_view sql) {
 }
 
 void SqliteConnection::Exec(const std::string& sql) {
+  // The transaction's own statements are kept compiled for the next time.
+  const bool transactionStatement = sql.starts_with("SAVEPOINT ") || sql.starts_with("RELEASE ") ||
+                                    sql.starts_with("ROLLBACK TO ") || sql == "BEGIN IMMEDIATE";
+  if (transactionStatement && sql.find(';') == std::string::npos) {
+    Statement st(*statements_, sql);
+    while (st.Step()) {
+    }
+    return;
+  }
   char* message = nullptr;
   const int rc = sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &message);
   sqlite3_free(message);
@@ -88,6 +105,15 @@ long long SqliteConnection::Changes() { return sqlite3_changes64(db_); }
 long long SqliteConnection::TotalChanges() { return sqlite3_total_changes64(db_); }
 long long SqliteConnection::LastInsertId() { return sqlite3_last_insert_rowid(db_); }
 std::string SqliteConnection::RowKey(const std::string&) { return "rowid"; }
+
+// A trigger may change the added row after the INSERT has returned it.
+bool SqliteConnection::AddedRowComesBack(const std::string& table) {
+  Statement st(*statements_,
+               "SELECT 1 FROM sqlite_schema WHERE type = 'trigger' AND tbl_name = ?1 COLLATE NOCASE "
+               "UNION ALL SELECT 1 FROM sqlite_temp_schema WHERE type = 'trigger' AND tbl_name = ?1 COLLATE NOCASE");
+  st.Bind(1, Variant(table), FieldType::Text);
+  return !st.Step();
+}
 
 void SqliteConnection::Begin() { Exec("BEGIN IMMEDIATE"); }
 

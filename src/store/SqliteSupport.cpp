@@ -1,5 +1,7 @@
 #include "store/SqliteSupport.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -108,6 +110,11 @@ Variant ReadWhole(sqlite3_stmt* stmt, int index, int storage, bool sixteenBit) {
   return Variant(ColumnText(stmt, index));
 }
 
+unsigned long long NextStatementSerial() {
+  static std::atomic<unsigned long long> next{0};
+  return ++next;
+}
+
 // SQL after the first statement may only be blanks and semicolons.
 bool OnlyBlankTail(const char* tail) {
   if (tail == nullptr) return true;
@@ -132,10 +139,20 @@ RuntimeError ErrorFromSqlite(sqlite3* db, int rc) {
 
 Statement::Statement(sqlite3* db, std::string_view sql) : db_(db) { Prepare(sql); }
 
-Statement::Statement(StatementCache& cache, std::string_view sql) : db_(cache.Connection()), sql_(sql) {
-  stmt_ = cache.Take(sql_);
-  if (stmt_ == nullptr) Prepare(sql);
+Statement::Statement(StatementCache& cache, std::string_view sql) : db_(cache.Connection()) {
+  void* slot = cache.SlotFor(sql);
+  const StatementCache::Idle idle = cache.Take(slot);
+  stmt_ = idle.stmt;
+  serial_ = idle.serial;
   cache_ = &cache;
+  slot_ = slot;
+  if (stmt_ != nullptr) return;
+  try {
+    Prepare(sql);
+  } catch (...) {
+    cache.Give(slot, {});
+    throw;
+  }
 }
 
 void Statement::Prepare(std::string_view sql) {
@@ -149,46 +166,98 @@ void Statement::Prepare(std::string_view sql) {
     stmt_ = nullptr;
     throw DbError(dberr::kTrailingCharacters);
   }
+  serial_ = NextStatementSerial();
 }
 
+long long Statement::Recompiles() const { return sqlite3_stmt_status(stmt_, SQLITE_STMTSTATUS_REPREPARE, 0); }
+
 Statement::~Statement() {
-  if (cache_ == nullptr || stmt_ == nullptr) {
+  if (cache_ == nullptr) {
     sqlite3_finalize(stmt_);
     return;
   }
-  sqlite3_reset(stmt_);
-  sqlite3_clear_bindings(stmt_);
-  cache_->Give(std::move(sql_), stmt_);
+  if (stmt_ != nullptr) {
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+  }
+  cache_->Give(slot_, {stmt_, serial_});
 }
 
-sqlite3_stmt* StatementCache::Take(const std::string& sql) {
-  const auto found = idle_.find(sql);
-  if (found == idle_.end()) return nullptr;
-  sqlite3_stmt* stmt = found->second;
-  idle_.erase(found);
-  return stmt;
+void* StatementCache::SlotFor(std::string_view sql) {
+  auto found = slots_.find(sql);
+  if (found == slots_.end()) {
+    if (slots_.size() >= kMaxTexts) ForgetUnusedTexts();
+    found = slots_.emplace(std::string(sql), Slot{}).first;
+  }
+  ++found->second.inUse;
+  return &found->second;
 }
 
-void StatementCache::Give(std::string sql, sqlite3_stmt* stmt) {
-  if (idle_.size() >= kMaxIdle) {
-    sqlite3_finalize(stmt);
+StatementCache::Idle StatementCache::Take(void* slot) {
+  auto& idle = static_cast<Slot*>(slot)->idle;
+  if (idle.empty()) return {};
+  const Idle taken = idle.back();
+  idle.pop_back();
+  --idleCount_;
+  return taken;
+}
+
+// A statement that failed to prepare (stmt nullptr) only gives its place back.
+void StatementCache::Give(void* slot, Idle idle) {
+  Slot& place = *static_cast<Slot*>(slot);
+  --place.inUse;
+  if (idle.stmt == nullptr) return;
+  if (idleCount_ >= kMaxIdle) {
+    sqlite3_finalize(idle.stmt);
     return;
   }
-  idle_.emplace(std::move(sql), stmt);
+  place.idle.push_back(idle);
+  ++idleCount_;
+}
+
+void StatementCache::ForgetUnusedTexts() {
+  for (auto it = slots_.begin(); it != slots_.end();) {
+    if (it->second.inUse != 0) {
+      ++it;
+      continue;
+    }
+    for (const Idle& idle : it->second.idle) sqlite3_finalize(idle.stmt);
+    idleCount_ -= it->second.idle.size();
+    it = slots_.erase(it);
+  }
 }
 
 void StatementCache::Clear() {
-  for (auto& [sql, stmt] : idle_) sqlite3_finalize(stmt);
-  idle_.clear();
+  for (auto& [sql, slot] : slots_) {
+    for (const Idle& idle : slot.idle) sqlite3_finalize(idle.stmt);
+    slot.idle.clear();
+  }
+  idleCount_ = 0;
 }
 
-void Statement::BindAll(const std::vector<Variant>& params) {
-  const int expected = sqlite3_bind_parameter_count(stmt_);
-  if (expected != static_cast<int>(params.size())) {
+namespace {
+
+void RequireParameterCount(sqlite3_stmt* stmt, std::size_t given) {
+  const int expected = sqlite3_bind_parameter_count(stmt);
+  if (expected != static_cast<int>(given)) {
     throw RuntimeError(dberr::kTooFewParameters, "Expected " + std::to_string(expected) + " parameters, got " +
-                                                     std::to_string(params.size()) + ".");
+                                                     std::to_string(given) + ".");
   }
+}
+
+}  // namespace
+
+void Statement::BindAll(const std::vector<Variant>& params) {
+  RequireParameterCount(stmt_, params.size());
   for (std::size_t i = 0; i < params.size(); ++i) Bind(static_cast<int>(i) + 1, params[i], FieldType::Unknown);
+}
+
+void Statement::BindChosen(const std::vector<Variant>& values, const std::vector<bool>& chosen) {
+  RequireParameterCount(stmt_, static_cast<std::size_t>(std::count(chosen.begin(), chosen.end(), true)));
+  int index = 0;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    if (chosen[i]) Bind(++index, values[i], FieldType::Unknown, Texts::Kept);
+  }
 }
 
 void BindCurrency(sqlite3_stmt* stmt, int index, Currency amount) {
@@ -199,7 +268,7 @@ void BindCurrency(sqlite3_stmt* stmt, int index, Currency amount) {
   }
 }
 
-void Statement::Bind(int index, const Variant& value, FieldType) {
+void Statement::Bind(int index, const Variant& value, FieldType, Texts texts) {
   int rc = SQLITE_OK;
   switch (value.Type()) {
     case VarType::Empty:
@@ -221,7 +290,8 @@ void Statement::Bind(int index, const Variant& value, FieldType) {
     }
     case VarType::String: {
       const std::string& s = *value.IfString();
-      rc = sqlite3_bind_text(stmt_, index, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+      rc = sqlite3_bind_text(stmt_, index, s.data(), static_cast<int>(s.size()),
+                             texts == Texts::Kept ? SQLITE_STATIC : SQLITE_TRANSIENT);
       break;
     }
   }

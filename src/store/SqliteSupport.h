@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <string>
+#include <functional>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -31,10 +32,16 @@ class Statement {
   Statement& operator=(const Statement&) = delete;
   ~Statement();
 
+  // Whether the engine copies bound texts, or reads them where they are
+  // (the values then stay unchanged until the statement is reset).
+  enum class Texts { Copied, Kept };
   // Binds parameters 1..n by the values' own kinds.
   void BindAll(const std::vector<Variant>& params);
+  // Binds values[i] for every i that `chosen` marks, in order, as parameters
+  // 1..n, leaving their texts where they are (Texts::Kept).
+  void BindChosen(const std::vector<Variant>& values, const std::vector<bool>& chosen);
   // Binds one 1-based parameter by a column's value rule.
-  void Bind(int index, const Variant& value, FieldType type);
+  void Bind(int index, const Variant& value, FieldType type, Texts texts = Texts::Copied);
   // One step: true when a row is ready, false when done.
   bool Step();
   void Reset();
@@ -43,6 +50,11 @@ class Statement {
   // The column's value by its value rule (see FieldType).
   Variant Column(int index, FieldType type) const;
   sqlite3_stmt* Handle() const { return stmt_; }
+  // A number no other prepared statement of the process has, kept while the
+  // statement waits in its cache.
+  unsigned long long Serial() const { return serial_; }
+  // How often SQLite compiled the statement again (after a schema change).
+  long long Recompiles() const;
 
  private:
   void Prepare(std::string_view sql);
@@ -50,7 +62,8 @@ class Statement {
   sqlite3* db_;
   sqlite3_stmt* stmt_ = nullptr;
   StatementCache* cache_ = nullptr;
-  std::string sql_;  // the cache's key, when taken from one
+  void* slot_ = nullptr;  // the cache's place for statements of its text
+  unsigned long long serial_ = 0;
 };
 
 // The prepared statements of one connection that are not in use, by their
@@ -66,18 +79,38 @@ class StatementCache {
   ~StatementCache() { Clear(); }
 
   sqlite3* Connection() const { return db_; }
-  // An idle statement for `sql`, or nullptr when there is none.
-  sqlite3_stmt* Take(const std::string& sql);
-  // Keeps a reset statement for its text (finalizes it when the cache is full).
-  void Give(std::string sql, sqlite3_stmt* stmt);
+  struct Idle {
+    sqlite3_stmt* stmt = nullptr;
+    unsigned long long serial = 0;
+  };
+  // The place of `sql`'s statements, which stays while a statement taken
+  // from it is in use; an idle statement of it, or one whose stmt is nullptr.
+  void* SlotFor(std::string_view sql);
+  Idle Take(void* slot);
+  // Keeps a reset statement in its place (finalizes it when the cache is full).
+  void Give(void* slot, Idle idle);
   // Finalizes every idle statement (before the connection closes).
   void Clear();
 
  private:
+  struct Slot {
+    std::vector<Idle> idle;
+    int inUse = 0;
+  };
+  struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+  };
   // Enough for every text of a whole-return load and save.
   static constexpr std::size_t kMaxIdle = 1024;
+  // Texts beyond this many (SQL built with values in its text) make the
+  // places of texts not in use go.
+  static constexpr std::size_t kMaxTexts = 4096;
+  void ForgetUnusedTexts();
+
   sqlite3* db_;
-  std::unordered_multimap<std::string, sqlite3_stmt*> idle_;
+  std::unordered_map<std::string, Slot, TextHash, std::equal_to<>> slots_;
+  std::size_t idleCount_ = 0;
 };
 
 // The value a column of type `type` stores for `value`: Empty and Null become

@@ -7,9 +7,14 @@ namespace rudoru21::store {
 
 namespace {
 
+bool IsEmptyText(const Variant& value) {
+  if (const std::string* text = value.IfString()) return text->empty();
+  return value.ToString().empty();
+}
+
 // The value the write direction stores for `value` in a column of `type`.
 Variant ValueToWrite(const Variant& value, FieldType type) {
-  if (IsTextField(type) && (value.IsEmpty() || (!value.IsNull() && value.ToString().empty()))) {
+  if (IsTextField(type) && (value.IsEmpty() || (!value.IsNull() && IsEmptyText(value)))) {
     return type == FieldType::NzText ? Variant(" ") : Variant::Null();
   }
   if (type == FieldType::DateTime && !value.IsNull() && !value.IsEmpty() && value.ToDate().IsZero()) {

@@ -151,6 +151,31 @@ TEST_F(RecordsetTest, AutoNumberKeyIsSetOnlyOnNewRows) {
   EXPECT_EQ(ErrorNumberOf([&] { rs->SetValue("ID", Variant(Long{41})); }), dberr::kFieldNotUpdatable);
 }
 
+// A trigger may change the row after its INSERT: the cursor then holds the
+// row as stored.
+TEST_F(RecordsetTest, AnAddedRowThatATriggerChangesIsReadBack) {
+  db_->ExecuteScript(
+      "CREATE TRIGGER Labelled AFTER INSERT ON Other BEGIN "
+      "UPDATE Other SET Label = 'by trigger' WHERE rowid = NEW.rowid; END;");
+  auto rs = db_->OpenRecordset("SELECT * FROM Other");
+  rs->AddNew();
+  rs->SetValue("SampleID", Variant(Long{1}));
+  rs->SetValue("Label", Variant("given"));
+  rs->Update();
+  rs->MoveLast();
+  EXPECT_EQ(rs->Value("Label").ToString(), "by trigger");
+}
+
+// A lookup by name finds the first field of that name, whatever the lookup
+// before it.
+TEST_F(RecordsetTest, FieldsByNameFindTheFirstOfTheName) {
+  AddNames({"a"});
+  auto rs = db_->OpenRecordset("SELECT Name, Code, Name AS NAME, ID FROM Sample");
+  const std::vector<std::pair<const char*, int>> lookups = {
+      {"name", 0}, {"NAME", 0}, {"Code", 1}, {"name", 0}, {"id", 3}, {"Missing", -1}, {"Name", 0}, {"Code", 1}};
+  for (const auto& [name, index] : lookups) EXPECT_EQ(rs->FieldIndex(name), index) << name;
+}
+
 TEST_F(RecordsetTest, AddNewOnEmptyCursorStaysAtEnd) {
   auto rs = db_->OpenRecordset("SELECT * FROM Other");
   for (Long i = 1; i <= 3; ++i) {

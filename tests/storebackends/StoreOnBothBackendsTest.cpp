@@ -194,6 +194,75 @@ TYPED_TEST(StoreOnBothBackends, CursorEditsAddsAndDeletesByTheRowKey) {
   EXPECT_EQ(ErrorNumberOf([&] { rs->Edit(); }), dberr::kRecordDeleted);
 }
 
+// The cursor's added row holds what the table stores: the values given, the
+// auto-number and the defaults of the columns left out.
+TYPED_TEST(StoreOnBothBackends, AnAddedRowHoldsWhatTheTableStores) {
+  auto& db = *this->db_;
+  db.ExecuteScript("CREATE TABLE Defaults (ID INTEGER PRIMARY KEY AUTOINCREMENT, Label TEXT DEFAULT 'none', "
+                   "Used BOOLEAN DEFAULT 0, Amount CURRENCY DEFAULT 5, Note TEXT);");
+  struct Given {
+    const char* column;
+    Variant value;
+  };
+  const std::vector<std::vector<Given>> rows = {
+      {},
+      {{"Note", Variant("n")}},
+      {{"Label", Variant("l")}, {"Amount", Variant(Currency::FromRaw(12345))}, {"Used", Variant(true)}},
+  };
+  auto adding = db.OpenRecordset("SELECT * FROM Defaults");
+  for (const auto& given : rows) {
+    adding->AddNew();
+    for (const Given& g : given) adding->SetValue(g.column, g.value);
+    adding->Update();
+  }
+  adding->MoveFirst();
+  auto stored = db.OpenRecordset("SELECT * FROM Defaults ORDER BY ID", {}, LockMode::ReadOnly);
+  ASSERT_EQ(stored->RecordCount(), adding->RecordCount());
+  for (; !stored->IsEOF(); stored->MoveNext(), adding->MoveNext()) {
+    for (int i = 0; i < stored->FieldCount(); ++i) {
+      SCOPED_TRACE(stored->FieldName(i) + " of row " + stored->Value("ID").ToString());
+      EXPECT_EQ(adding->Value(i).Type(), stored->Value(i).Type());
+      EXPECT_EQ(adding->Value(i), stored->Value(i));
+    }
+  }
+  adding->MoveFirst();
+  EXPECT_EQ(adding->Value("Label").ToString(), "none");
+  EXPECT_EQ(adding->Value("Amount").ToCurrency(), Currency::FromRaw(50000));
+  EXPECT_FALSE(adding->Value("Used").ToBool());
+  EXPECT_TRUE(adding->Value("Note").IsNull());
+}
+
+// Cursors on the same SQL text share what was learnt of its result only
+// while the table is the same.
+TYPED_TEST(StoreOnBothBackends, ACursorSeesTheTableAsItIsWhenItOpens) {
+  auto& db = *this->db_;
+  const std::string sql = "SELECT * FROM Other";
+  auto first = db.OpenRecordset(sql);
+  auto second = db.OpenRecordset(sql);
+  first->AddNew();
+  first->SetValue("Label", Variant("one"));
+  first->Update();
+  second->AddNew();
+  second->SetValue("Label", Variant("two"));
+  second->Update();
+  first->Close();
+  second->Close();
+  EXPECT_EQ(this->Count("Other"), 2);
+
+  db.ExecuteScript("DROP TABLE Other; CREATE TABLE Other (Extra LONG DEFAULT 7, Label TEXT, SampleID LONG);");
+  auto rs = db.OpenRecordset(sql);
+  ASSERT_EQ(rs->FieldCount(), 3);
+  EXPECT_TRUE(EqualsNoCase(rs->FieldName(0), "Extra")) << rs->FieldName(0);
+  rs->AddNew();
+  rs->SetValue("Label", Variant("three"));
+  rs->SetValue("SampleID", Variant(Long{3}));
+  rs->Update();
+  rs->MoveLast();
+  EXPECT_EQ(rs->Value("Extra").ToLong(), 7);
+  rs->Close();
+  EXPECT_EQ(db.Lookup("SELECT Label FROM Other WHERE SampleID = 3").ToString(), "three");
+}
+
 TYPED_TEST(StoreOnBothBackends, JoinsAndAggregatesAreReadOnly) {
   auto& db = *this->db_;
   db.Execute("INSERT INTO Sample (Name) VALUES ('s')");
