@@ -140,7 +140,7 @@ void CSYS::SetDataDir(const std::string& value) {
     const std::string folder = WithSlash(value);
     if (!platform::Registry::WriteText(s.ThisRegKey, regname::kDataPath, folder)) return;
     s.DataDir = folder;
-    s.DataFile = folder + kDataFileName;
+    s.DataFile = SharedDataFile(s);
     if (IsStandAloneLayout(s.SysType)) s.WorkdataFile = s.DataFile;
   });
 }
