@@ -2,11 +2,16 @@
 // same installation with the data in a local SQLite file:
 //   Claims/<place>   8 processes claim and release returns (each its own 16,
 //                    in turn) as a front end does, 200 claims each;
-//                    claims_per_s counts every process's claims
+//                    claims_per_s counts every process's claims, and
+//                    refused_claims the claims that failed (the data's write
+//                    lock not had within the busy timeout) and were retried
 //   Batch4/<place>   1,000 generated returns computed by 4 `compute --batch`
 //                    processes at once, 250 each, each as a user of its own
 //                    (its own home and private work data file, as preparers
-//                    at their own desks)
+//                    at their own desks); returns_per_s counts the returns
+//                    computed, failed_returns those the batch reported failed
+//                    (the write lock not had in time: not computed, not
+//                    retried)
 // The program starts its own throwaway cluster with scripts/pg-test-cluster.sh
 // in a folder under /tmp and stops it at the end (that cluster runs with
 // fsync off, so the server's figures leave out its disk flushes).
@@ -20,6 +25,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <utility>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -124,13 +131,17 @@ store::InstallResult NewInstallation(const std::string& root, bool onServer) {
 }
 
 // Waits for every child and takes the seconds since `began` as the
-// iteration's time; 0 (the run marked failed) when a child failed.
+// iteration's time; 0 (the run marked failed) when a child failed: ended
+// otherwise than with status 0 or `alsoDone`.
 double TimeOfChildren(benchmark::State& state, const std::vector<pid_t>& children,
-                      std::chrono::steady_clock::time_point began) {
+                      std::chrono::steady_clock::time_point began, int alsoDone = 0) {
   bool ok = true;
   for (pid_t pid : children) {
     int status = 0;
-    ok = waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0 && ok;
+    const bool done = waitpid(pid, &status, 0) == pid && WIFEXITED(status) &&
+                      (WEXITSTATUS(status) == 0 || WEXITSTATUS(status) == alsoDone);
+    if (!done) std::fprintf(stderr, "process %d ended with status %d\n", static_cast<int>(pid), status);
+    ok = ok && done;
   }
   const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
   if (!ok) {
@@ -142,22 +153,35 @@ double TimeOfChildren(benchmark::State& state, const std::vector<pid_t>& childre
 }
 
 // One claimer: starts the engine, waits for the start byte, then claims and
-// releases its returns in turn.
-[[noreturn]] void Claimer(int index, int startFd) {
+// releases its returns in turn, a refused claim again; at the end it writes
+// the number of refusals on `countFd`.
+[[noreturn]] void Claimer(int index, int startFd, int countFd) {
   CSYS sys;
   if (sys.Initial() != 0 || CDB().Initial(&sys).ToLong() != 0 || CDB().DBOpen() != 0) _exit(2);
   char go = 0;
   if (read(startFd, &go, 1) != 1) _exit(3);
+  int refused = 0;
   for (int n = 0; n < kClaimsPerProcess; ++n) {
     CDeclarationT d;
     d.Clear();
     d.SetKumiaiID(1 + index * kReturnsPerClaimer + n % kReturnsPerClaimer);
     d.SetDecYear(2021);
     d.SetUsedFlg(true);
-    if (d.Create() != 1) _exit(4);
-    if (CDeclarationT().SetUsedFlg(d.DeclarationID(), false) != 0) _exit(5);
+    Long result = d.Create();
+    for (int tries = 1; result == -1 && tries < 10; ++tries, ++refused) {
+      d.SetUsedFlg(true);
+      result = d.Create();
+    }
+    if (result != 1) {
+      std::fprintf(stderr, "claimer %d: a claim gave %ld\n", index, static_cast<long>(result));
+      _exit(4);
+    }
+    while (CDeclarationT().SetUsedFlg(d.DeclarationID(), false) != 0) {
+      if (++refused > 1000) _exit(5);
+    }
   }
   CDB().DBClose();
+  if (write(countFd, &refused, sizeof refused) != static_cast<ssize_t>(sizeof refused)) _exit(6);
   _exit(0);
 }
 
@@ -174,29 +198,46 @@ void Claims(benchmark::State& state, bool onServer) {
       }
       db->Close();
     }
-    int start[2];
-    Require(pipe(start) == 0, "pipe");
+    int start[2], counts[2];
+    Require(pipe(start) == 0 && pipe(counts) == 0, "pipe");
     std::vector<pid_t> children;
     for (int i = 0; i < kClaimers; ++i) {
       const pid_t pid = fork();
       Require(pid >= 0, "fork");
       if (pid == 0) {
         close(start[1]);
-        Claimer(i, start[0]);
+        close(counts[0]);
+        Claimer(i, start[0], counts[1]);
       }
       children.push_back(pid);
     }
     close(start[0]);
+    close(counts[1]);
     // The engines start before the clock does.
     sleep(2);
     const auto began = std::chrono::steady_clock::now();
     Require(write(start[1], std::string(kClaimers, 'g').data(), kClaimers) == kClaimers, "start");
     close(start[1]);
     const double wall = TimeOfChildren(state, children, began);
+    int refused = 0;
+    for (int n = 0; read(counts[0], &n, sizeof n) == static_cast<ssize_t>(sizeof n);) refused += n;
+    close(counts[0]);
     if (wall <= 0) break;
     state.counters["claims_per_s"] = kClaimers * kClaimsPerProcess / wall;
+    state.counters["refused_claims"] = refused;
   }
   fs::remove_all(folder);
+}
+
+// The "N returns computed, M failed" line of a batch's standard error
+// ({-1, -1} when it has none).
+std::pair<int, int> BatchCounts(const std::string& errFile) {
+  std::ifstream in(errFile);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::size_t at = text.rfind(" returns computed, ");
+  if (at == std::string::npos || at == 0) return {-1, -1};
+  std::size_t begin = text.find_last_not_of("0123456789", at - 1) + 1;
+  return {std::stoi(text.substr(begin, at - begin)), std::stoi(text.substr(at + 19))};
 }
 
 void Batch4(benchmark::State& state, bool onServer) {
@@ -218,16 +259,26 @@ void Batch4(benchmark::State& state, bool onServer) {
       if (pid == 0) {
         UseHome(root + "/home" + std::to_string(children.size()));
         setenv("RUDORU21_TERMINAL_SESSION", "1", 1);
-        const std::string command = "'" RUDORU21_CLI_PATH "' compute --batch --root '" + root + "' < '" + input +
-                                    "' > /dev/null 2>&1";
+        const std::string command = "'" RUDORU21_CLI_PATH "' compute --batch --json --root '" + root + "' < '" + input +
+                                    "' > /dev/null 2> '" + input + ".err'";
         execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
         _exit(127);
       }
       children.push_back(pid);
     }
-    const double wall = TimeOfChildren(state, children, began);
+    // Status 2: some returns failed, counted below.
+    const double wall = TimeOfChildren(state, children, began, 2);
     if (wall <= 0) break;
-    state.counters["returns_per_s"] = kBatchReturns / wall;
+    int computed = 0, failed = 0;
+    for (const std::string& input : inputs) {
+      const auto [c, f] = BatchCounts(input + ".err");
+      if (c < 0) state.SkipWithError("a batch printed no count");
+      computed += c;
+      failed += f;
+    }
+    if (state.error_occurred()) break;
+    state.counters["returns_per_s"] = computed / wall;
+    state.counters["failed_returns"] = failed;
   }
   fs::remove_all(folder);
 }
