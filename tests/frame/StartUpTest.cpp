@@ -413,6 +413,13 @@ TEST_F(StartUpTest, FolderWithoutItsFilesIsNotRecognised) {
   EXPECT_TRUE(sys.CheckThisYeardir(inst.Install()));
 }
 
+TEST_F(StartUpTest, TheDataFolderOfDataOnAServerIsRecognisedWithoutItsFile) {
+  fs::remove(inst.Data() + "viveraz2021.mdb");
+  FrameInstallation::SetThis("DataServer", "postgresql:///tax?host=/tmp");
+  EXPECT_TRUE(sys.CheckThisYeardir(inst.Data()));
+  EXPECT_FALSE(sys.CheckPrevYeardir(inst.Data()));
+}
+
 TEST_F(StartUpTest, EarlierYearsFoldersAreRecognised) {
   const std::string old2015 = inst.Root() + "qvr2015/";
   FrameInstallation::WriteFile(old2015 + "viveraz2015.mdb", "");
