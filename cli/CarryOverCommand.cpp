@@ -27,6 +27,7 @@ const char kCarryOverUsage[] =
     "users, groups, taxpayers and every return with its schedules, rolled\n"
     "forward into 2021. DIR is last year's data folder (holding\n"
     "viveraz2020.mdb), a 2020 installation made by setup, or the file itself;\n"
+    "or a connection URI (postgresql://...) of last year's data on a server.\n"
     "it is opened read-only and never changed, as is last year's personal-number\n"
     "store, whose entries the carried rows refer to are copied into this year's.\n"
     "Each return is carried whole or not at all: a run that was stopped is\n"
@@ -70,9 +71,11 @@ std::optional<std::string> Parse(const std::vector<std::string>& args, CarryOver
   return std::nullopt;
 }
 
-// Last year's data file in DIR: the file itself, a data folder or an installation.
+// Last year's data file in DIR: the file itself, a data folder or an
+// installation; or the data on a server that DIR names.
 std::optional<std::string> LastYearsDataFile(const std::string& dir) {
   namespace fs = std::filesystem;
+  if (store::IsServerLocation(dir)) return dir;
   const std::string name = store::DataFileName(kLastYear);
   std::error_code ec;
   for (const fs::path& candidate :

@@ -21,13 +21,20 @@ const char kSetupUsage[] =
     "usage: rudoru21 setup --root DIR [--edition Roder|Noren|Umiko|Pitavo|Lindar]\n"
     "                      [--layout StandAlone|LAN|ALL] [--year 2021|2020]\n"
     "                      [--pass-phrase-fd N] [--data-password-fd N]\n"
-    "                      [--previous-data DIR] [--postal-data DIR]\n"
+    "                      [--previous-data DIR] [--postal-data DIR] [--server URI]\n"
     "\n"
     "Makes a working installation in DIR: the registry file DIR/registry.reg with\n"
     "the year's settings, the install, data and work folders, and the data, work,\n"
     "sub and address databases. --year 2020 makes last year's installation (for\n"
     "the carry-over); installing 2020 and 2021 into one DIR links them.\n"
     "--previous-data names last year's data folder of another installation.\n"
+    "--server URI (LAN and ALL layouts) keeps the shared data in the PostgreSQL\n"
+    "database the connection URI names (postgresql://HOST/DATABASE?...), which\n"
+    "must exist, in place of the data file; the work, sub and address databases\n"
+    "stay local. The server's password comes from the password file (~/.pgpass\n"
+    "or $PGPASSFILE) or $PGPASSWORD, never from the URI. A database that holds\n"
+    "the data already (set up from another machine) is kept, with the same data\n"
+    "file password.\n"
     "The address database is filled from the postal data that\n"
     "scripts/install-deps.sh fetched (--postal-data DIR, else $RUDORU21_POSTAL_DATA,\n"
     "else /usr/local/share/rudoru21/postal); without them it stays empty.\n"
@@ -100,6 +107,8 @@ ParsedArgs Parse(const std::vector<std::string>& args) {
       p.options.previousDataDir = value;
     } else if (a == "--postal-data") {
       p.postalData = value;
+    } else if (a == "--server") {
+      p.options.dataServer = value;
     } else {
       throw UsageError{"unknown option " + a};
     }
@@ -192,7 +201,8 @@ int RunSetup(const std::vector<std::string>& args) {
       std::cout << "Installed RUDORU21 for " << o.year << " (edition " << o.edition << ", layout " << o.layout
                 << ") in " << o.root << "\n"
                 << "  install folder: " << r.installDir << "\n"
-                << "  data file:      " << r.dataFile << "\n";
+                << (o.dataServer ? "  data on server: " : "  data file:      ") << r.dataFile
+                << (r.dataKept ? " (kept: it held the data already)" : "") << "\n";
       if (!r.workDataFile.empty()) std::cout << "  work data file: " << r.workDataFile << "\n";
     }
     const std::string report = AddressFillReport(fill, parsed.postalData);

@@ -98,7 +98,11 @@ bool HoldsProgram(const std::string& folder) {
 // of the installation of tax year `year`. Raises on file-system errors.
 bool IsFolderOfYear(const std::string& folder, Long year) {
   const std::string key = SysSettingsKey(year, false);
-  if (SameFolder(folder, Setting(key, regname::kDataPath)) && HoldsDataFile(folder)) return true;
+  // A data folder whose data is kept on a server holds no data file.
+  if (SameFolder(folder, Setting(key, regname::kDataPath)) &&
+      (HoldsDataFile(folder) || !Setting(key, regname::kDataServer).empty())) {
+    return true;
+  }
   if (SameFolder(folder, Setting(key, regname::kInstallFolder)) && HoldsProgram(folder)) return true;
   const std::string unyoInstall = year > 2002 ? Setting(SysSettingsKey(year, true), regname::kInstallFolder)
                                               : Setting(key, regname::kUnyoInstallDir);
@@ -140,7 +144,7 @@ void CSYS::SetDataDir(const std::string& value) {
     const std::string folder = WithSlash(value);
     if (!platform::Registry::WriteText(s.ThisRegKey, regname::kDataPath, folder)) return;
     s.DataDir = folder;
-    s.DataFile = folder + kDataFileName;
+    s.DataFile = SharedDataFile(s);
     if (IsStandAloneLayout(s.SysType)) s.WorkdataFile = s.DataFile;
   });
 }

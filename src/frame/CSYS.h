@@ -43,8 +43,8 @@ class CSYS {
 
   std::string DataDir() const;
   // Stores the folder as "DataPath" of this year's settings key; only when the
-  // registry accepts the write do DataDir, DataFile and (stand-alone layouts)
-  // WorkdataFile change. A refused write, an empty text or a call before
+  // registry accepts the write do DataDir, DataFile (unless DataServer names
+  // the data) and (stand-alone layouts) WorkdataFile change. A refused write, an empty text or a call before
   // start-up changes nothing. A missing trailing "/" is added.
   void SetDataDir(const std::string& value);
 

@@ -370,7 +370,10 @@ Long RunStartUp(SysSettings& s, bool unyoMode) {
   const bool malformed = loaded == platform::Registry::LoadStatus::Malformed;
 
   s.PrevDataDir = AsFolder(ReadSetting(s.PrevRegKey, regname::kDataPath));
-  if (!s.PrevDataDir.empty() && FileExists(s.PrevDataDir + s.PrevDataFileName)) {
+  const std::string previousServer = ReadSetting(s.PrevRegKey, regname::kDataServer);
+  if (!previousServer.empty()) {
+    s.PrevDataFile = previousServer;
+  } else if (!s.PrevDataDir.empty() && FileExists(s.PrevDataDir + s.PrevDataFileName)) {
     s.PrevDataFile = s.PrevDataDir + s.PrevDataFileName;
   }
 
@@ -424,7 +427,12 @@ Long RunStartUp(SysSettings& s, bool unyoMode) {
   if (!IsFolder(s.DataDir)) {
     return FailStartUp(s, SettingReason(s.ThisRegKey, regname::kDataPath, "のフォルダがありません: ") + s.DataDir);
   }
-  s.DataFile = s.DataDir + kDataFileName;
+  s.DataServer = ReadSetting(s.ThisRegKey, regname::kDataServer);
+  // The stand-alone layout's data file is its work file, which stays local.
+  if (!s.DataServer.empty() && IsStandAloneLayout(s.SysType)) {
+    return FailStartUp(s, SettingReason(s.ThisRegKey, regname::kDataServer, "は LAN, ALL の形態でのみ使えます"));
+  }
+  s.DataFile = SharedDataFile(s);
   if (IsStandAloneLayout(s.SysType)) {
     s.WorkdataFile = s.DataFile;
   } else {
@@ -458,6 +466,10 @@ Long RunStartUp(SysSettings& s, bool unyoMode) {
 }
 
 }  // namespace
+
+std::string SharedDataFile(const SysSettings& s) {
+  return s.DataServer.empty() ? s.DataDir + kDataFileName : s.DataServer;
+}
 
 SysSettings& SysBlock() {
   static SysSettings block;

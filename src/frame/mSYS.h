@@ -45,6 +45,9 @@ inline constexpr const char* kEngineSchemaVersion = "2021.1";
 // Registry value names read at start-up.
 namespace regname {
 inline constexpr const char* kDataPath = "DataPath";
+// The shared layouts: the connection URI of the shared data on a PostgreSQL
+// server, in place of the data file of DataPath (which stays a folder).
+inline constexpr const char* kDataServer = "DataServer";
 inline constexpr const char* kInstallFolder = "InstallFolder";
 inline constexpr const char* kWorkFolder = "WorkFolder";
 inline constexpr const char* kPackageStyle = "PackageStyle";
@@ -59,12 +62,13 @@ inline constexpr const char* kUnyoInstallDir = "UnyoInstallDir";
 // until start-up runs; start-up resets the block first.
 struct SysSettings {
   std::string PrevDataDir;     // "DataPath" of last year's settings key
-  std::string PrevDataFile;    // PrevDataDir + viveraz2020.mdb when it exists
+  std::string PrevDataFile;    // PrevDataDir + viveraz2020.mdb when it exists, or last year's DataServer
   Boolean NextYearProc = false;
   std::string InstallDir;
   Long SysType = 0;            // mSysSysType, or 0 for "ALL"
   std::string DataDir;
-  std::string DataFile;
+  std::string DataFile;        // DataDir + viveraz2021.mdb, or DataServer's URI
+  std::string DataServer;      // "DataServer" of this year's settings key
   std::string WorkdataFile;    // the file the engine actually opens
   std::string ProgVersion;
   std::string SchemaVersion;
@@ -82,6 +86,10 @@ struct SysSettings {
   std::string PrevRegKey;      // last year's settings key
   std::string ThisRegKey;      // this year's settings key
 };
+
+// The shared data file the settings name: DataServer's URI when set, else
+// the data file of DataDir.
+std::string SharedDataFile(const SysSettings& s);
 
 // The one settings block of the process.
 SysSettings& SysBlock();

@@ -439,9 +439,11 @@ Long CDB::DBCompact(const std::optional<std::string>& iPath) {
   try {
     const std::string path = PathOrDataFile(iPath);
     if (path.empty()) return -1;
-    const std::string temp = (fs::path(path).parent_path() / kCompactFileName).string();
+    // Data on a server is compacted where it stands, without a copy.
+    const std::string temp =
+        store::IsServerLocation(path) ? std::string() : (fs::path(path).parent_path() / kCompactFileName).string();
     std::error_code ec;
-    fs::remove(temp, ec);
+    if (!temp.empty()) fs::remove(temp, ec);
     DatabaseHandle db = store::Database::Open(path, DataFileOptions(true));
     db->CompactInPlace(temp);
     return 0;

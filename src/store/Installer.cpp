@@ -19,7 +19,9 @@
 #include "platform/FileModes.h"
 #include "platform/RegistryDocument.h"
 #include "store/Database.h"
+#include "store/DbError.h"
 #include "store/EmbeddedSchema.h"
+#include "store/PgBackend.h"
 #include "store/Transaction.h"
 
 namespace rudoru21::store {
@@ -87,7 +89,20 @@ void CheckInstallOptions(const InstallOptions& o) {
   if (o.passPhrase && (o.passPhrase->size() != kPassPhraseLength || !IsPrintableAscii(*o.passPhrase))) {
     Fail("setup: the pass phrase must be 9 printable ASCII characters without blanks");
   }
+  if (o.dataServer) {
+    if (o.layout == "StandAlone") Fail("setup: --server is for the LAN and ALL layouts; StandAlone keeps a local file");
+    if (!IsServerLocation(*o.dataServer)) {
+      Fail("setup: --server takes a connection URI (postgresql://HOST/DATABASE...)");
+    }
+    if (detail::UriCarriesPassword(*o.dataServer)) {
+      // The URI is not shown: it would show the password.
+      Fail("setup: the server's password belongs in the password file (~/.pgpass or PGPASSFILE) or PGPASSWORD, not "
+           "in the --server URI");
+    }
+  }
 }
+
+bool IsServerLocation(std::string_view location) { return detail::IsServerUri(location); }
 
 namespace {
 
@@ -100,7 +115,7 @@ InstallResult PlannedPaths(const InstallOptions& o) {
   r.installDir = Folder(yearFolder / "program");
   r.dataDir = Folder(yearFolder / "data");
   r.workDir = Folder(yearFolder / "work");
-  r.dataFile = r.dataDir + DataFileName(o.year);
+  r.dataFile = o.dataServer ? *o.dataServer : r.dataDir + DataFileName(o.year);
   r.workDataFile = o.layout == "StandAlone" ? std::string() : r.workDir + WorkFileName(o.year);
   r.subFile = r.installDir + SubFileName(o.year);
   r.addressFile = r.installDir + std::string(kAddressFileName);
@@ -144,8 +159,10 @@ std::optional<std::string> OtherYearsDataPassword(const platform::RegistryDocume
   return doc.Find(key, "DataPassword")->text;
 }
 
-std::vector<std::string> FilesOf(const InstallResult& r) {
-  std::vector<std::string> files = {r.dataFile, r.subFile, r.addressFile};
+// The installation's files on this machine (the data file unless it is kept on a server).
+std::vector<std::string> LocalFilesOf(const InstallResult& r) {
+  std::vector<std::string> files = {r.subFile, r.addressFile};
+  if (!IsServerLocation(r.dataFile)) files.push_back(r.dataFile);
   if (!r.workDataFile.empty()) files.push_back(r.workDataFile);
   return files;
 }
@@ -158,12 +175,23 @@ void CreateDataFile(const std::string& path, const std::vector<std::string_view>
     t.Commit();
     db->Close();
   } catch (...) {
+    if (IsServerLocation(path)) {
+      // The tables were rolled back; without MSysInfo the database holds no
+      // data file again, so that the next setup makes it afresh.
+      try {
+        db->Execute("DROP TABLE MSysInfo");
+      } catch (...) {
+      }
+      db->Close();
+      throw;
+    }
     db->Close();
     std::error_code ec;
     fs::remove(path, ec);
     fs::remove(path + ".lock", ec);
     throw;
   }
+  if (IsServerLocation(path)) return;
   // Nobody else can hold the side file of a file made a moment ago.
   std::error_code ec;
   fs::remove(path + ".lock", ec);
@@ -193,6 +221,7 @@ void WriteSettings(const InstallOptions& o, const InstallResult& r, const std::s
   }
   for (const std::string& key : keys) {
     doc.SetText(key, "DataPath", r.dataDir);
+    if (o.dataServer) doc.SetText(key, regname::kDataServer, *o.dataServer);
     doc.SetText(key, "InstallFolder", r.installDir);
     doc.SetText(key, "WorkFolder", r.workDir);
     doc.SetText(key, "PackageStyle", o.layout);
@@ -290,16 +319,26 @@ std::string TextOf(const platform::RegistryDocument& doc, const std::string& key
   return v != nullptr && v->kind == platform::RegistryDocument::Kind::Text ? v->text : std::string();
 }
 
+// The shared data of a year as its settings name it: DataServer's URI when
+// set, else the data file in DataPath ("" when neither is set).
+std::string SharedDataIn(const platform::RegistryDocument& doc, int year) {
+  const std::string key = SettingsKey(year);
+  const std::string server = TextOf(doc, key, regname::kDataServer);
+  if (!server.empty()) return server;
+  const std::string dataDir = TextOf(doc, key, "DataPath");
+  return dataDir.empty() ? std::string() : Folder(dataDir) + DataFileName(year);
+}
+
 }  // namespace
 
 std::vector<std::string> AddMissingTables(const std::string& registryFile, int year) {
   const RegistrySnapshot reg = ReadRegistry(registryFile);
   const std::string key = SettingsKey(year);
-  const std::string dataDir = TextOf(reg.doc, key, "DataPath");
-  if (dataDir.empty()) Fail("setup: " + std::to_string(year) + " is not installed under " + registryFile);
+  const std::string dataFile = SharedDataIn(reg.doc, year);
+  if (dataFile.empty()) Fail("setup: " + std::to_string(year) + " is not installed under " + registryFile);
   Database::OpenOptions options;
   options.password = TextOf(reg.doc, key, "DataPassword");
-  auto data = Database::Open(dataDir + DataFileName(year), options);
+  auto data = Database::Open(dataFile, options);
   std::shared_ptr<Database> work;
   const std::string workFolder = TextOf(reg.doc, key, "WorkFolder");
   const std::string workFile = workFolder + WorkFileName(year);
@@ -320,21 +359,66 @@ std::vector<std::string> AddMissingTablesTo(Database& data, Database* work) {
   return added;
 }
 
+namespace {
+
+// Whether the database `uri` names holds a data file of ours; raises when it
+// cannot be reached (or its data is held exclusively).
+bool ServerHoldsData(const std::string& uri) {
+  Database::OpenOptions probe;
+  probe.readOnly = true;
+  try {
+    Database::Open(uri, probe)->Close();
+  } catch (const RuntimeError& e) {
+    if (e.Number() == dberr::kUnrecognisedFormat) return false;
+    // A data file that refuses the empty password is one.
+    if (e.Number() == dberr::kNotValidPassword) return true;
+    throw;
+  }
+  return true;
+}
+
+// Keeps the data a server holds already for this installation: its password
+// must be the one given, and the tables it lacks are added.
+void KeepServerData(const std::string& uri, const std::string& dataPassword) {
+  Database::OpenOptions options;
+  options.password = dataPassword;
+  std::shared_ptr<Database> db;
+  try {
+    db = Database::Open(uri, options);
+  } catch (const RuntimeError& e) {
+    if (e.Number() != dberr::kNotValidPassword) throw;
+    Fail("setup: the data on " + detail::UriForMessages(uri) +
+         " has another password; give it through $RUDORU21_DATA_PASSWORD or --data-password-fd N");
+  }
+  std::vector<std::string> added;
+  AddTablesOfScript(*db, "data.sql", added);
+  db->Close();
+}
+
+}  // namespace
+
 InstallResult Install(const InstallOptions& options) {
   CheckInstallOptions(options);
   InstallResult r = PlannedPaths(options);
+  const bool onServer = options.dataServer.has_value();
 
   std::error_code ec;
   const RegistrySnapshot reg = ReadRegistry(r.registryFile);
   const bool keyPresent = reg.doc.HasKey(r.settingsKey);
+  if (keyPresent && TextOf(reg.doc, r.settingsKey, regname::kDataServer) != options.dataServer.value_or("")) {
+    Fail("setup: " + std::to_string(options.year) + " is installed in " + options.root +
+         " with its data in another place; remove it first");
+  }
   bool allFiles = true, anyFile = false;
-  for (const std::string& f : FilesOf(r)) {
+  for (const std::string& f : LocalFilesOf(r)) {
     const bool present = fs::exists(f, ec);
     allFiles = allFiles && present;
     anyFile = anyFile || present;
   }
-  if (keyPresent && HasText(reg.doc, r.settingsKey, "DataPath") && allFiles) {
+  const bool serverData = onServer && ServerHoldsData(r.dataFile);
+  if (keyPresent && HasText(reg.doc, r.settingsKey, "DataPath") && allFiles && (!onServer || serverData)) {
     r.alreadyInstalled = true;
+    r.dataKept = serverData;
     r.addedTables = AddMissingTables(r.registryFile, options.year);
     return r;
   }
@@ -355,10 +439,6 @@ InstallResult Install(const InstallOptions& options) {
                                    : OtherYearsDataPassword(reg.doc, options.year).value_or(RandomText(kDataPasswordLength));
   std::vector<std::string> made;
   try {
-    FileProperties dataProperties = Properties("data file", options.year, dataPassword);
-    dataProperties.writeAheadLog = options.layout == "StandAlone";
-    CreateDataFile(r.dataFile, {"data.sql", "kinds.sql"}, dataProperties);
-    made.push_back(r.dataFile);
     CreateDataFile(r.subFile, {"sub.sql"}, Properties("sub database", options.year, passPhrase));
     made.push_back(r.subFile);
     CreateDataFile(r.addressFile, {"address.sql"}, Properties("address database", options.year, std::nullopt));
@@ -366,6 +446,16 @@ InstallResult Install(const InstallOptions& options) {
     if (!r.workDataFile.empty()) {
       CreateDataFile(r.workDataFile, {"work.sql"}, Properties("work file", options.year, dataPassword));
       made.push_back(r.workDataFile);
+    }
+    // The shared data last: a failure before it leaves the server untouched.
+    if (serverData) {
+      KeepServerData(r.dataFile, dataPassword);
+      r.dataKept = true;
+    } else {
+      FileProperties dataProperties = Properties("data file", options.year, dataPassword);
+      dataProperties.writeAheadLog = options.layout == "StandAlone";
+      CreateDataFile(r.dataFile, {"data.sql", "kinds.sql"}, dataProperties);
+      if (!onServer) made.push_back(r.dataFile);
     }
     WriteSettings(options, r, dataPassword, passPhrase);
   } catch (...) {

@@ -25,6 +25,11 @@ struct InstallOptions {
   std::optional<std::string> dataPassword;
   std::optional<std::string> passPhrase;       // MyNumPassPhrase (9 characters); random when missing
   std::optional<std::string> previousDataDir;  // last year's data folder, for last year's key
+  // The shared layouts only: the connection URI of a PostgreSQL database that
+  // keeps the shared data in place of the data file (kept as "DataServer"
+  // beside "DataPath"; see IsServerLocation). It may carry no password: the
+  // server's password comes from libpq's password file or PGPASSWORD.
+  std::optional<std::string> dataServer;
 };
 
 struct InstallResult {
@@ -35,7 +40,8 @@ struct InstallResult {
   std::string installDir;         // folders end in "/"
   std::string dataDir;
   std::string workDir;
-  std::string dataFile;
+  std::string dataFile;           // the data file, or the URI of the data on a server
+  bool dataKept = false;          // the server held the data already: kept, only missing tables added
   std::string workDataFile;       // the work data file; "" in the stand-alone layout
   std::string subFile;            // the sub database in the install folder
   std::string addressFile;        // the address database in the install folder
@@ -43,7 +49,9 @@ struct InstallResult {
 
 // Raises RuntimeError naming the option when `options` cannot make an
 // installation (unknown edition or layout, a year other than 2021 or 2020, a
-// password or pass phrase of the wrong form). Install checks the same.
+// password or pass phrase of the wrong form, a data server for the
+// stand-alone layout, or one that is no URI or carries a password). Install
+// checks the same.
 void CheckInstallOptions(const InstallOptions& options);
 
 // Makes a working installation of one tax year under options.root:
@@ -58,6 +66,15 @@ void CheckInstallOptions(const InstallOptions& options);
 // result and changes nothing but adding the tables its files lack (see
 // AddMissingTables). Raises RuntimeError for bad options, for a partial
 // installation of the year, or when a folder or file cannot be written.
+//
+// With a data server the data file is made in that database (which must
+// exist and be the installing user's to create tables in) instead of the
+// data folder; the data folder is made all the same (the claims, the
+// personal-number folder and the start-up use it), and the work, sub and
+// address databases stay local files. A database that holds the data
+// already (made by the setup of another machine of the installation) is
+// kept: only the tables it lacks are added, and the data password given (or
+// the other year's) must be its password.
 InstallResult Install(const InstallOptions& options);
 
 // Brings the data file and, in the shared layouts, the work data file of the
@@ -70,6 +87,10 @@ std::vector<std::string> AddMissingTables(const std::string& registryFile, int y
 // The same on files a run holds open already: the data file and, when given,
 // the work data file.
 std::vector<std::string> AddMissingTablesTo(Database& data, Database* work);
+
+// Whether `location` names data on a server ("postgresql://..." or
+// "postgres://...") rather than a file.
+bool IsServerLocation(std::string_view location);
 
 // A schema script of schema/ with its "-- @include name" lines replaced by the
 // included scripts. Raises RuntimeError for an unknown name.

@@ -2,6 +2,7 @@
 
 #include <libpq-fe.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -251,12 +252,35 @@ std::string UriForMessages(std::string_view uri) {
   return out;
 }
 
+bool UriCarriesPassword(std::string_view uri) {
+  if (UriForMessages(uri) != uri) return true;
+  const std::size_t query = uri.find('?');
+  return query != std::string_view::npos && (uri.find("password=", query) != std::string_view::npos);
+}
+
+namespace {
+
+// The digits of "?NNN" (a token right after the "?").
+bool IsParameterNumber(const SqlToken& t) {
+  return t.kind == SqlToken::Kind::Number && t.text.size() <= 3 &&
+         t.text.find_first_not_of("0123456789") == std::string_view::npos && t.text != "0";
+}
+
+}  // namespace
+
 std::string ServerSql(std::string_view sql, int* parameterCount) {
   std::string out;
   out.reserve(sql.size() + 8);
   int count = 0;
-  for (const SqlToken& t : LexSql(sql)) {
-    if (t.IsSymbol("?")) {
+  const std::vector<SqlToken> tokens = LexSql(sql);
+  for (std::size_t i = 0; i < tokens.size(); ++i) {
+    const SqlToken& t = tokens[i];
+    if (t.IsSymbol("?") && i + 1 < tokens.size() && IsParameterNumber(tokens[i + 1])) {
+      // "?NNN" names parameter NNN, as on a file.
+      const int number = std::stoi(std::string(tokens[++i].text));
+      out += '$' + std::to_string(number);
+      count = std::max(count, number);
+    } else if (t.IsSymbol("?")) {
       out += '$' + std::to_string(++count);
     } else if (t.kind == SqlToken::Kind::QuotedText || t.kind == SqlToken::Kind::QuotedName) {
       std::string name(t.text.substr(1, t.text.size() - 2));
@@ -427,7 +451,7 @@ class PgQuery final : public Query {
 class PgConnection final : public Connection {
  public:
   PgConnection(const std::string& uri, int busyTimeoutMs) : uri_(uri) {
-    if (PasswordInUri(uri)) {
+    if (UriCarriesPassword(uri)) {
       throw RuntimeError(dberr::kCannotOpen, "The server's password belongs in the password file or PGPASSWORD, "
                                              "not in the data path: " + UriForMessages(uri));
     }
@@ -456,12 +480,6 @@ class PgConnection final : public Connection {
     if (pg_ == nullptr) return;
     if (PQstatus(pg_) == CONNECTION_OK) PQclear(PQexec(pg_, "SELECT pg_advisory_unlock_all()"));
     PQfinish(pg_);
-  }
-
-  static bool PasswordInUri(std::string_view uri) {
-    if (UriForMessages(uri) != uri) return true;
-    const std::size_t query = uri.find('?');
-    return query != std::string_view::npos && (uri.find("password=", query) != std::string_view::npos);
   }
 
   PGconn* Handle() const { return pg_; }

@@ -16,6 +16,9 @@ bool IsServerUri(std::string_view path);
 // The URI without a password, for messages.
 std::string UriForMessages(std::string_view uri);
 
+// Whether the URI carries a password (in its user part or as a parameter).
+bool UriCarriesPassword(std::string_view uri);
+
 // Connects to the database `uri` names and takes the open lock of the data
 // (a shared advisory lock; exclusive for an exclusive open). The password
 // comes from libpq's password file or environment: a URI that carries one is

@@ -12,6 +12,7 @@
 #include "store/DbError.h"
 #include "frame/CSYS.h"
 #include "frame/ResumeNext.h"
+#include "platform/Environment.h"
 #include "platform/Registry.h"
 #include "store/CDB.h"
 #include "store/Installer.h"
@@ -230,8 +231,10 @@ void ReplaceMasters(store::Database& target, RowCopier& copier, const Options& o
   copier.Copy(kTaxpayerTable, "", {});
   ResetTaxpayers(target, std::nullopt);
   target.Execute("DELETE FROM CarryOverTBL WHERE SourceFile = ?", {Variant(options.prevDataFile)});
-  target.Execute("INSERT INTO CarryOverTBL (SourceFile, State, Started) VALUES (?, ?, datetime('now'))",
-                 {Variant(options.prevDataFile), Variant(kRunning)});
+  // The times are bound rather than asked of the storage engine, whose
+  // functions differ between a file and a server.
+  target.Execute("INSERT INTO CarryOverTBL (SourceFile, State, Started) VALUES (?, ?, ?)",
+                 {Variant(options.prevDataFile), Variant(kRunning), Variant(platform::Now())});
   tx.Commit();
 }
 
@@ -438,8 +441,8 @@ Summary CarryOver(const Options& options, const Progress& progress) {
   }
   if (batch) batch->Commit();
   if (summary.failed == 0) {
-    target.Execute("UPDATE CarryOverTBL SET State = ?, Finished = datetime('now') WHERE SourceFile = ?",
-                   {Variant(kFinished), Variant(options.prevDataFile)});
+    target.Execute("UPDATE CarryOverTBL SET State = ?, Finished = ? WHERE SourceFile = ?",
+                   {Variant(kFinished), Variant(platform::Now()), Variant(options.prevDataFile)});
   }
   return summary;
 }

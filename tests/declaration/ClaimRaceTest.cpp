@@ -1,5 +1,6 @@
 // Two users who claim the same return at the same moment never both get it:
-// real processes race for it, round after round.
+// real processes race for it, round after round; a holder's death frees its
+// claim. On a local file, a shared one and data on a server.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -23,13 +24,31 @@ struct Claim {
   Long declarationID;
 };
 
-using ClaimRaceTest = DeclarationFixture;
+struct Place {
+  const char* name;
+  const char* layout;
+  bool onServer;
+};
 
-// Claims taxpayer 5's return of 2021 as a front end does.
-Claim ClaimTheReturn() {
+const Place kPlaces[] = {
+    {"StandAloneFile", "StandAlone", false},
+    {"SharedFile", "LAN", false},
+    {"Server", "LAN", true},
+};
+
+void PrintTo(const Place& p, std::ostream* os) { *os << p.name; }
+
+class ClaimRaceTest : public DeclarationFixture, public testing::WithParamInterface<Place> {
+ protected:
+  const char* Layout() const override { return GetParam().layout; }
+  bool DataOnServer() const override { return GetParam().onServer; }
+};
+
+// Claims taxpayer `kumiaiID`'s return of 2021 as a front end does.
+Claim ClaimTheReturn(Long kumiaiID = 5) {
   CDeclarationT d;
   d.Clear();
-  d.SetKumiaiID(5);
+  d.SetKumiaiID(kumiaiID);
   d.SetDecYear(2021);
   d.SetUsedFlg(true);
   const Long result = d.Create();
@@ -48,7 +67,7 @@ Claim ClaimTheReturn() {
   _exit(0);
 }
 
-TEST_F(ClaimRaceTest, OnlyOneOfManyRacingProcessesGetsTheReturn) {
+TEST_P(ClaimRaceTest, OnlyOneOfManyRacingProcessesGetsTheReturn) {
   const Long id = AddReturnRow(5, 2021);
   const std::string dataFile = install_->DataFile();
   db_->Close();
@@ -112,8 +131,9 @@ Long ClaimReturn5() { return ClaimTheReturn().result; }
 
 // A holder killed with SIGKILL runs no clean-up: its claim stays set, yet the
 // next user gets the return, while a live holder keeps it.
-TEST_F(ClaimRaceTest, AClaimOfAKilledHolderIsTakenOverAndALiveHoldersIsNot) {
+TEST_P(ClaimRaceTest, AClaimOfAKilledHolderIsTakenOverAndALiveHoldersIsNot) {
   const Long id = AddReturnRow(5, 2021);
+  const Long otherID = AddReturnRow(6, 2021);
   db_->Close();
   std::array<int, 2> results{};
   ASSERT_EQ(pipe(results.data()), 0);
@@ -135,6 +155,9 @@ TEST_F(ClaimRaceTest, AClaimOfAKilledHolderIsTakenOverAndALiveHoldersIsNot) {
   EXPECT_EQ(recorded->processID, holder);
   EXPECT_EQ(recorded->host, platform::HostName());
   EXPECT_EQ(ClaimReturn5(), kInUse) << "the holder lives";
+  const Claim other = ClaimTheReturn(6);
+  EXPECT_EQ(other.result, 1) << "another return is free meanwhile";
+  EXPECT_EQ(other.declarationID, otherID);
   std::optional<claims::Holder> seen;
   EXPECT_EQ(claims::ReleaseAbandonedClaim(id, seen), claims::ReleaseOutcome::HolderAlive);
 
@@ -146,13 +169,14 @@ TEST_F(ClaimRaceTest, AClaimOfAKilledHolderIsTakenOverAndALiveHoldersIsNot) {
   EXPECT_EQ(claims::RecordedHolder(id)->processID, platform::ProcessID());
   EXPECT_EQ(ClaimReturn5(), kInUse) << "and now held by this process";
   CDeclarationT().SetUsedFlg(id, false);
+  CDeclarationT().SetUsedFlg(otherID, false);
   EXPECT_FALSE(claims::RecordedHolder(id).has_value());
   EXPECT_EQ(Count("SELECT COUNT(*) FROM DeclarationTbl WHERE UsedFlg<>0"), 0);
 }
 
 // A claim set without a holder (by an engine that kept none, or by hand) is
 // respected until an administrator releases it.
-TEST_F(ClaimRaceTest, AClaimWithoutARecordedHolderWaitsForTheAdministrator) {
+TEST_P(ClaimRaceTest, AClaimWithoutARecordedHolderWaitsForTheAdministrator) {
   const Long id = AddReturnRow(5, 2021, true);
   EXPECT_EQ(ClaimReturn5(), kInUse);
   std::optional<claims::Holder> holder;
@@ -161,6 +185,9 @@ TEST_F(ClaimRaceTest, AClaimWithoutARecordedHolderWaitsForTheAdministrator) {
   EXPECT_EQ(claims::ReleaseAbandonedClaim(id, holder), claims::ReleaseOutcome::NotClaimed);
   EXPECT_EQ(ClaimReturn5(), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Places, ClaimRaceTest, ::testing::ValuesIn(kPlaces),
+                         [](const ::testing::TestParamInfo<Place>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace rudoru21::test

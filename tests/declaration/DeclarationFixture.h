@@ -35,10 +35,13 @@ class DeclarationFixture : public testing::Test {
 
  protected:
   virtual const char* Layout() const { return "StandAlone"; }
+  // The shared data on the test cluster (shared layouts).
+  virtual bool DataOnServer() const { return false; }
 
   void SetUp() override {
     TestInstallation::Options options;
     options.layout = Layout();
+    options.dataOnServer = DataOnServer();
     install_ = std::make_unique<TestInstallation>(options);
     CSYS sys;
     ASSERT_EQ(sys.Initial(), 0);

@@ -193,8 +193,22 @@ INSTANTIATE_TEST_SUITE_P(Values, BadSettingTest,
                                            BadSettingCase{"SchemaVersion", "2021.2"},
                                            BadSettingCase{"SchemaVersion", "2021.x"},
                                            BadSettingCase{"PackageStyle", "Cloud"},
+                                           // The stand-alone layout's data file is its local work file.
+                                           BadSettingCase{"DataServer", "postgresql:///tax?host=/tmp"},
                                            BadSettingCase{"DataPath", "/nonexistent/rudoru21/data/"},
                                            BadSettingCase{"InstallFolder", "/nonexistent/rudoru21/program/"}));
+
+TEST_F(StartUpTest, ASharedLayoutOpensTheDataOnTheServerAndKeepsItsWorkFileLocal) {
+  const std::string uri = "postgresql:///tax?host=/tmp";
+  FrameInstallation::SetThis("PackageStyle", "LAN");
+  FrameInstallation::SetThis("DataServer", uri.c_str());
+  ASSERT_EQ(sys.Initial(), 0);
+  EXPECT_EQ(sys.DataFile(), uri);
+  EXPECT_EQ(sys.DataDir(), inst.Data());
+  EXPECT_EQ(sys.WorkdataFile(), inst.Install() + "VIVEraz2021wk.mdb");
+  sys.SetDataDir(inst.Data());
+  EXPECT_EQ(sys.DataFile(), uri) << "a new data folder leaves the server's data where it is";
+}
 
 TEST_F(StartUpTest, NumericReportYearTextIsAccepted) {
   FrameInstallation::SetThis("ReportYear", " 2021 ");
@@ -397,6 +411,13 @@ TEST_F(StartUpTest, FolderWithoutItsFilesIsNotRecognised) {
   EXPECT_FALSE(sys.CheckThisYeardir(inst.Install()));
   FrameInstallation::WriteFile(inst.Install() + "setup.exe", "");
   EXPECT_TRUE(sys.CheckThisYeardir(inst.Install()));
+}
+
+TEST_F(StartUpTest, TheDataFolderOfDataOnAServerIsRecognisedWithoutItsFile) {
+  fs::remove(inst.Data() + "viveraz2021.mdb");
+  FrameInstallation::SetThis("DataServer", "postgresql:///tax?host=/tmp");
+  EXPECT_TRUE(sys.CheckThisYeardir(inst.Data()));
+  EXPECT_FALSE(sys.CheckPrevYeardir(inst.Data()));
 }
 
 TEST_F(StartUpTest, EarlierYearsFoldersAreRecognised) {

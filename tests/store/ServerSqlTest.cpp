@@ -19,6 +19,9 @@ TEST(ServerSql, ParametersAndQuotedNames) {
       {"SELECT \"Check\", [Name], `X` FROM T", "SELECT \"check\", \"name\", \"x\" FROM T", 0},
       {"SELECT \"a\"\"b\" FROM T", "SELECT \"a\"\"b\" FROM T", 0},
       {"SELECT 減価償却印刷形式 FROM KessanTBL", "SELECT 減価償却印刷形式 FROM KessanTBL", 0},
+      // "?NNN" names a parameter by its number, used once or more.
+      {"UPDATE T SET A = ?2 WHERE K = ?1 OR J = ?1", "UPDATE T SET A = $2 WHERE K = $1 OR J = $1", 2},
+      {"SELECT ? + 1, ? 2 FROM T", "SELECT $1 + 1, $2 2 FROM T", 2},
   };
   for (const Case& c : cases) {
     int count = -1;

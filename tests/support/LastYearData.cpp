@@ -6,6 +6,7 @@
 
 #include "core/Currency.h"
 #include "core/Date.h"
+#include "core/Text.h"
 #include "statements/GenkaRows.h"
 #include "statements/mKS_GenkaCalcT.h"
 #include "store/Recordset.h"
@@ -251,11 +252,13 @@ void FillLastYearsFile(store::Database& db, int returns) {
 }
 
 std::string DumpDataFile(store::Database& db) {
-  std::vector<std::string> tables = db.TableNames();
+  // Names in lower case, as a server gives them.
+  std::vector<std::string> tables;
+  for (const std::string& table : db.TableNames()) tables.push_back(text::AsciiLower(table));
   std::sort(tables.begin(), tables.end());
   std::string dump;
   for (const std::string& table : tables) {
-    if (table == "CarryOverTBL") continue;
+    if (table == "carryovertbl") continue;
     auto rs = db.OpenRecordset("SELECT * FROM \"" + table + "\"", {}, store::LockMode::ReadOnly);
     std::vector<std::string> rows;
     for (Long n = rs->RecordCount(); n > 0; --n) {

@@ -58,7 +58,8 @@ void InsertRow(store::Database& db, const std::string& table,
                const std::vector<std::pair<std::string, Variant>>& columns);
 
 // Every row of every ordinary table (but CarryOverTBL) as text, table by
-// table in name order and rows in a stable order, to compare two files.
+// table in name order (names in lower case) and rows in a stable order, to
+// compare two files, or a file and data on a server.
 std::string DumpDataFile(store::Database& db);
 
 }  // namespace rudoru21::test

@@ -30,9 +30,18 @@ TestInstallation::TestInstallation(const Options& options) : root_(MakeTempFolde
   install.dataPassword = "629";  // the tests open the data files with it
   if (options.withPreviousYear && options.year == 2021) {
     install.year = 2020;
+    if (options.previousYearOnServer) {
+      previousServer_ = std::make_unique<ServerDatabase>();
+      install.dataServer = previousServer_->Uri();
+    }
     previous_ = store::Install(install);
+    install.dataServer.reset();
   }
   install.year = options.year;
+  if (options.dataOnServer) {
+    server_ = std::make_unique<ServerDatabase>();
+    install.dataServer = server_->Uri();
+  }
   result_ = store::Install(install);
 }
 

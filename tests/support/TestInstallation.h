@@ -6,6 +6,7 @@
 
 #include "store/Installer.h"
 #include "support/ScopedEnv.h"
+#include "support/ServerDatabase.h"
 
 namespace rudoru21::test {
 
@@ -23,6 +24,11 @@ class TestInstallation {
     // Also installs last year (2020) in the same folder first, so that this
     // year's start-up finds last year's data file.
     bool withPreviousYear = false;
+    // The shared data of this year in a new database of the test cluster
+    // (dropped with the installation); a shared layout only.
+    bool dataOnServer = false;
+    // The same for last year's data (withPreviousYear).
+    bool previousYearOnServer = false;
   };
 
   TestInstallation();
@@ -38,6 +44,7 @@ class TestInstallation {
   const std::optional<store::InstallResult>& PreviousYear() const { return previous_; }
 
   const std::string& RegistryFile() const { return result_.registryFile; }
+  // The data file, or the URI of the data on the server.
   const std::string& DataFile() const { return result_.dataFile; }
   // The user's home folder inside the installation folder, ending in "/".
   std::string HomeDir() const { return root_ + "/home/"; }
@@ -46,6 +53,8 @@ class TestInstallation {
   std::string root_;
   store::InstallResult result_;
   std::optional<store::InstallResult> previous_;
+  std::unique_ptr<ServerDatabase> server_;
+  std::unique_ptr<ServerDatabase> previousServer_;
   std::vector<std::unique_ptr<ScopedEnv>> env_;
 };
 
