@@ -363,12 +363,22 @@ void AppendHex(std::string& out, std::uint32_t value, int digits, bool upper) {
 std::string EscapeControls(std::string_view s, EscapeStyle style) {
   std::string out;
   out.reserve(s.size());
+  // Characters kept as they are go out in runs, from `kept` up to `i`.
+  std::size_t kept = 0;
   for (std::size_t i = 0; i < s.size();) {
+    const auto lead = static_cast<unsigned char>(s[i]);
+    if (lead >= 0x20 && lead < 0x7F) {
+      ++i;
+      continue;
+    }
     const Decoded d = DecodeAt(s, i);
-    const bool malformed = d.codePoint == kReplacement && d.bytes == 1 && static_cast<unsigned char>(s[i]) >= 0x80;
+    const bool malformed = d.codePoint == kReplacement && d.bytes == 1 && lead >= 0x80;
     if (!malformed && !ActsOnTheTerminal(d.codePoint)) {
-      out.append(s, i, d.bytes);
-    } else if (style == EscapeStyle::Json) {
+      i += d.bytes;
+      continue;
+    }
+    out.append(s, kept, i - kept);
+    if (style == EscapeStyle::Json) {
       out += "\\u";
       AppendHex(out, malformed ? static_cast<unsigned char>(s[i]) : d.codePoint, 4, false);
     } else if (malformed || d.codePoint < 0x100) {
@@ -379,7 +389,9 @@ std::string EscapeControls(std::string_view s, EscapeStyle style) {
       AppendHex(out, d.codePoint, 4, true);
     }
     i += d.bytes;
+    kept = i;
   }
+  out.append(s, kept, s.size() - kept);
   return out;
 }
 
