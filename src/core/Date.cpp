@@ -1,8 +1,8 @@
 #include "core/Date.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 
 #include "core/RuntimeError.h"
 
@@ -165,10 +165,17 @@ bool ReadTime(std::string_view text, std::size_t& pos, std::int64_t& seconds) {
   return true;
 }
 
+// As printf's "%0*d": at least `width` characters, a minus sign counted in
+// the width and followed by the zeros.
 void AppendPadded(std::string& out, int value, int width) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%0*d", width, value);
-  out += buf;
+  const long long magnitude = value < 0 ? -static_cast<long long>(value) : value;
+  char digits[24];
+  const char* end = std::to_chars(digits, digits + sizeof digits, magnitude).ptr;
+  const int count = static_cast<int>(end - digits);
+  if (value < 0) out.push_back('-');
+  const int zeros = width - count - (value < 0 ? 1 : 0);
+  if (zeros > 0) out.append(static_cast<std::size_t>(zeros), '0');
+  out.append(digits, static_cast<std::size_t>(count));
 }
 
 }  // namespace

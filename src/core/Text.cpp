@@ -353,6 +353,14 @@ bool ActsOnTheTerminal(char32_t cp) {
          cp == 0xFEFF;
 }
 
+// A whole three-byte character of U+3000..U+9FFF (kana, kanji, CJK
+// punctuation) at `i`: well formed, and none of it acts on a terminal.
+bool IsWholeKanaOrKanji(std::string_view s, std::size_t i) {
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+  return byte(i) >= 0xE3 && byte(i) <= 0xE9 && i + 2 < s.size() && (byte(i + 1) & 0xC0) == 0x80 &&
+         (byte(i + 2) & 0xC0) == 0x80;
+}
+
 void AppendHex(std::string& out, std::uint32_t value, int digits, bool upper) {
   const char* hex = upper ? "0123456789ABCDEF" : "0123456789abcdef";
   for (int shift = (digits - 1) * 4; shift >= 0; shift -= 4) out.push_back(hex[(value >> shift) & 0xF]);
@@ -363,12 +371,26 @@ void AppendHex(std::string& out, std::uint32_t value, int digits, bool upper) {
 std::string EscapeControls(std::string_view s, EscapeStyle style) {
   std::string out;
   out.reserve(s.size());
+  // Characters kept as they are go out in runs, from `kept` up to `i`.
+  std::size_t kept = 0;
   for (std::size_t i = 0; i < s.size();) {
+    const auto lead = static_cast<unsigned char>(s[i]);
+    if (lead >= 0x20 && lead < 0x7F) {
+      ++i;
+      continue;
+    }
+    if (IsWholeKanaOrKanji(s, i)) {
+      i += 3;
+      continue;
+    }
     const Decoded d = DecodeAt(s, i);
-    const bool malformed = d.codePoint == kReplacement && d.bytes == 1 && static_cast<unsigned char>(s[i]) >= 0x80;
+    const bool malformed = d.codePoint == kReplacement && d.bytes == 1 && lead >= 0x80;
     if (!malformed && !ActsOnTheTerminal(d.codePoint)) {
-      out.append(s, i, d.bytes);
-    } else if (style == EscapeStyle::Json) {
+      i += d.bytes;
+      continue;
+    }
+    out.append(s, kept, i - kept);
+    if (style == EscapeStyle::Json) {
       out += "\\u";
       AppendHex(out, malformed ? static_cast<unsigned char>(s[i]) : d.codePoint, 4, false);
     } else if (malformed || d.codePoint < 0x100) {
@@ -379,7 +401,9 @@ std::string EscapeControls(std::string_view s, EscapeStyle style) {
       AppendHex(out, d.codePoint, 4, true);
     }
     i += d.bytes;
+    kept = i;
   }
+  out.append(s, kept, s.size() - kept);
   return out;
 }
 

@@ -12,6 +12,7 @@
 #include "core/Text.h"
 #include "core/Variant.h"
 #include "frame/FileUtil.h"
+#include "platform/AppendingFile.h"
 #include "platform/Crypto.h"
 #include "platform/Environment.h"
 #include "platform/FileModes.h"
@@ -34,6 +35,14 @@ constexpr const char* kNoTaxpayer = "0,未選択,";
 std::function<EventLogTaxpayer()>& TaxpayerSource() {
   static std::function<EventLogTaxpayer()> source;
   return source;
+}
+
+// Kept open for the life of the process (a return's load writes a line for
+// each schedule whose row count is off), and never destroyed, so that a line
+// written while the process ends still finds it.
+platform::AppendingFile& EventLogFile() {
+  static auto* const file = new platform::AppendingFile;
+  return *file;
 }
 
 // The taxpayer the source names; none when there is no source or it fails.
@@ -278,9 +287,13 @@ std::size_t DigitRunEnd(const std::string& s, std::size_t from) {
 std::string MaskPersonalNumbers(const std::string& s) {
   std::string out;
   std::size_t i = 0;
+  out.reserve(s.size());
   while (i < s.size()) {
     if (!IsAsciiDigit(s[i])) {
-      out += s[i++];
+      std::size_t end = i + 1;
+      while (end < s.size() && !IsAsciiDigit(s[end])) ++end;
+      out.append(s, i, end - i);
+      i = end;
       continue;
     }
     const std::size_t end = DigitRunEnd(s, i);
@@ -517,7 +530,7 @@ Integer SysEvLogWrite(Integer iMsgType, const std::string& iMsg) {
     const std::string line =
         FormatEventLine(iMsgType, s.WindowsUserName, taxpayer, OneLine(MaskPersonalNumbers(iMsg)),
                         platform::Now().Format("yyyy/mm/dd hh:nn:ss"));
-    return platform::AppendToFile(s.EvLogFile, line + "\r\n") ? 0 : -1;
+    return EventLogFile().Append(s.EvLogFile, line + "\r\n") ? 0 : -1;
   } catch (...) {
     return -1;
   }

@@ -194,6 +194,8 @@ TEST(Text, EscapeControlsMakesWhatActsOnATerminalVisible) {
       {"\xe2\x81\xa7" "x" "\xe2\x81\xa9", "\\u2067x\\u2069", "\\u2067x\\u2069"},  // isolates
       {"\xe2\x80\x8f\xe2\x80\x8b\xef\xbb\xbf", "\\u200F\\u200B\\uFEFF", "\\u200f\\u200b\\ufeff"},
       {"bad\xff", "bad\\xFF", "bad\\u00ff"},
+      {"山\xe5\xb1", "山\\xE5\\xB1", "山\\u00e5\\u00b1"},  // a kanji cut short
+      {"山\xe5" "a\xb1", "山\\xE5a\\xB1", "山\\u00e5a\\u00b1"},
       {"é ü ①", "é ü ①", "é ü ①"},
   };
   for (const Case& c : cases) {

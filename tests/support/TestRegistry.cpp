@@ -28,8 +28,10 @@ void TestRegistry::WriteFileText(const std::string& content) const {
   out << content;
 }
 
-std::string TestRegistry::FileText() const {
-  std::ifstream in(path_, std::ios::binary);
+std::string TestRegistry::FileText() const { return ReadFileText(path_); }
+
+std::string ReadFileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 

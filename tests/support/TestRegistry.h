@@ -31,4 +31,7 @@ class TestRegistry {
 // A fresh temporary folder (ending without "/"); throws when none can be made.
 std::string MakeTempFolder();
 
+// The whole content of the file at `path`; "" when it cannot be read.
+std::string ReadFileText(const std::string& path);
+
 }  // namespace rudoru21::test
