@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <initializer_list>
 #include <limits>
 #include <map>
 #include <optional>
@@ -104,6 +105,61 @@ using Result = std::unique_ptr<PGresult, decltype(&PQclear)>;
 bool Succeeded(const PGresult* res) {
   const auto status = PQresultStatus(res);
   return status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK;
+}
+
+// The statement that takes the data's write lock, held to the end of the
+// transaction.
+const char* TakeWriteLockSql() {
+  static const std::string sql =
+      "SELECT pg_advisory_xact_lock(" + std::to_string(kLockClass) + ", " + std::to_string(kWriteLock) + ")";
+  return sql.c_str();
+}
+
+// One statement of a pipeline, with its bound values (none when null).
+struct PipelineStep {
+  const char* sql;
+  const std::vector<const char*>* values = nullptr;
+};
+
+// The result of a step that never reached the server: the connection's error.
+Result ConnectionFailure(PGconn* pg) { return Result(PQmakeEmptyPGresult(pg, PGRES_FATAL_ERROR), &PQclear); }
+
+// The next result of a pipeline's step, the step's remaining results read
+// and dropped.
+Result NextStepResult(PGconn* pg) {
+  Result first(PQgetResult(pg), &PQclear);
+  if (!first) return ConnectionFailure(pg);
+  while (PGresult* rest = PQgetResult(pg)) PQclear(rest);
+  return first;
+}
+
+// Sends the steps in one round trip (the client library's pipeline mode) and
+// gives back one result per step, in order. After a step that fails the
+// server runs none of the rest (their results are PGRES_PIPELINE_ABORTED); a
+// transaction open before it is left failed, as after any failed statement.
+std::vector<Result> RunPipeline(PGconn* pg, std::initializer_list<PipelineStep> steps) {
+  std::vector<Result> results;
+  results.reserve(steps.size());
+  if (PQenterPipelineMode(pg) != 1) {
+    while (results.size() < steps.size()) results.push_back(ConnectionFailure(pg));
+    return results;
+  }
+  std::size_t sent = 0;
+  for (const PipelineStep& step : steps) {
+    const int count = step.values != nullptr ? static_cast<int>(step.values->size()) : 0;
+    const char* const* values = step.values != nullptr ? step.values->data() : nullptr;
+    if (PQsendQueryParams(pg, step.sql, count, nullptr, values, nullptr, nullptr, 0) != 1) break;
+    ++sent;
+  }
+  const bool synced = PQpipelineSync(pg) == 1;
+  for (std::size_t i = 0; i < sent; ++i) results.push_back(NextStepResult(pg));
+  while (synced) {
+    Result res(PQgetResult(pg), &PQclear);
+    if (!res || PQresultStatus(res.get()) == PGRES_PIPELINE_SYNC) break;
+  }
+  PQexitPipelineMode(pg);
+  while (results.size() < steps.size()) results.push_back(ConnectionFailure(pg));
+  return results;
 }
 
 Variant WholeNumber(long long v) {
@@ -498,46 +554,49 @@ class PgConnection final : public Connection {
     if (!Succeeded(res.get())) throw ErrorFromResult(pg_, res.get());
   }
 
-  // Runs one statement with its parameters. Inside a transaction a failing
-  // statement is undone alone (the server would otherwise end the whole
-  // transaction); outside one, a statement that writes takes the write lock
-  // for its own transaction, as every writer of the data does.
+  // Runs one statement with its parameters, in one round trip. Inside a
+  // transaction a failing statement is undone alone (the server would
+  // otherwise end the whole transaction): it runs between a savepoint and its
+  // release. Outside one, a statement that writes takes the write lock for a
+  // transaction of its own, as every writer of the data does.
   Result Run(const std::string& sql, const std::vector<std::optional<std::string>>& params, bool writes) {
     std::vector<const char*> values;
     values.reserve(params.size());
     for (const auto& p : params) values.push_back(p ? p->c_str() : nullptr);
-    const auto send = [&] {
-      return Result(PQexecParams(pg_, sql.c_str(), static_cast<int>(values.size()), nullptr, values.data(), nullptr,
-                                 nullptr, 0),
-                    &PQclear);
-    };
+    const PipelineStep statement{sql.c_str(), &values};
     const bool inTransaction = PQtransactionStatus(pg_) == PQTRANS_INTRANS;
     if (!inTransaction && !writes) {
-      Result res = send();
+      Result res(PQexecParams(pg_, sql.c_str(), static_cast<int>(values.size()), nullptr, values.data(), nullptr,
+                              nullptr, 0),
+                 &PQclear);
       if (!Succeeded(res.get())) throw ErrorFromResult(pg_, res.get());
       return res;
     }
     if (!inTransaction) {
-      Begin();
-      Result res = send();
+      std::vector<Result> results = RunPipeline(pg_, {{"BEGIN"}, {TakeWriteLockSql()}, statement, {"COMMIT"}});
+      ThrowUnlessBegun(results);
+      Result& res = results[2];
       if (!Succeeded(res.get())) {
+        RuntimeError error = ErrorFromResult(pg_, res.get());
         RollbackAll();
-        throw ErrorFromResult(pg_, res.get());
+        throw error;
       }
       Count(res.get());
-      Commit();
-      return res;
+      ThrowUnlessCommitted(results[3].get());
+      return std::move(res);
     }
-    Raw("SAVEPOINT rudoru21_statement");
-    Result res = send();
+    std::vector<Result> results = RunPipeline(
+        pg_, {{"SAVEPOINT rudoru21_statement"}, statement, {"RELEASE SAVEPOINT rudoru21_statement"}});
+    if (!Succeeded(results[0].get())) throw ErrorFromResult(pg_, results[0].get());
+    Result& res = results[1];
     if (!Succeeded(res.get())) {
       RuntimeError error = ErrorFromResult(pg_, res.get());
       Raw("ROLLBACK TO SAVEPOINT rudoru21_statement; RELEASE SAVEPOINT rudoru21_statement");
       throw error;
     }
-    Raw("RELEASE SAVEPOINT rudoru21_statement");
+    if (!Succeeded(results[2].get())) throw ErrorFromResult(pg_, results[2].get());
     if (writes) Count(res.get());
-    return res;
+    return std::move(res);
   }
 
   long long Changes() override { return changes_; }
@@ -559,25 +618,10 @@ class PgConnection final : public Connection {
     return {};
   }
 
-  void Begin() override {
-    Raw("BEGIN");
-    try {
-      Raw("SELECT pg_advisory_xact_lock(" + std::to_string(kLockClass) + ", " + std::to_string(kWriteLock) + ")");
-    } catch (const RuntimeError&) {
-      RollbackAll();
-      throw DbError(dberr::kLocked);
-    }
-  }
+  void Begin() override { ThrowUnlessBegun(RunPipeline(pg_, {{"BEGIN"}, {TakeWriteLockSql()}})); }
 
   void Commit() override {
-    Result res(PQexec(pg_, "COMMIT"), &PQclear);
-    if (!Succeeded(res.get())) {
-      RuntimeError error = ErrorFromResult(pg_, res.get());
-      RollbackAll();
-      throw error;
-    }
-    // The server answers COMMIT of a failed transaction with ROLLBACK.
-    if (std::string_view(PQcmdStatus(res.get())) == "ROLLBACK") throw DbError(dberr::kLocked);
+    ThrowUnlessCommitted(Result(PQexec(pg_, "COMMIT"), &PQclear).get());
   }
 
   void RollbackAll() override { PQclear(PQexec(pg_, "ROLLBACK")); }
@@ -694,6 +738,27 @@ class PgConnection final : public Connection {
     return std::string_view(PQgetvalue(res.get(), 0, 0)) == "t";
   }
   void Unlock(long long key) { Run("SELECT pg_advisory_unlock($1::int4, $2::int4)", SessionLockArguments(key), false); }
+
+  // The results of BEGIN and of taking the write lock: a transaction that
+  // could not have the lock is rolled back.
+  void ThrowUnlessBegun(const std::vector<Result>& results) {
+    if (!Succeeded(results[0].get())) throw ErrorFromResult(pg_, results[0].get());
+    if (!Succeeded(results[1].get())) {
+      RollbackAll();
+      throw DbError(dberr::kLocked);
+    }
+  }
+
+  // The result of COMMIT. The server answers COMMIT of a failed transaction
+  // with ROLLBACK.
+  void ThrowUnlessCommitted(const PGresult* res) {
+    if (!Succeeded(res)) {
+      RuntimeError error = ErrorFromResult(pg_, res);
+      RollbackAll();
+      throw error;
+    }
+    if (std::string_view(PQcmdStatus(const_cast<PGresult*>(res))) == "ROLLBACK") throw DbError(dberr::kLocked);
+  }
 
   void Count(const PGresult* res) {
     const char* tuples = PQcmdTuples(const_cast<PGresult*>(res));

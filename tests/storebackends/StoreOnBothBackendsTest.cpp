@@ -338,6 +338,30 @@ TYPED_TEST(StoreOnBothBackends, AFailedStatementLeavesTheTransactionUsable) {
   EXPECT_EQ(this->OtherIds(), "1,3");
 }
 
+// A statement with bound values failing inside a nested level leaves every
+// level as it was: the writes before it, the counts and numbers after it, and
+// the level's own rollback.
+TYPED_TEST(StoreOnBothBackends, AFailedStatementInANestedLevelLeavesTheLevels) {
+  auto& db = *this->db_;
+  const auto insertOther = "INSERT INTO Other (SampleID, Label) VALUES (?, ?)";
+  const auto outer = db.BeginTrans();
+  EXPECT_EQ(db.Execute("INSERT INTO Sample (Name) VALUES (?)", {Variant("kept")}), 1);
+  const long long kept = db.LastInsertId();
+  const auto inner = db.BeginTrans();
+  EXPECT_EQ(db.Execute(insertOther, {Variant(Long{1}), Variant("a")}), 1);
+  EXPECT_EQ(ErrorNumberOf([&] { db.Execute(insertOther, {Variant(Long{2}), Variant("a")}); }), dberr::kDuplicateKey);
+  EXPECT_EQ(db.Execute("UPDATE Other SET SampleID = ? WHERE Label = ?", {Variant(Long{3}), Variant("a")}), 1);
+  EXPECT_EQ(db.Execute("INSERT INTO Sample (Name) VALUES (?)", {Variant("undone")}), 1);
+  EXPECT_EQ(db.LastInsertId(), kept + 1);
+  db.Rollback(inner);
+  EXPECT_EQ(db.Execute(insertOther, {Variant(Long{4}), Variant("b")}), 1);
+  db.CommitTrans(outer);
+  EXPECT_FALSE(db.InTransaction());
+  EXPECT_EQ(this->OtherIds(), "4");
+  EXPECT_EQ(db.Lookup("SELECT Name FROM Sample ORDER BY ID").ToString(), "kept");
+  EXPECT_EQ(this->Count("Sample"), 1);
+}
+
 TYPED_TEST(StoreOnBothBackends, CloseCommitsCursorWritesAndUndoesOpenTransactions) {
   {
     auto db = this->data_.Open();
