@@ -120,7 +120,10 @@ void DropOwnClaim(store::Database& db, std::optional<Long> decID) {
 // free. A file that cannot be opened counts as live.
 bool HolderFileIsFree(const std::string& path) {
   std::error_code ec;
-  if (!fs::exists(fs::symlink_status(path, ec))) return !ec;
+  const fs::file_status status = fs::symlink_status(path, ec);
+  // A missing file sets `ec` too; only another error leaves the holder live.
+  if (status.type() == fs::file_type::not_found) return true;
+  if (ec) return false;
   platform::FileLock probe;
   if (!probe.Lock(path, platform::FileLock::Mode::Exclusive, false)) return false;
   // The holder is gone for good: its token is never used again.

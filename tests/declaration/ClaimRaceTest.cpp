@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
+#include <thread>
 #include <vector>
 
 #include "declaration/CDeclarationT.h"
@@ -129,6 +131,17 @@ TEST_P(ClaimRaceTest, OnlyOneOfManyRacingProcessesGetsTheReturn) {
 
 Long ClaimReturn5() { return ClaimTheReturn().result; }
 
+// A holder file's lock goes with its process; a server ends a dead client's
+// session (and its lock) when the session next reads its connection, a moment
+// after the kill. Waits for that, never for long.
+bool HolderBecomesGone(Long decID) {
+  for (int i = 0; i < 500; ++i) {
+    if (claims::HolderIsGone(decID)) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
+}
+
 // A holder killed with SIGKILL runs no clean-up: its claim stays set, yet the
 // next user gets the return, while a live holder keeps it.
 TEST_P(ClaimRaceTest, AClaimOfAKilledHolderIsTakenOverAndALiveHoldersIsNot) {
@@ -165,6 +178,7 @@ TEST_P(ClaimRaceTest, AClaimOfAKilledHolderIsTakenOverAndALiveHoldersIsNot) {
   int status = 0;
   ASSERT_EQ(waitpid(holder, &status, 0), holder);
   EXPECT_TRUE(Column(id, "UsedFlg").ToBool()) << "nobody cleared the flag";
+  ASSERT_TRUE(HolderBecomesGone(id));
   EXPECT_EQ(ClaimReturn5(), 1) << "the dead holder's claim is taken over";
   EXPECT_EQ(claims::RecordedHolder(id)->processID, platform::ProcessID());
   EXPECT_EQ(ClaimReturn5(), kInUse) << "and now held by this process";
