@@ -169,20 +169,6 @@ Date SerialToDate(double serial) {
 
 }  // namespace
 
-VarType Variant::Type() const {
-  switch (value_.index()) {
-    case 0: return VarType::Empty;
-    case 1: return VarType::Null;
-    case 2: return VarType::Integer;
-    case 3: return VarType::Long;
-    case 4: return VarType::Double;
-    case 5: return VarType::Currency;
-    case 6: return VarType::Date;
-    case 7: return VarType::String;
-    default: return VarType::Boolean;
-  }
-}
-
 bool Variant::IsNumeric() const {
   switch (Type()) {
     case VarType::Null:

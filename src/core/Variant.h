@@ -41,7 +41,13 @@ class Variant {
   Variant(const char* v) : value_(std::string(v)) {}
   Variant(bool v) : value_(v) {}
 
-  VarType Type() const;
+  VarType Type() const {
+    // In the order of value_'s alternatives.
+    static constexpr VarType kTypes[] = {VarType::Empty, VarType::Null,     VarType::Integer,
+                                         VarType::Long,  VarType::Double,   VarType::Currency,
+                                         VarType::Date,  VarType::String,   VarType::Boolean};
+    return kTypes[value_.index()];
+  }
   bool IsEmpty() const { return Type() == VarType::Empty; }
   bool IsNull() const { return Type() == VarType::Null; }
   // True for numbers, Booleans, Empty and text that reads as a number (IsNumeric).
@@ -63,6 +69,7 @@ class Variant {
 
  private:
   std::variant<std::monostate, NullTag, Integer, Long, double, Currency, Date, std::string, bool> value_;
+  static_assert(std::variant_size_v<decltype(value_)> == 9, "Type() names each alternative");
 };
 
 inline bool operator==(const Variant::NullTag&, const Variant::NullTag&) { return true; }

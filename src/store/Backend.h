@@ -59,6 +59,18 @@ class Query {
   virtual void Reset() = 0;
 };
 
+// What a cursor that added a row knows of the columns it did not set.
+enum class AddedRow {
+  // Each is Null but the auto-number key, which is the row's key: the table
+  // has no default, no computed column and no trigger.
+  Unset,
+  // INSERT ... RETURNING gives them as the table keeps them.
+  Returned,
+  // They are read back by the row's key (a trigger may change the row after
+  // the INSERT has returned it).
+  ReadBack,
+};
+
 class Connection {
  public:
   virtual ~Connection() = default;
@@ -74,10 +86,8 @@ class Connection {
   // The column that names one row of `table` for an updatable cursor; empty
   // when the table has none (a view).
   virtual std::string RowKey(const std::string& table) = 0;
-  // Whether the row an INSERT ... RETURNING adds to `table` comes back as
-  // the table keeps it (nothing, such as a trigger, changes it afterwards);
-  // false: a cursor reads its added row back by its key.
-  virtual bool AddedRowComesBack(const std::string& table) = 0;
+  // How a cursor learns the columns it did not set of a row it adds to `table`.
+  virtual AddedRow AddedRowOf(const std::string& table) = 0;
   // The outermost transaction level: takes the data's write lock (waiting up
   // to the busy timeout; 3218 after it), so that writers of the data never
   // interleave on either engine.

@@ -1,5 +1,8 @@
 #include "store/CursorLayout.h"
 
+#include <atomic>
+#include <cstdint>
+
 #include "store/Backend.h"
 #include "store/SqlLexer.h"
 #include "store/SqliteSupport.h"
@@ -37,9 +40,20 @@ std::shared_ptr<CursorLayout> CursorLayout::Describe(const Query& st, int column
   return layout;
 }
 
+// A remembered index i answers for `name` when the field's name is `name`
+// exactly: i was the first field whose name matched the text once asked for
+// at that address, which then matched `name` too.
 int CursorLayout::IndexOf(std::string_view name) const {
+  RememberedLookup& slot =
+      remembered_[(reinterpret_cast<std::uintptr_t>(name.data()) >> 3) % kRememberedLookups];
+  if (slot.index >= 0 && slot.data == name.data() && slot.size == name.size() &&
+      fields_[static_cast<std::size_t>(slot.index)].name == name) {
+    return slot.index;
+  }
   const auto found = byName_.find(name);
-  return found == byName_.end() ? -1 : found->second;
+  if (found == byName_.end()) return -1;
+  slot = {name.data(), name.size(), found->second};
+  return found->second;
 }
 
 // FNV-1a over the lower-cased bytes.
@@ -108,12 +122,21 @@ const std::string& CursorLayout::InsertText(const std::vector<bool>& changed, bo
   return insert_;
 }
 
-bool CursorLayout::AddedRowComesBack(Connection& conn) {
-  if (!addedRowComesBack_) addedRowComesBack_ = conn.AddedRowComesBack(table_);
-  return *addedRowComesBack_;
+AddedRow CursorLayout::AddedRowOf(Connection& conn) {
+  if (!addedRow_) addedRow_ = conn.AddedRowOf(table_);
+  return *addedRow_;
 }
 
-CursorPlans::CursorPlans() = default;
+namespace {
+
+unsigned long long NextPlansSerial() {
+  static std::atomic<unsigned long long> next{0};
+  return ++next;
+}
+
+}  // namespace
+
+CursorPlans::CursorPlans() : serial_(NextPlansSerial()) {}
 CursorPlans::~CursorPlans() = default;
 CursorPlans::CursorPlans(CursorPlans&&) noexcept = default;
 CursorPlans& CursorPlans::operator=(CursorPlans&&) noexcept = default;
@@ -122,7 +145,10 @@ CursorPlan& CursorPlans::For(std::string_view sql, bool updatable) {
   auto& plans = updatable ? updatable_ : readOnly_;
   const auto found = plans.find(sql);
   if (found != plans.end()) return found->second;
-  if (plans.size() >= kMaxPlans) plans.clear();
+  if (plans.size() >= kMaxPlans) {
+    plans.clear();
+    serial_ = NextPlansSerial();
+  }
   return plans.emplace(std::string(sql), CursorPlan{}).first->second;
 }
 

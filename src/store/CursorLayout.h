@@ -3,6 +3,7 @@
 // fields, the table it writes, the texts of its writes), kept per connection
 // and SQL text, so that a cursor opened again on the same SQL neither
 // describes its columns again nor builds its statements' texts again.
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -18,6 +19,7 @@ namespace rudoru21::store::detail {
 
 class Connection;
 class Query;
+enum class AddedRow;
 
 // Which compiled form of a statement produced a result: two results with
 // equal stamps have the same columns, read from the same origins. A stamp
@@ -67,9 +69,9 @@ class CursorLayout {
   // INSERT of the changed fields' columns (DEFAULT VALUES when none); with
   // `returning`, the added row's other columns of the fields come back from it.
   const std::string& InsertText(const std::vector<bool>& changed, bool returning);
-  // Whether an INSERT ... RETURNING gives the added row as the table keeps it
-  // (Connection::AddedRowComesBack), asked of the connection once.
-  bool AddedRowComesBack(Connection& conn);
+  // How an added row's unset columns are learnt (Connection::AddedRowOf),
+  // asked of the connection once.
+  AddedRow AddedRowOf(Connection& conn);
 
  private:
   std::string KeyTest() const;
@@ -88,6 +90,16 @@ class CursorLayout {
     bool operator()(std::string_view a, std::string_view b) const;
   };
   std::unordered_map<std::string, int, NameHash, NameEqual> byName_;
+  // Lookups remembered by the address of the name asked for: records ask by
+  // the code's constant names, the same for every row. A remembered answer
+  // holds only while the field's name is still exactly the text asked for.
+  struct RememberedLookup {
+    const char* data = nullptr;
+    std::size_t size = 0;
+    int index = -1;
+  };
+  static constexpr std::size_t kRememberedLookups = 128;
+  mutable std::array<RememberedLookup, kRememberedLookups> remembered_{};
   std::vector<bool> firstOfItsName_;
   std::string selectByKey_;
   std::string delete_;
@@ -96,7 +108,7 @@ class CursorLayout {
   std::string insert_;
   std::vector<bool> insertChanged_;
   bool insertReturning_ = false;
-  std::optional<bool> addedRowComesBack_;
+  std::optional<AddedRow> addedRow_;
 };
 
 // What the connection learnt of a cursor's SQL text: where the hidden key
@@ -125,6 +137,10 @@ class CursorPlans {
   CursorPlans(CursorPlans&&) noexcept;
   CursorPlans& operator=(CursorPlans&&) noexcept;
   CursorPlan& For(std::string_view sql, bool updatable);
+  // Tells these plans apart from every other set of plans, and from
+  // themselves before they were last forgotten: a plan found by For stays
+  // where it is while the serial is the same.
+  unsigned long long Serial() const { return serial_; }
 
  private:
   struct TextHash {
@@ -135,6 +151,7 @@ class CursorPlans {
   static constexpr std::size_t kMaxPlans = 2048;
   Plans readOnly_;
   Plans updatable_;
+  unsigned long long serial_;
 };
 
 }  // namespace rudoru21::store::detail

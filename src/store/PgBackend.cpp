@@ -609,7 +609,7 @@ class PgConnection final : public Connection {
   }
 
   // On a server a cursor reads its added row back by its key.
-  bool AddedRowComesBack(const std::string&) override { return false; }
+  AddedRow AddedRowOf(const std::string&) override { return AddedRow::ReadBack; }
 
   std::string RowKey(const std::string& table) override {
     for (const ServerColumnInfo& c : ColumnsOfTable(TableOid(table))) {

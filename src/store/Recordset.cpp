@@ -209,6 +209,14 @@ struct Recordset::Internals {
     if (wasInStep) rs.changesAtRead_ = rs.db_->ChangesMade();
   }
 
+  static detail::CursorPlan& UpdatablePlan(Recordset& rs, detail::Connection& conn) {
+    if (rs.plan_ == nullptr || rs.planSerial_ != conn.Plans().Serial()) {
+      rs.plan_ = &conn.Plans().For(rs.sql_, true);
+      rs.planSerial_ = conn.Plans().Serial();
+    }
+    return *rs.plan_;
+  }
+
   static void BeginWrites(Recordset& rs) {
     if (!rs.db_->InTransaction()) rs.writeLevel_ = rs.db_->BeginLevel(true);
     rs.db_->BeforeWrite();
@@ -248,19 +256,21 @@ struct Recordset::Internals {
   }
 
   // The added row: the values the INSERT gave as the buffer holds them (each
-  // as its column stores it), the others as the INSERT returned them or, when
-  // the connection cannot tell, read back by the row's key.
+  // as its column stores it), the others as the table's rules make them (Null,
+  // the row's key for the auto-number key), as the INSERT returned them or,
+  // when the connection cannot tell, read back by the row's key.
   static void WriteAdd(Recordset& rs) {
     detail::Connection& conn = rs.db_->Conn();
     const bool inStep = HoldsStoredRows(rs);
     BeginWrites(rs);
-    const bool returning = rs.layout_->AddedRowComesBack(conn);
+    const detail::AddedRow added = rs.layout_->AddedRowOf(conn);
+    const bool returning = added == detail::AddedRow::Returned;
     Row row;
     std::vector<Variant> returnedValues;
     {
       // The cursor's last INSERT is kept by its plan and runs again as a rule.
       const std::string& text = rs.layout_->InsertText(rs.changed_, returning);
-      detail::CursorPlan& plan = conn.Plans().For(rs.sql_, true);
+      detail::CursorPlan& plan = UpdatablePlan(rs, conn);
       std::unique_ptr<detail::Query> st =
           plan.insert && plan.insertText == text ? std::move(plan.insert) : conn.Prepare(text);
       st->BindChosen(rs.buffer_, rs.changed_);
@@ -278,7 +288,13 @@ struct Recordset::Internals {
       plan.insertText = text;
       plan.insert = std::move(st);
     }
-    if (returning) {
+    if (added == detail::AddedRow::Unset) {
+      const std::vector<Field>& fields = Fields(rs);
+      row.values = std::move(rs.buffer_);
+      for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (fields[i].rowidKey && !rs.changed_[i]) row.values[i] = KeyValue(row.rowid);
+      }
+    } else if (returning) {
       const std::vector<Field>& fields = Fields(rs);
       row.values = std::move(rs.buffer_);
       std::size_t k = 0;
@@ -288,7 +304,7 @@ struct Recordset::Internals {
       }
     }
     KeepInStep(rs, inStep);
-    if (!returning) {
+    if (added == detail::AddedRow::ReadBack) {
       auto fresh = ReadRow(rs, row.rowid);
       if (!fresh) throw DbError(dberr::kRecordDeleted);
       row = std::move(*fresh);
@@ -308,6 +324,10 @@ std::unique_ptr<Recordset> Recordset::Open(std::shared_ptr<Database> db, std::st
   detail::Connection& conn = db->Conn();
   const bool updatable = mode != LockMode::ReadOnly;
   detail::CursorPlan& plan = conn.Plans().For(sql, updatable);
+  if (updatable) {
+    rs->plan_ = &plan;
+    rs->planSerial_ = conn.Plans().Serial();
+  }
   std::string rowKey;
   std::unique_ptr<detail::Query> st = Internals::PrepareCursor(conn, plan, sql, updatable, rowKey);
 
@@ -417,21 +437,7 @@ FieldType Recordset::FieldTypeOf(int index) const {
   return layout_->Fields()[static_cast<std::size_t>(index)].type;
 }
 
-int Recordset::FieldIndex(std::string_view name) const {
-  const std::vector<Field>& fields = layout_->Fields();
-  // Records name their columns in table order, leaving some out.
-  constexpr std::size_t kLookAhead = 3;
-  for (std::size_t i = nextField_; i < fields.size() && i < nextField_ + kLookAhead; ++i) {
-    if (!layout_->FirstOfItsName(i)) continue;
-    if (fields[i].name == name || EqualsNoCase(fields[i].name, name)) {
-      nextField_ = i + 1 < fields.size() ? i + 1 : 0;
-      return static_cast<int>(i);
-    }
-  }
-  const int index = layout_->IndexOf(name);
-  if (index >= 0) nextField_ = static_cast<std::size_t>(index) + 1 < fields.size() ? static_cast<std::size_t>(index) + 1 : 0;
-  return index;
-}
+int Recordset::FieldIndex(std::string_view name) const { return layout_->IndexOf(name); }
 
 Variant Recordset::Value(int index) const {
   FieldName(index);
@@ -442,7 +448,9 @@ Variant Recordset::Value(int index) const {
 
 Variant Recordset::Value(std::string_view name) const { return Value(Internals::RequireField(*this, name)); }
 
-void Recordset::SetValue(int index, const Variant& value) {
+void Recordset::SetValue(int index, const Variant& value) { SetValue(index, Variant(value)); }
+
+void Recordset::SetValue(int index, Variant&& value) {
   FieldName(index);  // raises 3265 for an index out of range
   const Field& field = layout_->Fields()[static_cast<std::size_t>(index)];
   Internals::RequireOpen(*this);
@@ -450,7 +458,7 @@ void Recordset::SetValue(int index, const Variant& value) {
   if (field.column.empty() || (field.rowidKey && editMode_ == EditMode::Edit)) {
     throw DbError(dberr::kFieldNotUpdatable, field.name);
   }
-  Variant stored = detail::ToStoredValue(value, field.type, field.name);
+  Variant stored = detail::ToStoredValue(std::move(value), field.type, field.name);
   Variant& held = buffer_[static_cast<std::size_t>(index)];
   // An edit that gives a column the value it holds leaves it unwritten.
   if (editMode_ == EditMode::Add || !(held == stored)) changed_[static_cast<std::size_t>(index)] = true;

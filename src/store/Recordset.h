@@ -14,6 +14,7 @@ namespace rudoru21::store {
 
 namespace detail {
 class CursorLayout;
+struct CursorPlan;
 }
 
 // A cursor over the rows of a SELECT, read when it opens (so it holds no lock
@@ -76,6 +77,7 @@ class Recordset {
   Variant Value(std::string_view name) const;
   // Changes the edit buffer; the value is converted to the column's rule now.
   void SetValue(int index, const Variant& value);
+  void SetValue(int index, Variant&& value);
   void SetValue(std::string_view name, const Variant& value);
 
   bool Updatable() const;
@@ -115,9 +117,10 @@ class Recordset {
   // The fields and, when updatable, the table and the texts of the writes;
   // shared with the connection's other cursors on the same SQL.
   std::shared_ptr<detail::CursorLayout> layout_;
-  // Where the next lookup by name tries first: records name their columns in
-  // the order the fields have.
-  mutable std::size_t nextField_ = 0;
+  // The connection's plan of the SQL for updatable cursors, while the plans'
+  // serial is planSerial_ (else looked up again).
+  detail::CursorPlan* plan_ = nullptr;
+  unsigned long long planSerial_ = 0;
   std::vector<Row> rows_;
   long pos_ = 0;
   bool deletedCurrent_ = false;

@@ -106,13 +106,20 @@ long long SqliteConnection::TotalChanges() { return sqlite3_total_changes64(db_)
 long long SqliteConnection::LastInsertId() { return sqlite3_last_insert_rowid(db_); }
 std::string SqliteConnection::RowKey(const std::string&) { return "rowid"; }
 
-// A trigger may change the added row after the INSERT has returned it.
-bool SqliteConnection::AddedRowComesBack(const std::string& table) {
-  Statement st(*statements_,
-               "SELECT 1 FROM sqlite_schema WHERE type = 'trigger' AND tbl_name = ?1 COLLATE NOCASE "
-               "UNION ALL SELECT 1 FROM sqlite_temp_schema WHERE type = 'trigger' AND tbl_name = ?1 COLLATE NOCASE");
-  st.Bind(1, Variant(table), FieldType::Text);
-  return !st.Step();
+AddedRow SqliteConnection::AddedRowOf(const std::string& table) {
+  {
+    Statement triggers(*statements_,
+                       "SELECT 1 FROM sqlite_schema WHERE type = 'trigger' AND tbl_name = ?1 COLLATE NOCASE "
+                       "UNION ALL SELECT 1 FROM sqlite_temp_schema WHERE type = 'trigger' AND tbl_name = ?1 COLLATE NOCASE");
+    triggers.Bind(1, Variant(table), FieldType::Text);
+    if (triggers.Step()) return AddedRow::ReadBack;
+  }
+  // A column left out of an INSERT holds its default or its computed value;
+  // without either it is Null, or the row's key for the rowid's alias.
+  Statement filled(*statements_,
+                   "SELECT 1 FROM pragma_table_xinfo(?1) WHERE dflt_value IS NOT NULL OR hidden <> 0");
+  filled.Bind(1, Variant(table), FieldType::Text);
+  return filled.Step() ? AddedRow::Returned : AddedRow::Unset;
 }
 
 void SqliteConnection::Begin() { Exec("BEGIN IMMEDIATE"); }

@@ -20,7 +20,7 @@ class SqliteConnection final : public Connection {
   long long TotalChanges() override;
   long long LastInsertId() override;
   std::string RowKey(const std::string& table) override;
-  bool AddedRowComesBack(const std::string& table) override;
+  AddedRow AddedRowOf(const std::string& table) override;
   void Begin() override;
   void Commit() override;
   void RollbackAll() override;

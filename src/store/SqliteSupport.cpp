@@ -360,6 +360,29 @@ Variant ToStoredValue(const Variant& value, FieldType type, const std::string& c
   return value;
 }
 
+namespace {
+
+// Whether `value` is already what a column of `type` stores for it.
+bool IsStoredForm(const Variant& value, FieldType type) {
+  switch (value.Type()) {
+    case VarType::Long: return type == FieldType::Long;
+    case VarType::Integer: return type == FieldType::Integer;
+    case VarType::Currency: return type == FieldType::Currency;
+    case VarType::Double: return type == FieldType::Double;
+    case VarType::Boolean: return type == FieldType::Boolean;
+    case VarType::String:
+      return type == FieldType::Text || (type == FieldType::NzText && !value.IfString()->empty());
+    default: return false;
+  }
+}
+
+}  // namespace
+
+Variant ToStoredValue(Variant&& value, FieldType type, const std::string& column) {
+  if (IsStoredForm(value, type)) return std::move(value);
+  return ToStoredValue(static_cast<const Variant&>(value), type, column);
+}
+
 std::string QuoteName(std::string_view name) {
   std::string out;
   out.reserve(name.size() + 2);

@@ -118,6 +118,8 @@ class StatementCache {
 // (raises 13 or 6 when a text or number does not fit, 3315 for zero-length
 // text in an NZTEXT column named `column`).
 Variant ToStoredValue(const Variant& value, FieldType type, const std::string& column);
+// The same, taking over `value` when it already is what the column stores.
+Variant ToStoredValue(Variant&& value, FieldType type, const std::string& column);
 
 // Whole-yen amounts as integers, others as reals.
 void BindCurrency(sqlite3_stmt* stmt, int index, Currency amount);

@@ -13,7 +13,7 @@ bool IsEmptyText(const Variant& value) {
 }
 
 // The value the write direction stores for `value` in a column of `type`.
-Variant ValueToWrite(const Variant& value, FieldType type) {
+Variant ValueToWrite(Variant value, FieldType type) {
   if (IsTextField(type) && (value.IsEmpty() || (!value.IsNull() && IsEmptyText(value)))) {
     return type == FieldType::NzText ? Variant(" ") : Variant::Null();
   }
@@ -37,11 +37,11 @@ Variant NullReadsAs(FieldType type) {
   }
 }
 
-Long WriteColumn(Recordset& rs, std::string_view column, const Variant& value) {
+Long WriteColumn(Recordset& rs, std::string_view column, Variant value) {
   try {
     const int index = rs.FieldIndex(column);
     if (index < 0) return -1;
-    rs.SetValue(index, ValueToWrite(value, rs.FieldTypeOf(index)));
+    rs.SetValue(index, ValueToWrite(std::move(value), rs.FieldTypeOf(index)));
     return 0;
   } catch (const RuntimeError&) {
     return -1;

@@ -166,6 +166,34 @@ TEST_F(RecordsetTest, AnAddedRowThatATriggerChangesIsReadBack) {
   EXPECT_EQ(rs->Value("Label").ToString(), "by trigger");
 }
 
+// Columns an INSERT leaves out come back as the table makes them: a computed
+// column computed, the rowid's alias (no auto-number) the row's key.
+TEST_F(RecordsetTest, AnAddedRowsLeftOutColumnsAreAsTheTableMakesThem) {
+  db_->ExecuteScript("CREATE TABLE Computed (ID INTEGER PRIMARY KEY, Amount LONG, Doubled LONG AS (Amount * 2));"
+                     "CREATE TABLE Keyed (ID INTEGER PRIMARY KEY, Label TEXT, Note TEXT);");
+  auto computed = db_->OpenRecordset("SELECT * FROM Computed");
+  computed->AddNew();
+  computed->SetValue("Amount", Variant(Long{21}));
+  computed->Update();
+  computed->MoveLast();
+  EXPECT_EQ(computed->Value("Doubled").ToLong(), 42);
+  EXPECT_EQ(computed->Value("ID").ToLong(), db_->Lookup("SELECT ID FROM Computed").ToLong());
+
+  auto keyed = db_->OpenRecordset("SELECT Label, ID FROM Keyed");
+  for (const char* label : {"a", "b"}) {
+    keyed->AddNew();
+    keyed->SetValue("Label", Variant(label));
+    if (label == std::string("a")) keyed->SetValue("ID", Variant(Long{40}));
+    keyed->Update();
+  }
+  keyed->MoveFirst();
+  EXPECT_EQ(keyed->Value("ID"), Variant(Long{40}));
+  keyed->MoveNext();
+  EXPECT_EQ(keyed->Value("ID").Type(), VarType::Long);
+  EXPECT_EQ(keyed->Value("ID").ToLong(), db_->Lookup("SELECT ID FROM Keyed WHERE Label='b'").ToLong());
+  EXPECT_EQ(keyed->Value("ID").ToLong(), 41);
+}
+
 // A lookup by name finds the first field of that name, whatever the lookup
 // before it.
 TEST_F(RecordsetTest, FieldsByNameFindTheFirstOfTheName) {

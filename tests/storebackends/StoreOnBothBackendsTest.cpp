@@ -194,42 +194,48 @@ TYPED_TEST(StoreOnBothBackends, CursorEditsAddsAndDeletesByTheRowKey) {
   EXPECT_EQ(ErrorNumberOf([&] { rs->Edit(); }), dberr::kRecordDeleted);
 }
 
-// The cursor's added row holds what the table stores: the values given, the
-// auto-number and the defaults of the columns left out.
-TYPED_TEST(StoreOnBothBackends, AnAddedRowHoldsWhatTheTableStores) {
-  auto& db = *this->db_;
-  db.ExecuteScript("CREATE TABLE Defaults (ID INTEGER PRIMARY KEY AUTOINCREMENT, Label TEXT DEFAULT 'none', "
-                   "Used BOOLEAN DEFAULT 0, Amount CURRENCY DEFAULT 5, Note TEXT);");
-  struct Given {
-    const char* column;
-    Variant value;
-  };
-  const std::vector<std::vector<Given>> rows = {
-      {},
-      {{"Note", Variant("n")}},
-      {{"Label", Variant("l")}, {"Amount", Variant(Currency::FromRaw(12345))}, {"Used", Variant(true)}},
-  };
-  auto adding = db.OpenRecordset("SELECT * FROM Defaults");
+// Adds rows with the columns given and expects the cursor to hold each added
+// row as the table stores it.
+template <class Db>
+void ExpectAddedRowsAsStored(Db& db, const std::string& table, const std::vector<std::vector<std::pair<const char*, Variant>>>& rows) {
+  auto adding = db.OpenRecordset("SELECT * FROM " + table);
   for (const auto& given : rows) {
     adding->AddNew();
-    for (const Given& g : given) adding->SetValue(g.column, g.value);
+    for (const auto& [column, value] : given) adding->SetValue(column, value);
     adding->Update();
   }
   adding->MoveFirst();
-  auto stored = db.OpenRecordset("SELECT * FROM Defaults ORDER BY ID", {}, LockMode::ReadOnly);
+  auto stored = db.OpenRecordset("SELECT * FROM " + table + " ORDER BY ID", {}, LockMode::ReadOnly);
   ASSERT_EQ(stored->RecordCount(), adding->RecordCount());
   for (; !stored->IsEOF(); stored->MoveNext(), adding->MoveNext()) {
     for (int i = 0; i < stored->FieldCount(); ++i) {
-      SCOPED_TRACE(stored->FieldName(i) + " of row " + stored->Value("ID").ToString());
+      SCOPED_TRACE(table + "." + stored->FieldName(i) + " of row " + stored->Value("ID").ToString());
       EXPECT_EQ(adding->Value(i).Type(), stored->Value(i).Type());
       EXPECT_EQ(adding->Value(i), stored->Value(i));
     }
   }
-  adding->MoveFirst();
-  EXPECT_EQ(adding->Value("Label").ToString(), "none");
-  EXPECT_EQ(adding->Value("Amount").ToCurrency(), Currency::FromRaw(50000));
-  EXPECT_FALSE(adding->Value("Used").ToBool());
-  EXPECT_TRUE(adding->Value("Note").IsNull());
+}
+
+// The cursor's added row holds what the table stores: the values given, the
+// auto-number and the defaults of the columns left out, or Null where the
+// table has no default.
+TYPED_TEST(StoreOnBothBackends, AnAddedRowHoldsWhatTheTableStores) {
+  auto& db = *this->db_;
+  db.ExecuteScript("CREATE TABLE Defaults (ID INTEGER PRIMARY KEY AUTOINCREMENT, Label TEXT DEFAULT 'none', "
+                   "Used BOOLEAN DEFAULT 0, Amount CURRENCY DEFAULT 5, Note TEXT);"
+                   "CREATE TABLE Plain (ID INTEGER PRIMARY KEY AUTOINCREMENT, Label TEXT, Used BOOLEAN, "
+                   "Amount CURRENCY, Note TEXT);");
+  const std::vector<std::vector<std::pair<const char*, Variant>>> rows = {
+      {},
+      {{"Note", Variant("n")}},
+      {{"Label", Variant("l")}, {"Amount", Variant(Currency::FromRaw(12345))}, {"Used", Variant(true)}},
+  };
+  for (const std::string table : {"Defaults", "Plain"}) ExpectAddedRowsAsStored(db, table, rows);
+  auto defaults = db.OpenRecordset("SELECT * FROM Defaults ORDER BY ID", {}, LockMode::ReadOnly);
+  EXPECT_EQ(defaults->Value("Label").ToString(), "none");
+  EXPECT_EQ(defaults->Value("Amount").ToCurrency(), Currency::FromRaw(50000));
+  EXPECT_FALSE(defaults->Value("Used").ToBool());
+  EXPECT_TRUE(defaults->Value("Note").IsNull());
 }
 
 // Cursors on the same SQL text share what was learnt of its result only
