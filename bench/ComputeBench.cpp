@@ -24,7 +24,9 @@
 #include "frame/R_QVRLOG.h"
 #include "income/CSK_SyotokuT.h"
 #include "store/CDB.h"
+#include "store/Database.h"
 #include "store/Installer.h"
+#include "store/Transaction.h"
 #include "taxcalc/mZei.h"
 #include "taxpayers/CGroupT.h"
 #include "taxpayers/CKumiaiT.h"
@@ -314,15 +316,27 @@ class RawConnection {
   std::vector<std::string> tables_;
 };
 
+// Removes every row of the return through the engine's own connection, as
+// the raw baseline removes them through its own: neither then reads back the
+// pages that another connection changed.
+void EmptyThroughTheEngine(const std::vector<std::string>& tables, Long decID) {
+  auto db = ProcessDataBase();
+  store::Transaction tx(*db);
+  for (const std::string& table : tables) {
+    db->Execute("DELETE FROM \"" + table + "\" WHERE DecID = ?", {Variant(decID)});
+  }
+  tx.Commit();
+}
+
 // A new return (no row stored) loaded and saved whole: every row is added.
 // The return's rows are removed between iterations, outside the timing; the
 // return left behind is the new, empty one.
 void CreateAndSaveNewReturn(benchmark::State& state) {
   LoadedReturn& r = LoadedReturn::Get();
-  RawConnection raw(r.DataFile());
+  const std::vector<std::string> tables = RawConnection(r.DataFile()).Tables();
   for (auto _ : state) {
     state.PauseTiming();
-    raw.Empty(r.DeclarationID());
+    EmptyThroughTheEngine(tables, r.DeclarationID());
     state.ResumeTiming();
     if (r.Declaration().CreateAllData() == -1 || r.Declaration().SaveAllData() == -1) {
       state.SkipWithError("whole-return load or save failed");

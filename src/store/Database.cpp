@@ -28,6 +28,9 @@ struct Database::Impl {
     TransactionLevel id = 0;
     bool implicit = false;  // a cursor's write batch rather than a caller's transaction
     bool begun = false;     // its BEGIN or SAVEPOINT has run
+    // The depth whose savepoint marks the level's start: its own, or that of
+    // the outer level whose savepoint began a run of levels together.
+    std::size_t savepointDepth = 0;
   };
 
   std::unique_ptr<detail::Connection> conn;
@@ -49,13 +52,21 @@ struct Database::Impl {
     return sqlite != nullptr ? sqlite->Handle() : nullptr;
   }
 
-  // Savepoints are taken in level order, so the levels without one are the
-  // innermost ones.
+  // Savepoints are taken at the first write, in level order, so the levels
+  // not begun are the innermost ones. They all began with no write between
+  // their starts, so one savepoint marks the start of each: the outermost
+  // of them takes it, the others share it (a sharer's commit leaves it to
+  // its owner; a sharer's rollback returns to it and keeps it).
   void BeginPendingSavepoints() {
+    std::optional<std::size_t> owner;
     for (std::size_t depth = 0; depth < levels.size(); ++depth) {
       if (levels[depth].begun) continue;
-      Exec("SAVEPOINT " + SavepointName(depth));
+      if (!owner) {
+        Exec("SAVEPOINT " + SavepointName(depth));
+        owner = depth;
+      }
       levels[depth].begun = true;
+      levels[depth].savepointDepth = *owner;
     }
   }
 
@@ -81,7 +92,7 @@ struct Database::Impl {
         levels.clear();
         throw;
       }
-    } else if (levels[index].begun) {
+    } else if (levels[index].begun && levels[index].savepointDepth == index) {
       Exec("RELEASE " + SavepointName(index));
     }
     levels.resize(index);
@@ -94,9 +105,10 @@ struct Database::Impl {
     if (index == 0) {
       conn->RollbackAll();
     } else if (levels[index].begun) {
-      const std::string name = SavepointName(index);
+      const std::size_t owner = levels[index].savepointDepth;
+      const std::string name = SavepointName(owner);
       Exec("ROLLBACK TO " + name);
-      Exec("RELEASE " + name);
+      if (owner == index) Exec("RELEASE " + name);
     }
     levels.resize(index);
   }

@@ -306,6 +306,41 @@ TYPED_TEST(StoreOnBothBackends, NestedLevelsEndWithTheirOwnWrites) {
   EXPECT_EQ(this->OtherIds(), "1,3");
 }
 
+// Levels begun with no write between them: each still ends with exactly its
+// own writes and those of the levels inside it, whichever ends first and how.
+TYPED_TEST(StoreOnBothBackends, LevelsBegunTogetherEndApart) {
+  auto& db = *this->db_;
+  const auto insert = [&](Long id) { db.Execute("INSERT INTO Other (SampleID) VALUES (?)", {Variant(id)}); };
+  const auto outer = db.BeginTrans();
+  const auto a = db.BeginTrans();
+  const auto b = db.BeginTrans();
+  const auto c = db.BeginTrans();
+  insert(1);
+  db.CommitTrans(c);
+  insert(2);
+  db.Rollback(b);  // 1 and 2
+  insert(3);
+  const auto d = db.BeginTrans();
+  insert(4);
+  db.CommitTrans(d);
+  db.CommitTrans(a);
+  const auto e = db.BeginTrans();
+  const auto f = db.BeginTrans();
+  insert(5);
+  db.CommitTrans(f);
+  const auto g = db.BeginTrans();
+  const auto h = db.BeginTrans();
+  insert(6);
+  db.Rollback(h);  // 6
+  insert(7);
+  db.CommitTrans(g);
+  EXPECT_EQ(this->OtherIds(), "3,4,5,7");
+  db.Rollback(e);  // 5 and 7
+  db.CommitTrans(outer);
+  EXPECT_FALSE(db.InTransaction());
+  EXPECT_EQ(this->OtherIds(), "3,4");
+}
+
 TYPED_TEST(StoreOnBothBackends, OuterRollbackUndoesEverythingInside) {
   auto& db = *this->db_;
   {
