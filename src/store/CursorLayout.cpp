@@ -33,7 +33,7 @@ std::shared_ptr<CursorLayout> CursorLayout::Describe(const Query& st, int column
         allFromTable = false;
       }
     }
-    layout->firstOfItsName_.push_back(layout->byName_.emplace(f.name, i).second);
+    layout->byName_.emplace(f.name, i);  // the first field of a name keeps it
     layout->fields_.push_back(std::move(f));
   }
   if (allFromTable && anyColumn) layout->table_ = std::move(table);

@@ -57,8 +57,6 @@ class CursorLayout {
 
   // The first field of that name without regard to case; -1 when none.
   int IndexOf(std::string_view name) const;
-  // No earlier field has the name of field `index`.
-  bool FirstOfItsName(std::size_t index) const { return firstOfItsName_[index]; }
 
   // SELECT of the table's columns of the fields, for the row of one key.
   const std::string& SelectByKeyText();
@@ -100,7 +98,6 @@ class CursorLayout {
   };
   static constexpr std::size_t kRememberedLookups = 128;
   mutable std::array<RememberedLookup, kRememberedLookups> remembered_{};
-  std::vector<bool> firstOfItsName_;
   std::string selectByKey_;
   std::string delete_;
   // The last INSERT text built and what it was built for: a cursor adds its
