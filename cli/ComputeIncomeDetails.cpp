@@ -253,6 +253,51 @@ void RefuseTotalsOutOfRange(const std::vector<BreakdownEntry>& entries) {
   RefuseKindsWithoutReceipts(entries, receipts, expensesOrIncome);
 }
 
+// Whether the return's withholding line is written: by breakdown entries with
+// withholding, or by an entry of "rows".
+bool ReturnCarriesWithholding(const ComputeDescription& d) {
+  const std::vector<BreakdownEntry>& entries = d.incomeDetails.breakdown;
+  if (std::any_of(entries.begin(), entries.end(), [](const BreakdownEntry& e) { return e.withheld > Currency(); })) {
+    return true;
+  }
+  const std::optional<layout::RowPlace> place = layout::PlaceOfRowId(layout::RowId::kWithholding, d.formB);
+  return place && d.EntryForRow(place->line) != nullptr;
+}
+
+// The withholding slips and the pension payers are kept with the return but
+// never reach its lines: a salary, a pension or a withholding given only
+// there would leave the return's income or withholding row 0.
+void RefuseFiguresOnlyOnSchedules(const ComputeDescription& d) {
+  const IncomeDetails& details = d.incomeDetails;
+  const std::string withholdingLines = "row 401 (withholding tax) in \"rows\" or \"breakdown\" entries with \"withheld\"";
+  const auto refuse = [](const std::string& path, Currency amount, const std::string& what, const std::string& lines) {
+    throw InputError(path, what + " of " + Grouped(amount.WholeYen()) + " is given here but not on the return's lines (" +
+                               lines + "), which would leave it out of the return; give it there too");
+  };
+  for (std::size_t i = 0; i < details.withholdingSlips.size(); ++i) {
+    const WithholdingSlipInput& slip = details.withholdingSlips[i];
+    const std::string path = "withholding_slips[" + std::to_string(i) + "]";
+    if (slip.paid > Currency() && !ReturnCarriesReceipts(d, IncomeKind::kSalary)) {
+      refuse(path + ".paid", slip.paid, "a salary",
+             "an \"income\" line of kind 6 or \"breakdown\" entries of kind 6");
+    }
+    if (slip.withheld > Currency() && !ReturnCarriesWithholding(d)) {
+      refuse(path + ".withheld", slip.withheld, "a withholding", withholdingLines);
+    }
+  }
+  for (std::size_t i = 0; i < details.pensions.size(); ++i) {
+    const PensionInput& pension = details.pensions[i];
+    const std::string path = "pensions[" + std::to_string(i) + "]";
+    if (pension.receipts > Currency() && !ReturnCarriesReceipts(d, IncomeKind::kPublicPensions)) {
+      refuse(path + ".receipts", pension.receipts, "a public pension",
+             "an \"income\" line of kind 7 or \"breakdown\" entries of kind 7");
+    }
+    if (pension.withheld > Currency() && !ReturnCarriesWithholding(d)) {
+      refuse(path + ".withheld", pension.withheld, "a withholding", withholdingLines);
+    }
+  }
+}
+
 void RefuseRepeatedNumbers(const std::vector<BreakdownEntry>& entries) {
   std::set<Long> numbers;
   for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -358,6 +403,14 @@ const BreakdownEntry* IncomeDetails::BreakdownOfKind(Long kind) const {
   return nullptr;
 }
 
+bool ReturnCarriesReceipts(const ComputeDescription& d, Long kind) {
+  const IncomeInput* line = d.IncomeOf(kind);
+  if (line != nullptr && line->receipts > Currency()) return true;
+  const std::vector<BreakdownEntry>& entries = d.incomeDetails.breakdown;
+  return std::any_of(entries.begin(), entries.end(),
+                     [kind](const BreakdownEntry& e) { return e.kind == kind && e.receipts > Currency(); });
+}
+
 void ReadIncomeDetails(const json& doc, ComputeDescription& d) {
   IncomeDetails& details = d.incomeDetails;
   details.breakdown = ReadList<BreakdownEntry>(
@@ -371,6 +424,7 @@ void ReadIncomeDetails(const json& doc, ComputeDescription& d) {
   RefuseRepeatedNumbers(details.breakdown);
   RefuseTotalsOutOfRange(details.breakdown);
   RefuseWhatTheBreakdownFills(d);
+  RefuseFiguresOnlyOnSchedules(d);
 }
 
 void EnterIncomeDetails(const ComputeDescription& d) {

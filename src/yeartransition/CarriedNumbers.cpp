@@ -156,4 +156,49 @@ Long CopyCarriedNumbers(const std::optional<NumberStore>& lastYears, const std::
   return written;
 }
 
+namespace {
+
+// The stored form of an enciphered password ends in CR; a typed one never does.
+bool IsEncipheredPassword(const std::string& text) { return !text.empty() && text.back() == '\r'; }
+
+}  // namespace
+
+Long ReEncipherTaxpayerPasswords(store::Database& target, std::optional<Long> kumiaiID) {
+  const std::string key = SysSettingsKey(kLastYear, false);
+  const std::string lastPhrase = platform::Registry::ReadText(key, kMyNumPassPhraseValue).value_or("");
+  const std::string thisPhrase = MyNumPassPhrase();
+  if (lastPhrase == thisPhrase) return 0;
+  const std::string which = kumiaiID ? " WHERE KumiaiID = ?" : "";
+  const std::vector<Variant> params = kumiaiID ? std::vector<Variant>{Variant(*kumiaiID)} : std::vector<Variant>{};
+  auto rs = target.OpenRecordset("SELECT KumiaiID, Password FROM " + std::string(kTaxpayerTable) + which, params);
+  Long written = 0;
+  for (; !rs->IsEOF(); rs->MoveNext()) {
+    const Variant column = rs->Value("Password");
+    const std::string stored = column.IsNull() ? std::string() : column.ToString();
+    if (!IsEncipheredPassword(stored)) continue;
+    if (lastPhrase.empty()) {
+      throw RuntimeError(store::dberr::kNotValidPassword,
+                         "the taxpayers' passwords of last year's file cannot be deciphered: " + key + " in " +
+                             platform::Registry::FilePath() + " has no " + kMyNumPassPhraseValue);
+    }
+    std::string plain;
+    // Text that last year's pass phrase does not decipher was not written
+    // with it: it stays as it is rather than being lost.
+    if (!DecRoderCodeWith(lastPhrase, stored, plain)) continue;
+    std::string enciphered;
+    const bool ok = EncRoderCode(plain, enciphered);
+    Wipe(plain);
+    if (!ok) {
+      throw RuntimeError(err::kDbCannotOpen, "a taxpayer's password cannot be enciphered with this year's pass phrase (" +
+                                                 std::string(kMyNumPassPhraseValue) + ")");
+    }
+    rs->Edit();
+    rs->SetValue("Password", Variant(enciphered));
+    rs->Update();
+    ++written;
+  }
+  rs->Close();
+  return written;
+}
+
 }  // namespace rudoru21::mNextYear

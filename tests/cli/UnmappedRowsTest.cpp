@@ -1,0 +1,87 @@
+// Stored rows that no schedule maps (a slot number beyond a schedule's
+// slots, a second row of a one-row schedule), written by another program or
+// version, stay through the load and save of the whole return.
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+#include <string>
+
+#include "CliRun.h"
+#include "support/TestInstallation.h"
+
+namespace rudoru21::test {
+namespace {
+
+// The return of the installation's one taxpayer.
+constexpr const char* kReturn = "(SELECT MAX(DeclarationID) FROM DeclarationTbl)";
+
+struct UnmappedRow {
+  const char* name;
+  std::string insert;  // the row, written beside the engine's rows of the return
+  std::string count;   // counts that row
+};
+
+std::string Insert(const std::string& table, const std::string& columns, const std::string& values) {
+  return "INSERT INTO " + table + " (DecID, " + columns + ") VALUES (" + kReturn + ", " + values + ")";
+}
+std::string Count(const std::string& table, const std::string& where) {
+  return "SELECT COUNT(*) FROM " + table + " WHERE DecID = " + kReturn + " AND " + where;
+}
+
+const UnmappedRow kUnmappedRows[] = {
+    {"FormRowBeyondFormA", Insert("SK_SinkokusyoTBL", "SType, GyoNumber, RecName, Kingaku", "1, 60, 'kept', 1234"),
+     Count("SK_SinkokusyoTBL", "SType = 1 AND GyoNumber = 60 AND RecName = 'kept' AND Kingaku = 1234")},
+    {"ThirdTableRowBeyondItsRows", Insert("SK_SinkokusyoTBL", "SType, GyoNumber, Kingaku", "3, 99, 1234"),
+     Count("SK_SinkokusyoTBL", "SType = 3 AND GyoNumber = 99 AND Kingaku = 1234")},
+    {"IncomeKindBeyond22", Insert("SK_SyotokuTBL", "CyohyoID, GyoNumber, Syurui, Syunyu", "3, 40, 40, 1234"),
+     Count("SK_SyotokuTBL", "GyoNumber = 40 AND Syunyu = 1234")},
+    {"SocialInsuranceSlot9", Insert("SK_SyakaiKojyoTBL", "CyohyoID, GyoNumber, Kingaku", "0, 9, 1234"),
+     Count("SK_SyakaiKojyoTBL", "GyoNumber = 9 AND Kingaku = 1234")},
+    {"PensionSlot4", Insert("NenkinTBL", "GyoNumber, Name, Syunyu", "4, 'kept', 1234"),
+     Count("NenkinTBL", "GyoNumber = 4 AND Name = 'kept' AND Syunyu = 1234")},
+    {"DependantSlot12", Insert("SK_FuyoKojyoTBL", "CyohyoID, GyoNumber, Name", "0, 12, 'kept'"),
+     Count("SK_FuyoKojyoTBL", "GyoNumber = 12 AND Name = 'kept'")},
+    {"DependantSlot0", Insert("SK_FuyoKojyoTBL", "CyohyoID, GyoNumber, Name", "0, 0, 'kept'"),
+     Count("SK_FuyoKojyoTBL", "GyoNumber = 0 AND Name = 'kept'")},
+    {"AmendmentSlot7", Insert("SK_SyuseiSinkokuNoTBL", "SyuseiNo", "7"), Count("SK_SyuseiSinkokuNoTBL", "SyuseiNo = 7")},
+    {"SecondLifeInsuranceRow", Insert("SK_SeimeiKojyoTbl", "CyohyoID, IppanHoken", "0, 1234"),
+     Count("SK_SeimeiKojyoTbl", "IppanHoken = 1234")},
+};
+
+void PrintTo(const UnmappedRow& c, std::ostream* os) { *os << c.name; }
+
+void Execute(const std::string& file, const std::string& sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  char* error = nullptr;
+  const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
+  const std::string message = error != nullptr ? error : "";
+  sqlite3_free(error);
+  sqlite3_close(db);
+  ASSERT_EQ(rc, SQLITE_OK) << message;
+}
+
+class UnmappedRowsTest : public ::testing::TestWithParam<UnmappedRow> {};
+
+TEST_P(UnmappedRowsTest, StayThroughTheLoadAndSaveOfTheReturn) {
+  const UnmappedRow& c = GetParam();
+  TestInstallation inst;
+  const std::string example = ExamplePath("salaried.json");
+  ASSERT_EQ(RunCli({"compute", example, "--root", inst.Root()}).exitCode, 0);
+  ASSERT_NO_FATAL_FAILURE(Execute(inst.DataFile(), c.insert));
+  ASSERT_EQ(QueryNumber(inst.DataFile(), c.count), 1);
+
+  for (int run = 0; run < 2; ++run) {
+    const CliResult r = RunCli({"compute", example, "--root", inst.Root(), "--json"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find("\"refund\":10304"), std::string::npos) << r.out;
+  }
+  EXPECT_EQ(QueryNumber(inst.DataFile(), c.count), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, UnmappedRowsTest, ::testing::ValuesIn(kUnmappedRows),
+                         [](const ::testing::TestParamInfo<UnmappedRow>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace rudoru21::test
