@@ -253,48 +253,86 @@ void RefuseTotalsOutOfRange(const std::vector<BreakdownEntry>& entries) {
   RefuseKindsWithoutReceipts(entries, receipts, expensesOrIncome);
 }
 
-// Whether the return's withholding line is written: by breakdown entries with
-// withholding, or by an entry of "rows".
-bool ReturnCarriesWithholding(const ComputeDescription& d) {
-  const std::vector<BreakdownEntry>& entries = d.incomeDetails.breakdown;
-  if (std::any_of(entries.begin(), entries.end(), [](const BreakdownEntry& e) { return e.withheld > Currency(); })) {
-    return true;
+// The withholding of a schedule's entries (the slips' or the payers'), and
+// the first entry that has some.
+struct ScheduleWithholding {
+  Currency total;
+  std::string firstPath;
+};
+
+template <class Entry>
+ScheduleWithholding WithholdingOf(const std::vector<Entry>& entries, const char* section) {
+  ScheduleWithholding w;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (entries[i].withheld > Currency() && w.firstPath.empty()) {
+      w.firstPath = std::string(section) + "[" + std::to_string(i) + "].withheld";
+    }
+    w.total += entries[i].withheld;
   }
+  return w;
+}
+
+Currency BreakdownWithholdingOfKind(const ComputeDescription& d, Long kind) {
+  Currency total;
+  for (const BreakdownEntry& e : d.incomeDetails.breakdown) {
+    if (e.kind == kind) total += e.withheld;
+  }
+  return total;
+}
+
+// The withholding the return's row 401 takes from an entry of "rows" (0 for none).
+Currency WithholdingRowEntry(const ComputeDescription& d) {
   const std::optional<layout::RowPlace> place = layout::PlaceOfRowId(layout::RowId::kWithholding, d.formB);
-  return place && d.EntryForRow(place->line) != nullptr;
+  const RowInput* entry = place ? d.EntryForRow(place->line) : nullptr;
+  return entry != nullptr ? entry->amount : Currency();
+}
+
+[[noreturn]] void RefuseStoredOnly(const std::string& path, const std::string& what, Currency amount,
+                                   const std::string& lines, Currency carried) {
+  throw InputError(path, what + " of " + Grouped(amount.WholeYen()) + " is given here, but the return's lines (" +
+                             lines + ") carry " + Grouped(carried.WholeYen()) +
+                             ", so the return would leave it out; give it there too");
 }
 
 // The withholding slips and the pension payers are kept with the return but
 // never reach its lines: a salary, a pension or a withholding given only
-// there would leave the return's income or withholding row 0.
+// there would leave the return's income or withholding row short.
 void RefuseFiguresOnlyOnSchedules(const ComputeDescription& d) {
   const IncomeDetails& details = d.incomeDetails;
-  const std::string withholdingLines = "row 401 (withholding tax) in \"rows\" or \"breakdown\" entries with \"withheld\"";
-  const auto refuse = [](const std::string& path, Currency amount, const std::string& what, const std::string& lines) {
-    throw InputError(path, what + " of " + Grouped(amount.WholeYen()) + " is given here but not on the return's lines (" +
-                               lines + "), which would leave it out of the return; give it there too");
-  };
   for (std::size_t i = 0; i < details.withholdingSlips.size(); ++i) {
     const WithholdingSlipInput& slip = details.withholdingSlips[i];
-    const std::string path = "withholding_slips[" + std::to_string(i) + "]";
     if (slip.paid > Currency() && !ReturnCarriesReceipts(d, IncomeKind::kSalary)) {
-      refuse(path + ".paid", slip.paid, "a salary",
-             "an \"income\" line of kind 6 or \"breakdown\" entries of kind 6");
-    }
-    if (slip.withheld > Currency() && !ReturnCarriesWithholding(d)) {
-      refuse(path + ".withheld", slip.withheld, "a withholding", withholdingLines);
+      RefuseStoredOnly("withholding_slips[" + std::to_string(i) + "].paid", "a salary", slip.paid,
+                       "an \"income\" line or \"breakdown\" entries of kind 6", Currency());
     }
   }
   for (std::size_t i = 0; i < details.pensions.size(); ++i) {
     const PensionInput& pension = details.pensions[i];
-    const std::string path = "pensions[" + std::to_string(i) + "]";
     if (pension.receipts > Currency() && !ReturnCarriesReceipts(d, IncomeKind::kPublicPensions)) {
-      refuse(path + ".receipts", pension.receipts, "a public pension",
-             "an \"income\" line of kind 7 or \"breakdown\" entries of kind 7");
+      RefuseStoredOnly("pensions[" + std::to_string(i) + "].receipts", "a public pension", pension.receipts,
+                       "an \"income\" line or \"breakdown\" entries of kind 7", Currency());
     }
-    if (pension.withheld > Currency() && !ReturnCarriesWithholding(d)) {
-      refuse(path + ".withheld", pension.withheld, "a withholding", withholdingLines);
+  }
+  const ScheduleWithholding slips = WithholdingOf(details.withholdingSlips, "withholding_slips");
+  const ScheduleWithholding pensions = WithholdingOf(details.pensions, "pensions");
+  if (!details.breakdown.empty()) {
+    // The breakdown's entries give the withholding row, payer by payer.
+    const Currency salaries = BreakdownWithholdingOfKind(d, IncomeKind::kSalary);
+    if (slips.total > salaries) {
+      RefuseStoredOnly(slips.firstPath, "a withholding", slips.total, "\"withheld\" of \"breakdown\" entries of kind 6",
+                       salaries);
     }
+    const Currency pensionEntries = BreakdownWithholdingOfKind(d, IncomeKind::kPublicPensions);
+    if (pensions.total > pensionEntries) {
+      RefuseStoredOnly(pensions.firstPath, "a withholding", pensions.total,
+                       "\"withheld\" of \"breakdown\" entries of kind 7", pensionEntries);
+    }
+    return;
+  }
+  const Currency row = WithholdingRowEntry(d);
+  if (slips.total + pensions.total > row) {
+    RefuseStoredOnly(slips.firstPath.empty() ? pensions.firstPath : slips.firstPath, "a withholding",
+                     slips.total + pensions.total, "row 401 (withholding tax) in \"rows\"", row);
   }
 }
 

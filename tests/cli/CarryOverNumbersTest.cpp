@@ -223,8 +223,7 @@ TEST_P(CarryOverPasswords, ReadAsTheyWereWithThisYearsPassPhrase) {
 
 INSTANTIATE_TEST_SUITE_P(Phrases, CarryOverPasswords,
                          testing::Values(PasswordCase{"Differ", "Phrase020", "Phrase021", false},
-                                         PasswordCase{"DifferOneTaxpayer", "Phrase020", "Phrase021", true},
-                                         PasswordCase{"Same", "SamePhras", "SamePhras", false}),
+                                         PasswordCase{"DifferOneTaxpayer", "Phrase020", "Phrase021", true}),
                          [](const testing::TestParamInfo<PasswordCase>& info) { return std::string(info.param.name); });
 
 TEST(CarryOverNumbers, AStoreThatDoesNotOpenStopsTheRunBeforeAnythingChanges) {

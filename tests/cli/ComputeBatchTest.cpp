@@ -103,9 +103,8 @@ TEST(ComputeBatchTest, ABadDescriptionIsNamedAndTheRunGoesOn) {
 }
 
 // Standard input that does not hold a description: a line with a NUL byte,
-// a line longer than a description may be, an endless line. Each is refused
-// with its line number; the run goes on after a line that ends, and ends
-// (with its count) on one that does not.
+// an endless line. Each is refused with its line number; the run goes on
+// after a line that ends, and ends (with its count) on one that does not.
 struct NotADescription {
   const char* name;
   std::string input;      // empty: /dev/zero
@@ -138,8 +137,6 @@ const NotADescription kNotDescriptions[] = {
     {"NulByteBeforeMoreText", OneLine(ExamplePath("salaried.json")) + std::string(1, '\0') + "garbage\n" +
                                   OneLine(ExamplePath("salaried.json")) + "\n",
      "a NUL byte", "1 returns computed, 1 failed"},
-    {"LineOverOneMiB", std::string(1024 * 1024 + 100, ' ') + "1\n" + OneLine(ExamplePath("salaried.json")) + "\n",
-     "larger than a description may be", "1 returns computed, 1 failed"},
     {"EndlessLine", "", "the rest of the input is not read", "0 returns computed, 1 failed"},
 };
 

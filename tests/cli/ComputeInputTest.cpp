@@ -362,11 +362,11 @@ const BadInput kBadInputs[] = {
      "a NUL byte"},
     // Figures given only where the return's lines never take them.
     {"SalaryOnlyOnASlip", R"({"form": "A", "withholding_slips": [{"payer": "x", "paid": 5500000}]})",
-     "withholding_slips[0].paid: a salary of 5,500,000 is given here but not on the return's lines"},
+     "withholding_slips[0].paid: a salary of 5,500,000 is given here, but the return's lines"},
     {"SlipWithholdingBesideASalaryLine",
      R"({"form": "A", "income": [{"kind": 6, "receipts": 5500000}],
         "withholding_slips": [{"payer": "x", "paid": 5500000, "withheld": 180300}]})",
-     "withholding_slips[0].withheld: a withholding of 180,300 is given here but not on the return's lines (row 401"},
+     "withholding_slips[0].withheld: a withholding of 180,300 is given here, but the return's lines (row 401"},
     {"PensionOnlyOnThePensions",
      R"({"form": "A", "taxpayer": {"birthday": "1950-04-01"}, "pensions": [{"payer": "x", "receipts": 2400000}]})",
      "pensions[0].receipts: a public pension of 2,400,000"},
@@ -374,6 +374,12 @@ const BadInput kBadInputs[] = {
      R"({"form": "B", "taxpayer": {"birthday": "1950-04-01"}, "income": [{"kind": 7, "receipts": 2400000}],
         "pensions": [{"payer": "x", "receipts": 2400000, "withheld": 30630}]})",
      "pensions[0].withheld: a withholding of 30,630"},
+    {"PensionWithholdingBesideItsEntry",
+     R"({"form": "A", "taxpayer": {"birthday": "1950-04-01"},
+        "breakdown": [{"kind": 7, "payer": "x", "receipts": 2400000, "withheld": 0}],
+        "pensions": [{"payer": "x", "receipts": 2400000, "withheld": 30630}]})",
+     "pensions[0].withheld: a withholding of 30,630 is given here, but the return's lines (\"withheld\" of "
+     "\"breakdown\" entries of kind 7) carry 0"},
     {"PensionWithoutABirthday", R"({"form": "A", "income": [{"kind": 7, "receipts": 2400000}]})",
      "taxpayer.birthday: is needed with public pension income"},
     {"PensionEntryWithoutABirthday",
@@ -462,16 +468,21 @@ TEST(ComputeTaxpayerTest, ANumberStoredUnderAnotherNameIsRefusedUnlessRenamed) {
   }
 }
 
-// The birthday a pension needs may be the one stored with the taxpayer.
-TEST(ComputeTaxpayerTest, PensionIncomeTakesTheStoredBirthday) {
+// Public pension income needs the taxpayer's birthday, which decides the
+// pension deduction: given in the description or stored with the taxpayer.
+TEST(ComputeTaxpayerTest, PensionIncomeNeedsABirthdayGivenOrStored) {
   TestInstallation inst;
+  const std::string pension = R"({"taxpayer": {"number": "77"}, "form": "A",
+                                  "income": [{"kind": 7, "receipts": 2400000}]})";
+  const CliResult refused = RunCli({"compute", "-", "--root", inst.Root()}, pension);
+  EXPECT_EQ(refused.exitCode, 2);
+  EXPECT_NE(refused.err.find("taxpayer.birthday: is needed with public pension income"), std::string::npos)
+      << refused.err;
   ASSERT_EQ(RunCli({"compute", "-", "--root", inst.Root()},
                    R"({"taxpayer": {"number": "77", "birthday": "1950-04-01"}, "form": "A"})")
                 .exitCode,
             0);
-  const CliResult r = RunCli({"compute", "-", "--root", inst.Root(), "--json"},
-                             R"({"taxpayer": {"number": "77"}, "form": "A",
-                                 "income": [{"kind": 7, "receipts": 2400000}]})");
+  const CliResult r = RunCli({"compute", "-", "--root", inst.Root(), "--json"}, pension);
   ASSERT_EQ(r.exitCode, 0) << r.err;
   EXPECT_EQ(json::parse(r.out)["totals"]["total_income"], 1300000);  // 65 or over: less 1,100,000
 }
