@@ -95,8 +95,8 @@ Long LoadRows(Database& db, const ScheduleTable& table, Long decID, std::span<co
 namespace {
 
 // Whether the save walk may rewrite or delete the stored row at `position`
-// (0-based, in key order) with `key`, the first stored row of its key or not.
-using OwnsRow = std::function<bool(Long key, std::size_t position, bool firstOfKey)>;
+// (0-based, in key order) with `key`.
+using OwnsRow = std::function<bool(Long key, std::size_t position)>;
 
 // The save walk: each stored row the schedule owns is rewritten by the bound
 // row of its key, or deleted when there is none; rows it does not own are
@@ -104,13 +104,11 @@ using OwnsRow = std::function<bool(Long key, std::size_t position, bool firstOfK
 void SaveOwnedRows(Database& db, const ScheduleTable& table, Long decID, std::span<const BoundRow> rows,
                    const OwnsRow& owns) {
   RowsByKey pending(rows);
-  std::set<Long> seen;
   Transaction tx(db);
   auto rs = OpenRows(db, table, decID, LockMode::Optimistic);
   for (std::size_t position = 0; !rs->IsEOF(); ++position) {
     const Long key = KeyOfRow(*rs, table);
-    const bool firstOfKey = seen.insert(key).second;
-    if (owns(key, position, firstOfKey)) {
+    if (owns(key, position)) {
       if (const BoundRow* row = pending.Take(key)) {
         rs->Edit();
         row->transfer(*rs, TransferDirection::Write);
@@ -135,20 +133,19 @@ void SaveOwnedRows(Database& db, const ScheduleTable& table, Long decID, std::sp
 }  // namespace
 
 void SaveRows(Database& db, const ScheduleTable& table, Long decID, std::span<const BoundRow> rows) {
-  SaveOwnedRows(db, table, decID, rows, [](Long, std::size_t, bool) { return true; });
+  SaveOwnedRows(db, table, decID, rows, [](Long, std::size_t) { return true; });
 }
 
 void SaveSlots(Database& db, const ScheduleTable& table, Long decID, std::span<const BoundRow> rows,
                std::span<const Long> slotKeys) {
   std::set<Long> keys(slotKeys.begin(), slotKeys.end());
   for (const BoundRow& row : rows) keys.insert(row.key);
-  SaveOwnedRows(db, table, decID, rows,
-                [&keys](Long key, std::size_t, bool firstOfKey) { return firstOfKey && keys.contains(key); });
+  SaveOwnedRows(db, table, decID, rows, [&keys](Long key, std::size_t) { return keys.contains(key); });
 }
 
 void SaveFirstRows(Database& db, const ScheduleTable& table, Long decID, std::span<const BoundRow> rows,
                    std::size_t mapped) {
-  SaveOwnedRows(db, table, decID, rows, [mapped](Long, std::size_t position, bool) { return position < mapped; });
+  SaveOwnedRows(db, table, decID, rows, [mapped](Long, std::size_t position) { return position < mapped; });
 }
 
 Long ForEachStoredRow(Database& db, const ScheduleTable& table, Long decID,

@@ -5,10 +5,10 @@
 // several rows (told apart by a key column such as GyoNumber). The save walk
 // makes the schedule's stored rows exactly its records: the row of each key is
 // rewritten and a missing one added. A row list owns every stored row of its
-// selection, so a row of no record is deleted; a schedule of fixed slots owns
-// only the first row of each slot key, and leaves every other row (a key
-// beyond its slots, a second row of a key) as it is, so that rows the engine
-// does not map, written by another program or version, never vanish.
+// selection, so a row of no record is deleted. A schedule of fixed slots owns
+// the rows of its slot keys (a later row repeating a key is deleted) and
+// leaves a row of any other key as it is, so that rows the engine does not
+// map, written by another program or version, never vanish.
 #include <functional>
 #include <span>
 #include <string>
@@ -50,7 +50,7 @@ BoundRow Bind(Long key, Record& record) {
 
 // Reads the return's stored rows in key order; each goes to the bound row of
 // its key (the first stored row of a key wins; a row whose key no bound row
-// has is passed over, and kept by SaveSlots). Returns the number of stored
+// has is passed over, and SaveSlots keeps it). Returns the number of stored
 // rows.
 Long LoadRows(Database& db, const ScheduleTable& table, Long decID, std::span<const BoundRow> rows);
 
@@ -61,11 +61,11 @@ Long LoadRows(Database& db, const ScheduleTable& table, Long decID, std::span<co
 // failure, leaving the stored rows as they were.
 void SaveRows(Database& db, const ScheduleTable& table, Long decID, std::span<const BoundRow> rows);
 
-// Saves fixed slots in the same way, except that only the first stored row of
-// each slot key (the keys of `rows` and of `slotKeys`) belongs to the
-// schedule: it is rewritten by its bound row, or deleted when the key has
-// none. Stored rows of other keys, and later rows repeating a key, are left
-// as they are.
+// Saves fixed slots in the same way, except that only the stored rows of the
+// slot keys (the keys of `rows` and of `slotKeys`) belong to the schedule:
+// the first of a key is rewritten by its bound row, or deleted when the key
+// has none, and a later one repeating the key is deleted. Stored rows of
+// other keys are left as they are.
 void SaveSlots(Database& db, const ScheduleTable& table, Long decID, std::span<const BoundRow> rows,
                std::span<const Long> slotKeys = {});
 

@@ -1,6 +1,6 @@
-// Stored rows that no schedule maps (a slot number beyond a schedule's
-// slots, a second row of a one-row schedule), written by another program or
-// version, stay through the load and save of the whole return.
+// Stored rows that no schedule maps (a slot number beyond or below a
+// schedule's slots), written by another program or version, stay through the
+// load and save of the whole return.
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
@@ -45,8 +45,6 @@ const UnmappedRow kUnmappedRows[] = {
     {"DependantSlot0", Insert("SK_FuyoKojyoTBL", "CyohyoID, GyoNumber, Name", "0, 0, 'kept'"),
      Count("SK_FuyoKojyoTBL", "GyoNumber = 0 AND Name = 'kept'")},
     {"AmendmentSlot7", Insert("SK_SyuseiSinkokuNoTBL", "SyuseiNo", "7"), Count("SK_SyuseiSinkokuNoTBL", "SyuseiNo = 7")},
-    {"SecondLifeInsuranceRow", Insert("SK_SeimeiKojyoTbl", "CyohyoID, IppanHoken", "0, 1234"),
-     Count("SK_SeimeiKojyoTbl", "IppanHoken = 1234")},
 };
 
 void PrintTo(const UnmappedRow& c, std::ostream* os) { *os << c.name; }
