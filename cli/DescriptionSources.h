@@ -37,7 +37,7 @@ class DescriptionLines {
   // input (the next call gives nullopt).
   std::optional<std::string> Next(long& lineNumber);
 
-  static constexpr std::size_t kLongLineSkipBytes = 16 * 1024 * 1024;
+  static constexpr std::size_t kLongLineSkipBytes = 4 * 1024 * 1024;
 
  private:
   std::string SkipLongLine(long lineNumber);
