@@ -18,33 +18,26 @@ constexpr const char* kReturn = "(SELECT MAX(DeclarationID) FROM DeclarationTbl)
 
 struct UnmappedRow {
   const char* name;
-  std::string insert;  // the row, written beside the engine's rows of the return
-  std::string count;   // counts that row
+  const char* table;
+  const char* columns;  // besides DecID
+  const char* values;
+  const char* where;    // finds the row as written
 };
 
-std::string Insert(const std::string& table, const std::string& columns, const std::string& values) {
-  return "INSERT INTO " + table + " (DecID, " + columns + ") VALUES (" + kReturn + ", " + values + ")";
-}
-std::string Count(const std::string& table, const std::string& where) {
-  return "SELECT COUNT(*) FROM " + table + " WHERE DecID = " + kReturn + " AND " + where;
-}
-
 const UnmappedRow kUnmappedRows[] = {
-    {"FormRowBeyondFormA", Insert("SK_SinkokusyoTBL", "SType, GyoNumber, RecName, Kingaku", "1, 60, 'kept', 1234"),
-     Count("SK_SinkokusyoTBL", "SType = 1 AND GyoNumber = 60 AND RecName = 'kept' AND Kingaku = 1234")},
-    {"ThirdTableRowBeyondItsRows", Insert("SK_SinkokusyoTBL", "SType, GyoNumber, Kingaku", "3, 99, 1234"),
-     Count("SK_SinkokusyoTBL", "SType = 3 AND GyoNumber = 99 AND Kingaku = 1234")},
-    {"IncomeKindBeyond22", Insert("SK_SyotokuTBL", "CyohyoID, GyoNumber, Syurui, Syunyu", "3, 40, 40, 1234"),
-     Count("SK_SyotokuTBL", "GyoNumber = 40 AND Syunyu = 1234")},
-    {"SocialInsuranceSlot9", Insert("SK_SyakaiKojyoTBL", "CyohyoID, GyoNumber, Kingaku", "0, 9, 1234"),
-     Count("SK_SyakaiKojyoTBL", "GyoNumber = 9 AND Kingaku = 1234")},
-    {"PensionSlot4", Insert("NenkinTBL", "GyoNumber, Name, Syunyu", "4, 'kept', 1234"),
-     Count("NenkinTBL", "GyoNumber = 4 AND Name = 'kept' AND Syunyu = 1234")},
-    {"DependantSlot12", Insert("SK_FuyoKojyoTBL", "CyohyoID, GyoNumber, Name", "0, 12, 'kept'"),
-     Count("SK_FuyoKojyoTBL", "GyoNumber = 12 AND Name = 'kept'")},
-    {"DependantSlot0", Insert("SK_FuyoKojyoTBL", "CyohyoID, GyoNumber, Name", "0, 0, 'kept'"),
-     Count("SK_FuyoKojyoTBL", "GyoNumber = 0 AND Name = 'kept'")},
-    {"AmendmentSlot7", Insert("SK_SyuseiSinkokuNoTBL", "SyuseiNo", "7"), Count("SK_SyuseiSinkokuNoTBL", "SyuseiNo = 7")},
+    {"FormRowBeyondFormA", "SK_SinkokusyoTBL", "SType, GyoNumber, RecName, Kingaku", "1, 60, 'kept', 1234",
+     "SType = 1 AND GyoNumber = 60 AND RecName = 'kept' AND Kingaku = 1234"},
+    {"ThirdTableRowBeyondItsRows", "SK_SinkokusyoTBL", "SType, GyoNumber, Kingaku", "3, 99, 1234",
+     "SType = 3 AND GyoNumber = 99 AND Kingaku = 1234"},
+    {"IncomeKindBeyond22", "SK_SyotokuTBL", "CyohyoID, GyoNumber, Syurui, Syunyu", "3, 40, 40, 1234",
+     "GyoNumber = 40 AND Syunyu = 1234"},
+    {"SocialInsuranceSlot9", "SK_SyakaiKojyoTBL", "CyohyoID, GyoNumber, Kingaku", "0, 9, 1234",
+     "GyoNumber = 9 AND Kingaku = 1234"},
+    {"PensionSlot4", "NenkinTBL", "GyoNumber, Name, Syunyu", "4, 'kept', 1234",
+     "GyoNumber = 4 AND Name = 'kept' AND Syunyu = 1234"},
+    {"DependantSlot12", "SK_FuyoKojyoTBL", "CyohyoID, GyoNumber, Name", "0, 12, 'kept'", "GyoNumber = 12 AND Name = 'kept'"},
+    {"DependantSlot0", "SK_FuyoKojyoTBL", "CyohyoID, GyoNumber, Name", "0, 0, 'kept'", "GyoNumber = 0 AND Name = 'kept'"},
+    {"AmendmentSlot7", "SK_SyuseiSinkokuNoTBL", "SyuseiNo", "7", "SyuseiNo = 7"},
 };
 
 void PrintTo(const UnmappedRow& c, std::ostream* os) { *os << c.name; }
@@ -67,15 +60,18 @@ TEST_P(UnmappedRowsTest, StayThroughTheLoadAndSaveOfTheReturn) {
   TestInstallation inst;
   const std::string example = ExamplePath("salaried.json");
   ASSERT_EQ(RunCli({"compute", example, "--root", inst.Root()}).exitCode, 0);
-  ASSERT_NO_FATAL_FAILURE(Execute(inst.DataFile(), c.insert));
-  ASSERT_EQ(QueryNumber(inst.DataFile(), c.count), 1);
+  const std::string table = c.table;
+  const std::string count = "SELECT COUNT(*) FROM " + table + " WHERE DecID = " + kReturn + " AND " + c.where;
+  ASSERT_NO_FATAL_FAILURE(Execute(inst.DataFile(), "INSERT INTO " + table + " (DecID, " + c.columns + ") VALUES (" +
+                                                      kReturn + ", " + c.values + ")"));
+  ASSERT_EQ(QueryNumber(inst.DataFile(), count), 1);
 
   for (int run = 0; run < 2; ++run) {
     const CliResult r = RunCli({"compute", example, "--root", inst.Root(), "--json"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(r.out.find("\"refund\":10304"), std::string::npos) << r.out;
   }
-  EXPECT_EQ(QueryNumber(inst.DataFile(), c.count), 1);
+  EXPECT_EQ(QueryNumber(inst.DataFile(), count), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, UnmappedRowsTest, ::testing::ValuesIn(kUnmappedRows),
