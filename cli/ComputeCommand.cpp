@@ -65,11 +65,12 @@ const char kComputeUsage[] =
     "                 \"items\": [{\"type\": 2, \"payee\": \"...\", \"address\": \"...\", \"amount\": 20000, \"date\": \"2021-06-01\"}]},\n"
     "   \"losses\": [{\"year\": 2020, \"kind\": \"blue\", \"amount\": 1000000}],   (loss return only)\n"
     "   \"amend\": true,   (an amended return of the stored return, form B)\n"
+    "   \"rename\": true,  (the taxpayer stored under the number takes taxpayer.name)\n"
     "   \"breakdown\": [{\"kind\": 6, \"payer\": \"...\", \"receipts\": 5500000, \"withheld\": 180300}],\n"
     "   \"withholding_slips\": [...], \"pensions\": [...], \"beef_cattle\": {...},   (see the README)\n"
     "   \"housing\": {...}}  (the housing loan credit: dwelling, loans, joint debt, certificates; see the README)\n"
     "\n"
-    "A description is at most 1 MiB of UTF-8 JSON, each member given once.\n"
+    "A description is at most 1 MiB of UTF-8 JSON without NUL bytes, each member given once.\n"
     "\n"
     "Exit status: 0 done; 2 bad arguments or description (nothing is written);\n"
     "1 the engine failed (the message names the event log).\n";

@@ -221,6 +221,44 @@ Long LoadReturn(CDeclarationT& declaration, const EngineMessages& messages) {
   return storedType;
 }
 
+// What the description may not do to the taxpayer its number finds: give the
+// number of a taxpayer stored under another name (renaming it, and
+// overwriting its return) without "rename": true, or have public pension
+// income while the birthday that decides the pension deduction is neither
+// given nor stored. The taxpayer is only read (the default group is not made
+// for it). Raises DescriptionRefused, before anything is written.
+void RefuseWhatDoesNotFitTheTaxpayer(const ComputeDescription& d) {
+  const bool pensions = d.HasPublicPensionIncome() && !d.taxpayer.birthday;
+  const bool mayRename = d.taxpayer.name && !d.rename;
+  if (!pensions && !mayRename) return;
+  CKumiaiT taxpayer;
+  bool stored = false;
+  if (d.taxpayer.number) {
+    CGroupT group;
+    group.SetGroupID(kDefaultGroupID);
+    if (group.Create() == 1) {
+      taxpayer.Clear();
+      taxpayer.SetKumiaiNo(*d.taxpayer.number);
+      const Long found = taxpayer.Create();
+      if (found < 0) Fail("the taxpayer " + *d.taxpayer.number + " cannot be read");
+      stored = found > 0;
+    }
+  }
+  const std::string storedName = stored ? taxpayer.UserName() : std::string();
+  if (mayRename && !storedName.empty() && storedName != *d.taxpayer.name) {
+    throw DescriptionRefused("taxpayer.name: taxpayer " + taxpayer.KumiaiNo() + " is stored as \"" + storedName +
+                             "\", not \"" + *d.taxpayer.name +
+                             "\"; give \"rename\": true to rename that taxpayer (its return is replaced), or "
+                             "another taxpayer.number");
+  }
+  if (pensions && !(stored && !taxpayer.BirthDay().IsZero())) {
+    throw DescriptionRefused("taxpayer.birthday: is needed with public pension income (income or breakdown of kind 7): "
+                             "the taxpayer's age decides the pension deduction, and " +
+                             std::string(stored ? "taxpayer " + taxpayer.KumiaiNo() + " has none stored"
+                                                : "a new taxpayer has none"));
+  }
+}
+
 // The claim and the taxpayer's row are written in one commit, so that a run
 // refused for the claim changes nothing; a new taxpayer is stored first,
 // since its return needs its ID. Returns the form type the return had before
@@ -476,6 +514,7 @@ ReturnReport ComputeSession::Compute(const ComputeDescription& d) {
   const EngineMessages& messages = open_->messages;
   if (d.HasPersonalNumbers()) OpenPersonalNumberStore();
   RefuseAmendmentThatCannotStart(d);
+  RefuseWhatDoesNotFitTheTaxpayer(d);
   SelectDefaultGroup();
 
   CKumiaiT taxpayer;

@@ -119,8 +119,17 @@ void RefuseConflicts(const ComputeDescription& d) {
 // ---------------------------------------------------------------------------
 // Entering
 
+// A personal number given again unchanged keeps the key of its stored entry,
+// so that a rerun rewrites neither the entry nor the row that refers to it.
+struct StoredNumber {
+  std::string number;
+  std::string id;
+  bool Keeps(const std::string& given) const { return !id.empty() && !given.empty() && given == number; }
+};
+
 void EnterSpouse(const std::optional<SpouseInput>& given) {
   CSK_HaigusyaKojyoT spouse;
+  const StoredNumber stored{spouse.MyNumber(), spouse.MyNumberID()};
   spouse.Clear();
   if (!given) return;
   spouse.SetHaigusya(1);
@@ -128,6 +137,7 @@ void EnterSpouse(const std::optional<SpouseInput>& given) {
   spouse.SetBirthDay(given->birthday);
   spouse.SetHaigusyaSyotoku(given->income);
   spouse.SetSyogaiKbn(given->disability);
+  if (stored.Keeps(given->myNumber)) spouse.SetMyNumberID(stored.id);
   spouse.SetMyNumber(given->myNumber);
 }
 
@@ -136,11 +146,16 @@ void EnterSpouse(const std::optional<SpouseInput>& given) {
 // stays there at 70 or over.
 void EnterDependants(const std::optional<std::vector<DependantInput>>& given) {
   CSK_FuyoKojyoT dependants;
+  std::vector<StoredNumber> stored;
+  for (Long slot = 1; given && slot <= static_cast<Long>(given->size()); ++slot) {
+    stored.push_back({dependants.MyNumber(slot), dependants.MyNumberID(slot)});
+  }
   dependants.Clear();
   if (!given) return;
   for (std::size_t i = 0; i < given->size(); ++i) {
     const DependantInput& dep = (*given)[i];
     const Long slot = static_cast<Long>(i + 1);
+    if (stored[i].Keeps(dep.myNumber)) dependants.SetMyNumberID(slot, stored[i].id);
     dependants.SetName(slot, dep.name);
     dependants.SetZokugara(slot, dep.relation);
     dependants.SetBirthDay(slot, dep.birthday);

@@ -1,6 +1,8 @@
 #include "ComputeFamilyEmployees.h"
 
 #include <nlohmann/json.hpp>
+#include <utility>
+#include <vector>
 
 #include "ComputeFamily.h"
 #include "ComputeInput.h"
@@ -67,10 +69,19 @@ mSK_JigyoSenjusyaTBL RowOf(const FamilyEmployeeInput& e, Long decID) {
 void EnterOnTheLines(const std::vector<FamilyEmployeeInput>& list) {
   CSK_JigyoSenjusyaT e;
   if (e.Create() < 0) throw std::runtime_error("the family employees of the return cannot be read");
+  // A personal number given again unchanged keeps the key of its stored
+  // entry, so that a rerun rewrites neither the entry nor the row.
+  std::vector<std::pair<std::string, std::string>> stored;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const Long slot = static_cast<Long>(i + 1);
+    stored.emplace_back(e.MyNumber(slot), e.MyNumberID(slot));
+  }
   e.Clear();
   for (std::size_t i = 0; i < list.size(); ++i) {
     const Long slot = static_cast<Long>(i + 1);
     const mSK_JigyoSenjusyaTBL r = RowOf(list[i], 0);
+    const auto& [storedNumber, storedId] = stored[i];
+    if (!storedId.empty() && !r.MyNumber.empty() && r.MyNumber == storedNumber) e.SetMyNumberID(slot, storedId);
     e.SetJigyoSenjusya_Name(slot, r.Name);
     e.SetJigyoSenjusya_Zokugara(slot, r.Zokugara);
     e.SetJigyoSenjusya_BirthDay(slot, r.BirthDay);

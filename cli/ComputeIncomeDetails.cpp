@@ -253,6 +253,89 @@ void RefuseTotalsOutOfRange(const std::vector<BreakdownEntry>& entries) {
   RefuseKindsWithoutReceipts(entries, receipts, expensesOrIncome);
 }
 
+// The withholding of a schedule's entries (the slips' or the payers'), and
+// the first entry that has some.
+struct ScheduleWithholding {
+  Currency total;
+  std::string firstPath;
+};
+
+template <class Entry>
+ScheduleWithholding WithholdingOf(const std::vector<Entry>& entries, const char* section) {
+  ScheduleWithholding w;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    if (entries[i].withheld > Currency() && w.firstPath.empty()) {
+      w.firstPath = std::string(section) + "[" + std::to_string(i) + "].withheld";
+    }
+    w.total += entries[i].withheld;
+  }
+  return w;
+}
+
+Currency BreakdownWithholdingOfKind(const ComputeDescription& d, Long kind) {
+  Currency total;
+  for (const BreakdownEntry& e : d.incomeDetails.breakdown) {
+    if (e.kind == kind) total += e.withheld;
+  }
+  return total;
+}
+
+// The withholding the return's row 401 takes from an entry of "rows" (0 for none).
+Currency WithholdingRowEntry(const ComputeDescription& d) {
+  const std::optional<layout::RowPlace> place = layout::PlaceOfRowId(layout::RowId::kWithholding, d.formB);
+  const RowInput* entry = place ? d.EntryForRow(place->line) : nullptr;
+  return entry != nullptr ? entry->amount : Currency();
+}
+
+[[noreturn]] void RefuseStoredOnly(const std::string& path, const std::string& what, Currency amount,
+                                   const std::string& lines, Currency carried) {
+  throw InputError(path, what + " of " + Grouped(amount.WholeYen()) + " is given here, but the return's lines (" +
+                             lines + ") carry " + Grouped(carried.WholeYen()) +
+                             ", so the return would leave it out; give it there too");
+}
+
+// The withholding slips and the pension payers are kept with the return but
+// never reach its lines: a salary, a pension or a withholding given only
+// there would leave the return's income or withholding row short.
+void RefuseFiguresOnlyOnSchedules(const ComputeDescription& d) {
+  const IncomeDetails& details = d.incomeDetails;
+  for (std::size_t i = 0; i < details.withholdingSlips.size(); ++i) {
+    const WithholdingSlipInput& slip = details.withholdingSlips[i];
+    if (slip.paid > Currency() && !ReturnCarriesReceipts(d, IncomeKind::kSalary)) {
+      RefuseStoredOnly("withholding_slips[" + std::to_string(i) + "].paid", "a salary", slip.paid,
+                       "an \"income\" line or \"breakdown\" entries of kind 6", Currency());
+    }
+  }
+  for (std::size_t i = 0; i < details.pensions.size(); ++i) {
+    const PensionInput& pension = details.pensions[i];
+    if (pension.receipts > Currency() && !ReturnCarriesReceipts(d, IncomeKind::kPublicPensions)) {
+      RefuseStoredOnly("pensions[" + std::to_string(i) + "].receipts", "a public pension", pension.receipts,
+                       "an \"income\" line or \"breakdown\" entries of kind 7", Currency());
+    }
+  }
+  const ScheduleWithholding slips = WithholdingOf(details.withholdingSlips, "withholding_slips");
+  const ScheduleWithholding pensions = WithholdingOf(details.pensions, "pensions");
+  if (!details.breakdown.empty()) {
+    // The breakdown's entries give the withholding row, payer by payer.
+    const Currency salaries = BreakdownWithholdingOfKind(d, IncomeKind::kSalary);
+    if (slips.total > salaries) {
+      RefuseStoredOnly(slips.firstPath, "a withholding", slips.total, "\"withheld\" of \"breakdown\" entries of kind 6",
+                       salaries);
+    }
+    const Currency pensionEntries = BreakdownWithholdingOfKind(d, IncomeKind::kPublicPensions);
+    if (pensions.total > pensionEntries) {
+      RefuseStoredOnly(pensions.firstPath, "a withholding", pensions.total,
+                       "\"withheld\" of \"breakdown\" entries of kind 7", pensionEntries);
+    }
+    return;
+  }
+  const Currency row = WithholdingRowEntry(d);
+  if (slips.total + pensions.total > row) {
+    RefuseStoredOnly(slips.firstPath.empty() ? pensions.firstPath : slips.firstPath, "a withholding",
+                     slips.total + pensions.total, "row 401 (withholding tax) in \"rows\"", row);
+  }
+}
+
 void RefuseRepeatedNumbers(const std::vector<BreakdownEntry>& entries) {
   std::set<Long> numbers;
   for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -358,6 +441,14 @@ const BreakdownEntry* IncomeDetails::BreakdownOfKind(Long kind) const {
   return nullptr;
 }
 
+bool ReturnCarriesReceipts(const ComputeDescription& d, Long kind) {
+  const IncomeInput* line = d.IncomeOf(kind);
+  if (line != nullptr && line->receipts > Currency()) return true;
+  const std::vector<BreakdownEntry>& entries = d.incomeDetails.breakdown;
+  return std::any_of(entries.begin(), entries.end(),
+                     [kind](const BreakdownEntry& e) { return e.kind == kind && e.receipts > Currency(); });
+}
+
 void ReadIncomeDetails(const json& doc, ComputeDescription& d) {
   IncomeDetails& details = d.incomeDetails;
   details.breakdown = ReadList<BreakdownEntry>(
@@ -371,6 +462,7 @@ void ReadIncomeDetails(const json& doc, ComputeDescription& d) {
   RefuseRepeatedNumbers(details.breakdown);
   RefuseTotalsOutOfRange(details.breakdown);
   RefuseWhatTheBreakdownFills(d);
+  RefuseFiguresOnlyOnSchedules(d);
 }
 
 void EnterIncomeDetails(const ComputeDescription& d) {

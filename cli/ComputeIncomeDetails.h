@@ -71,6 +71,10 @@ struct IncomeDetails {
   const BreakdownEntry* BreakdownOfKind(Long kind) const;
 };
 
+// Whether the return's lines carry receipts of `kind`: an income line or
+// breakdown entries of the kind with receipts.
+bool ReturnCarriesReceipts(const ComputeDescription& d, Long kind);
+
 // Reads the sections from the description document into d.incomeDetails and
 // checks them against the rest of d (form, income lines, rows, options), which
 // must be read first. Raises InputError naming the member.

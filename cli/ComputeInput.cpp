@@ -249,6 +249,10 @@ void RefuseRowBesideSection(const ComputeDescription& d, Long rowID, const char*
   }
 }
 
+bool ComputeDescription::HasPublicPensionIncome() const {
+  return ReturnCarriesReceipts(*this, IncomeKind::kPublicPensions);
+}
+
 bool ComputeDescription::HasPersonalNumbers() const {
   if (family.spouse && !family.spouse->myNumber.empty()) return true;
   for (const DependantInput& d : family.dependants.value_or(std::vector<DependantInput>{})) {
@@ -320,7 +324,7 @@ ComputeDescription ParseDescription(const std::string& jsonText) {
   if (!doc.is_object()) throw InputError("", "the description must be a JSON object, not " + TypeName(doc));
   RequireKnownMembers(doc, "", {"taxpayer", "form", "blue", "third_table", "loss_return", "income", "rows", "options",
                                 "medical", "status", "casualty", "insurance", "donations", "losses", "amend",
-                                "breakdown", "withholding_slips", "pensions", "beef_cattle", "housing", "spouse",
+                                "rename", "breakdown", "withholding_slips", "pensions", "beef_cattle", "housing", "spouse",
                                 "dependants", "seismic_retrofit", "specified_renovation", "certified_housing",
                                 "statements", "depreciation", "separate_income", "special_provisions", "retirement",
                                 "separate_dividends", "family_employees", "resident_tax", "business_tax",
@@ -332,6 +336,7 @@ ComputeDescription ParseDescription(const std::string& jsonText) {
   if (form != "A" && form != "B") throw InputError("form", "must be \"A\" or \"B\" (got \"" + form + "\")");
   d.formB = form == "B";
   if (doc.contains("taxpayer")) d.taxpayer = ReadTaxpayer(doc["taxpayer"]);
+  if (doc.contains("rename")) d.rename = ReadBool(doc["rename"], "rename");
   if (doc.contains("blue")) d.blue = ReadBool(doc["blue"], "blue");
   if (doc.contains("third_table")) {
     // An object gives the third table's lines (read with the separate income).

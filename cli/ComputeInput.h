@@ -84,6 +84,7 @@ struct ComputeDescription {
   std::optional<DonationsInput> donations;  // "donations"; none: empty schedules
   std::vector<CarriedLossInput> losses;  // "losses": needs loss_return
   bool amend = false;                    // "amend": start an amendment of the stored return
+  bool rename = false;                   // "rename": a stored taxpayer of the number takes taxpayer.name
   std::optional<HousingInput> housing;  // the housing loan credit
   FamilyInput family;                    // "spouse", "dependants"
   RetrofitCreditsInput retrofit;        // the credits of row 403
@@ -103,6 +104,9 @@ struct ComputeDescription {
   const RowInput* EntryForThirdTableTotal(Long id) const;
   // True when some member of the family or a family employee has a personal number.
   bool HasPersonalNumbers() const;
+  // True when the return's lines have public pension receipts (an income line
+  // or breakdown entries of kind 7).
+  bool HasPublicPensionIncome() const;
 };
 
 // A description that cannot be used. `member` is the path of the offending

@@ -123,6 +123,11 @@ class DescriptionBuilder : public nlohmann::json_sax<json> {
 }  // namespace
 
 json ParseDescriptionJson(const std::string& text) {
+  // The parser would take a NUL byte for the end of the text and pass over
+  // whatever follows it.
+  if (const std::size_t nul = text.find('\0'); nul != std::string::npos) {
+    throw InputError("", "not valid JSON at byte " + std::to_string(nul + 1) + ": a NUL byte (a description is JSON text)");
+  }
   DescriptionBuilder builder;
   json::sax_parse(text, &builder);
   return builder.Result();

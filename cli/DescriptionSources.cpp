@@ -71,27 +71,33 @@ std::vector<std::string> DescriptionFiles(const std::vector<std::string>& paths)
 }
 
 std::optional<std::string> DescriptionLines::Next(long& lineNumber) {
+  if (ended_) return std::nullopt;
   std::string line;
   while (true) {
     line.clear();
-    bool tooLong = false;
     bool any = false;
-    for (int c; (c = in_.get()) != std::char_traits<char>::eof();) {
+    int c = 0;
+    while (line.size() <= kMaxDescriptionBytes && (c = in_.get()) != std::char_traits<char>::eof()) {
       any = true;
       if (c == '\n') break;
-      if (line.size() < kMaxDescriptionBytes + 1) {
-        line.push_back(static_cast<char>(c));
-      } else {
-        tooLong = true;
-      }
+      line.push_back(static_cast<char>(c));
     }
     if (!any) return std::nullopt;
     lineNumber = ++line_;
-    if (tooLong || line.size() > kMaxDescriptionBytes) {
-      throw UnreadableDescription(TooLong("line " + std::to_string(lineNumber)));
-    }
+    if (line.size() > kMaxDescriptionBytes) throw UnreadableDescription(SkipLongLine(lineNumber));
     if (line.find_first_not_of(" \t\r") != std::string::npos) return line;
   }
+}
+
+std::string DescriptionLines::SkipLongLine(long lineNumber) {
+  const std::string refused = TooLong("line " + std::to_string(lineNumber));
+  for (std::size_t skipped = 0; skipped < kLongLineSkipBytes; ++skipped) {
+    const int c = in_.get();
+    if (c == '\n' || c == std::char_traits<char>::eof()) return refused;
+  }
+  ended_ = true;
+  return refused + "; it does not end within " + reading::Grouped(static_cast<std::int64_t>(kLongLineSkipBytes)) +
+         " bytes more, so the rest of the input is not read";
 }
 
 }  // namespace rudoru21::cli

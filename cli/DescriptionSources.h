@@ -30,13 +30,21 @@ class DescriptionLines {
  public:
   explicit DescriptionLines(std::istream& in) : in_(in) {}
   // The next description and its 1-based line number; nullopt at the end.
-  // A line longer than a description may be raises UnreadableDescription
-  // (the rest of the line is skipped, so the next call goes on after it).
+  // A line longer than a description may be raises UnreadableDescription as
+  // soon as that much has been read: the rest of the line is skipped, so
+  // that the next call goes on after it, unless it runs on for more than
+  // kLongLineSkipBytes (an endless stream such as /dev/zero), which ends the
+  // input (the next call gives nullopt).
   std::optional<std::string> Next(long& lineNumber);
 
+  static constexpr std::size_t kLongLineSkipBytes = 4 * 1024 * 1024;
+
  private:
+  std::string SkipLongLine(long lineNumber);
+
   std::istream& in_;
   long line_ = 0;
+  bool ended_ = false;
 };
 
 }  // namespace rudoru21::cli

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "core/Currency.h"
@@ -141,6 +143,31 @@ VariantArray JsonToArray(const Json& rows, const std::string& where) {
   return a;
 }
 
+// Parses one request; `repeated` gets the name of the first member given
+// twice in one object (the request's own or one inside its params), "" when
+// there is none.
+Json ParseNamingRepeatedMember(std::string_view line, std::string& repeated) {
+  std::vector<std::set<std::string>> open;
+  return Json::parse(line, [&](int, Json::parse_event_t event, Json& parsed) {
+    switch (event) {
+      case Json::parse_event_t::object_start:
+        open.emplace_back();
+        break;
+      case Json::parse_event_t::object_end:
+        if (!open.empty()) open.pop_back();
+        break;
+      case Json::parse_event_t::key:
+        if (!open.empty() && !open.back().insert(parsed.get<std::string>()).second && repeated.empty()) {
+          repeated = parsed.get<std::string>();
+        }
+        break;
+      default:
+        break;
+    }
+    return true;
+  });
+}
+
 }  // namespace
 
 struct ServeSession::Impl {
@@ -259,16 +286,30 @@ std::string ServeSession::TooLarge() {
 }
 
 std::optional<std::string> ServeSession::Answer(std::string_view line) {
+  // The parser would take a NUL byte for the end of the text and the last of
+  // a member named twice for the member.
+  if (const std::size_t nul = line.find('\0'); nul != std::string_view::npos) {
+    return Dump(ErrorResponse(nullptr, {kParseError, "Parse error: a NUL byte at byte " + std::to_string(nul + 1) +
+                                                         " (a request is JSON text)"}));
+  }
   Json request;
+  std::string repeated;
   try {
-    request = Json::parse(line);
+    request = ParseNamingRepeatedMember(line, repeated);
   } catch (const Json::exception& e) {
     return Dump(ErrorResponse(nullptr, {kParseError, std::string("Parse error: ") + e.what()}));
   }
+  if (!repeated.empty()) {
+    return Dump(ErrorResponse(nullptr, {kInvalidRequest, "Invalid Request: the member \"" + repeated +
+                                                             "\" is given twice (each member is given once)"}));
+  }
   const bool valid = request.is_object() && request.value("jsonrpc", Json()) == "2.0" && request.contains("method") &&
                      request["method"].is_string();
-  Json id = request.is_object() ? request.value("id", Json()) : Json();
-  if (!id.is_null() && !id.is_string() && !id.is_number()) id = nullptr;
+  const Json id = request.is_object() ? request.value("id", Json()) : Json();
+  if (!id.is_null() && !id.is_string() && !id.is_number()) {
+    return Dump(ErrorResponse(nullptr, {kInvalidRequest, "Invalid Request: id must be a text, a number or null, not " +
+                                                             std::string(id.type_name())}));
+  }
   if (!valid) {
     const char* why = request.is_array() ? "Invalid Request: one request at a time (no batches)"
                                          : "Invalid Request: expected {\"jsonrpc\": \"2.0\", \"method\": ..., \"id\": ...}";

@@ -133,7 +133,7 @@ class FixedSlots final : public ReturnStateMember {
     if (slots_[0].DecID == 0) return kSaved;
     return detail::Operation(className_, "Save", [&] {
       const auto rows = store::BindByGyoNumber(std::span<Record>(slots_));
-      store::SaveRows(*DataFile(), table_, slots_[0].DecID, rows);
+      store::SaveSlots(*DataFile(), table_, slots_[0].DecID, rows);
       return kSaved;
     });
   }

@@ -47,7 +47,7 @@ Long Save() {
   return ResultOrFailure("CSK_SinkokusyoT.Save", Long{-1}, [decID] {
     const auto db = schedule::DataFile();
     store::Transaction transaction(*db);
-    for (Long sType : kSTypes) store::SaveRows(*db, TableOf(sType), decID, BoundRows(sType));
+    for (Long sType : kSTypes) store::SaveSlots(*db, TableOf(sType), decID, BoundRows(sType));
     transaction.Commit();
     return Long{0};
   });

@@ -68,7 +68,8 @@ class DetailSlotGroup {
   }
 
   // Makes the group's stored rows of the return exactly the slots that
-  // `isStored(record)` accepts, each under its slot's GyoNumber. Raises on a
+  // `isStored(record)` accepts, each under its slot's GyoNumber. Stored rows
+  // beyond the N that a load reads are left as they are. Raises on a
   // failure, leaving the rows as they were.
   template <class IsStored>
   void Store(store::Database& db, Long decID, IsStored&& isStored) {
@@ -77,7 +78,7 @@ class DetailSlotGroup {
       r.DecID = decID;
       if (isStored(r)) rows.push_back(store::Bind(r.GyoNumber, r));
     }
-    store::SaveRows(db, table_, decID, rows);
+    store::SaveFirstRows(db, table_, decID, rows, N);
   }
 
  private:

@@ -1,6 +1,7 @@
 #include "frame/LateBound.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <map>
 
@@ -161,13 +162,40 @@ bool LateBoundCall::Boolean(std::size_t i) const {
   Mismatch(i, "true or false");
 }
 
+namespace {
+
+// An amount holds four decimals (1/10,000 yen).
+constexpr std::size_t kAmountDecimals = 4;
+constexpr const char* kAmountExpected = "an amount (a number or a decimal text with at most four decimals)";
+
+// Decimal places of a decimal text, trailing zeros not counted.
+std::size_t DecimalPlaces(std::string_view text) {
+  const std::size_t point = text.find('.');
+  if (point == std::string_view::npos) return 0;
+  const std::size_t last = text.find_last_not_of('0');
+  return last == std::string_view::npos || last <= point ? 0 : last - point;
+}
+
+// Whether `amount`, converted from `d`, is `d` itself: a number with more
+// decimals than an amount holds would be rounded.
+bool IsExactAmount(double d, Currency amount) { return std::strtod(amount.ToString().c_str(), nullptr) == d; }
+
+}  // namespace
+
 Currency LateBoundCall::Money(std::size_t i) const {
   const LateBoundValue& a = args_[i];
-  if (const Variant* v = NumberIn(a)) return v->ToCurrency();  // raises 6 beyond the Currency range
-  if (a.kind == LateBoundValue::Kind::Value) {
-    if (const std::string* s = a.value.IfString(); s != nullptr && IsDecimalText(*s)) return Currency::Parse(*s);
+  if (const Variant* v = NumberIn(a)) {
+    const Currency amount = v->ToCurrency();  // raises 6 beyond the Currency range
+    if (v->Type() == VarType::Double && !IsExactAmount(v->ToDouble(), amount)) Mismatch(i, kAmountExpected);
+    return amount;
   }
-  Mismatch(i, "an amount (a number or a decimal text)");
+  if (a.kind == LateBoundValue::Kind::Value) {
+    if (const std::string* s = a.value.IfString();
+        s != nullptr && IsDecimalText(*s) && DecimalPlaces(*s) <= kAmountDecimals) {
+      return Currency::Parse(*s);
+    }
+  }
+  Mismatch(i, kAmountExpected);
 }
 
 Date LateBoundCall::DateValue(std::size_t i) const {

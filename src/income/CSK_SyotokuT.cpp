@@ -24,6 +24,14 @@ using Field = Currency mSyotokuTBL::*;
 // the records as far as it got.
 void RunCalculateA() { ResumeNext("CSK_SyotokuT.CalculateA", mZeiSyotoku::CalculateA); }
 void RunCalculateB() { ResumeNext("CSK_SyotokuT.CalculateB", mZeiSyotoku::CalculateB); }
+// For the options that bear only on form B's incomes (the offset, the capital
+// gains' special deductions): on a form A return the form B rows are only the
+// stored copy of the form A rows, and computing them would leave figures (the
+// ordinary group's offset, the salary row's adjustment mark) that depend on
+// what the rows held before, not on the return.
+void RunCalculateBOnFormB() {
+  if (income_inputs::IsFormB()) RunCalculateB();
+}
 void RunCalculateOfForm() { ResumeNext("CSK_SyotokuT.Calc", mSK_SyotokuT::Calc); }
 void RunTotalsOfForm() {
   ResumeNext("CSK_SyotokuT.RefreshIncomeTotals", [] { mZeiSyotoku::RefreshIncomeTotals(income_inputs::IsFormB()); });
@@ -237,10 +245,10 @@ Long CSK_SyotokuT::AutoCountHaitoKojyo() const { return OptionFlag(mSK_SyotokuT:
 void CSK_SyotokuT::SetAutoCountHaitoKojyo(Long v) { SetOption(mSK_SyotokuT::kOptAutoCountHaitoKojyo, v, nullptr); }
 Long CSK_SyotokuT::SogoTokuKojyoTokurei() const { return OptionFlag(mSK_SyotokuT::kOptSogoTokuKojyoTokurei); }
 void CSK_SyotokuT::SetSogoTokuKojyoTokurei(Long v) {
-  SetOption(mSK_SyotokuT::kOptSogoTokuKojyoTokurei, v, RunCalculateB);
+  SetOption(mSK_SyotokuT::kOptSogoTokuKojyoTokurei, v, RunCalculateBOnFormB);
 }
 Long CSK_SyotokuT::AutoCountTusan() const { return OptionFlag(mSK_SyotokuT::kOptAutoCountTusan); }
-void CSK_SyotokuT::SetAutoCountTusan(Long v) { SetOption(mSK_SyotokuT::kOptAutoCountTusan, v, RunCalculateB); }
+void CSK_SyotokuT::SetAutoCountTusan(Long v) { SetOption(mSK_SyotokuT::kOptAutoCountTusan, v, RunCalculateBOnFormB); }
 Long CSK_SyotokuT::SogoJyotoSyuPrtNone() const { return OptionFlag(mSK_SyotokuT::kOptSogoJyotoSyuPrtNone); }
 void CSK_SyotokuT::SetSogoJyotoSyuPrtNone(Long v) { SetOption(mSK_SyotokuT::kOptSogoJyotoSyuPrtNone, v, nullptr); }
 Long CSK_SyotokuT::KyuyoTokutei() const { return OptionFlag(mSK_SyotokuT::kOptKyuyoTokutei); }

@@ -71,7 +71,7 @@ Long Save() {
   const Long decId = RowB(IncomeKind::kBusiness).DecID;
   if (decId == 0) return 0;
   if (!income_inputs::IsFormB()) CopyAtoB();
-  store::SaveRows(*schedule::DataFile(), kTable, decId, BoundRecords());
+  store::SaveSlots(*schedule::DataFile(), kTable, decId, BoundRecords());
   return 0;
 }
 

@@ -160,7 +160,7 @@ Long Grid::Load(Long decID) {
 void Grid::Save() {
   const Long decID = DecID();
   if (decID == 0) return;
-  store::SaveRows(*schedule::DataFile(), Table(), decID, BoundRows());
+  store::SaveSlots(*schedule::DataFile(), Table(), decID, BoundRows());
 }
 
 void Grid::Delete(Long decID) { store::DeleteRows(*schedule::DataFile(), Table(), decID); }

@@ -207,6 +207,15 @@ void CopyFormB(Rows& rows) {
 }
 
 // The explanatory lines that are stored: those in use.
+// Deletes the detail lines of amendment `syuseiNo` that the schedule maps
+// (kinds 1 to kDetailKinds, lines 1 to kDetailLines); other rows stay.
+void DeleteDetailLines(store::Database& db, Long decID, Long syuseiNo) {
+  db.Execute("DELETE FROM " + std::string(kDetailTable) +
+                 " WHERE DecID = ? AND SyuseiNo = ? AND RType BETWEEN 1 AND ? AND GyoNumber BETWEEN 1 AND ?",
+             {Variant(decID), Variant(syuseiNo), Variant(static_cast<Long>(kDetailKinds)),
+              Variant(static_cast<Long>(kDetailLines))});
+}
+
 std::vector<store::BoundRow> BindDetails(DetailLines& lines) {
   std::vector<store::BoundRow> bound;
   Long key = 0;
@@ -379,7 +388,7 @@ Long Save() {
       slot.DecID = decID;
       bound.push_back(store::Bind(slot.SyuseiNo, slot));
     }
-    store::SaveRows(*schedule::DataFile(), SlotTable(), decID, bound);
+    store::SaveSlots(*schedule::DataFile(), SlotTable(), decID, bound);
     return Long{0};
   });
 }
@@ -441,9 +450,9 @@ Long SyuseiWrite() {
     auto db = schedule::DataFile();
     store::Transaction tx(*db);
     const Long existing = store::ForEachStoredRow(*db, RowTable(n), decID, [](store::Recordset&) {});
-    store::SaveRows(*db, RowTable(n), decID, store::BindByGyoNumber(std::span<mSK_SyuseiSinkokuTBL>(rows)));
-    store::DeleteRows(*db, DetailTable(n), decID);
-    store::SaveRows(*db, DetailTable(n), decID, BindDetails(details));
+    store::SaveSlots(*db, RowTable(n), decID, store::BindByGyoNumber(std::span<mSK_SyuseiSinkokuTBL>(rows)));
+    DeleteDetailLines(*db, decID, n);
+    store::SaveSlots(*db, DetailTable(n), decID, BindDetails(details));
     tx.Commit();
     return std::min(existing, static_cast<Long>(kRows));
   });

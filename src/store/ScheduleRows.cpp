@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -40,29 +41,39 @@ std::unique_ptr<Recordset> OpenRows(Database& db, const ScheduleTable& t, Long d
   return db.OpenRecordset(SelectRows(t), Parameters(t, decID), mode);
 }
 
-// The bound rows by key, the first of each key only, each taken at most once.
+// The bound rows by key, in their order within a key, each taken at most
+// once.
 class RowsByKey {
  public:
   explicit RowsByKey(std::span<const BoundRow> rows) {
     byKey_.reserve(rows.size());
-    for (const BoundRow& row : rows) byKey_.push_back({row.key, &row});
+    for (const BoundRow& row : rows) byKey_.push_back({row.key, &row, false});
     std::stable_sort(byKey_.begin(), byKey_.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
-    byKey_.erase(std::unique(byKey_.begin(), byKey_.end(), [](const Entry& a, const Entry& b) { return a.key == b.key; }),
-                 byKey_.end());
   }
-  // The row of `key` not yet taken, or nullptr; it counts as taken after.
+  // The first row of `key` not yet taken, or nullptr; it counts as taken after.
   const BoundRow* Take(Long key) {
-    const auto found = std::lower_bound(byKey_.begin(), byKey_.end(), key,
-                                        [](const Entry& e, Long k) { return e.key < k; });
-    if (found == byKey_.end() || found->key != key || found->row == nullptr) return nullptr;
-    return std::exchange(found->row, nullptr);
+    for (auto e = First(key); e != byKey_.end() && e->key == key; ++e) {
+      if (!std::exchange(e->taken, true)) return e->row;
+    }
+    return nullptr;
+  }
+  // Takes `row` itself; false when it was taken already.
+  bool TakeRow(const BoundRow& row) {
+    for (auto e = First(row.key); e != byKey_.end() && e->key == row.key; ++e) {
+      if (e->row == &row) return !std::exchange(e->taken, true);
+    }
+    return false;
   }
 
  private:
   struct Entry {
     Long key;
     const BoundRow* row;
+    bool taken;
   };
+  std::vector<Entry>::iterator First(Long key) {
+    return std::lower_bound(byKey_.begin(), byKey_.end(), key, [](const Entry& e, Long k) { return e.key < k; });
+  }
   std::vector<Entry> byKey_;
 };
 
@@ -81,29 +92,60 @@ Long LoadRows(Database& db, const ScheduleTable& table, Long decID, std::span<co
   });
 }
 
-void SaveRows(Database& db, const ScheduleTable& table, Long decID, std::span<const BoundRow> rows) {
+namespace {
+
+// Whether the save walk may rewrite or delete the stored row at `position`
+// (0-based, in key order) with `key`.
+using OwnsRow = std::function<bool(Long key, std::size_t position)>;
+
+// The save walk: each stored row the schedule owns is rewritten by the bound
+// row of its key, or deleted when there is none; rows it does not own are
+// left as they are; bound rows without a stored row are added.
+void SaveOwnedRows(Database& db, const ScheduleTable& table, Long decID, std::span<const BoundRow> rows,
+                   const OwnsRow& owns) {
   RowsByKey pending(rows);
   Transaction tx(db);
   auto rs = OpenRows(db, table, decID, LockMode::Optimistic);
-  while (!rs->IsEOF()) {
-    if (const BoundRow* row = pending.Take(KeyOfRow(*rs, table))) {
-      rs->Edit();
-      row->transfer(*rs, TransferDirection::Write);
-      rs->Update();
-    } else {
-      rs->Delete();
+  for (std::size_t position = 0; !rs->IsEOF(); ++position) {
+    const Long key = KeyOfRow(*rs, table);
+    if (owns(key, position)) {
+      if (const BoundRow* row = pending.Take(key)) {
+        rs->Edit();
+        row->transfer(*rs, TransferDirection::Write);
+        rs->Update();
+      } else {
+        rs->Delete();
+      }
     }
     rs->MoveNext();
   }
-  // The first row of each key that has no stored row, in the order of `rows`.
+  // The rows that have no stored row, in the order of `rows`.
   for (const BoundRow& row : rows) {
-    if (pending.Take(row.key) != &row) continue;
+    if (!pending.TakeRow(row)) continue;
     rs->AddNew();
     row.transfer(*rs, TransferDirection::Write);
     rs->Update();
   }
   rs->Close();
   tx.Commit();
+}
+
+}  // namespace
+
+void SaveRows(Database& db, const ScheduleTable& table, Long decID, std::span<const BoundRow> rows) {
+  SaveOwnedRows(db, table, decID, rows, [](Long, std::size_t) { return true; });
+}
+
+void SaveSlots(Database& db, const ScheduleTable& table, Long decID, std::span<const BoundRow> rows,
+               std::span<const Long> slotKeys) {
+  std::set<Long> keys(slotKeys.begin(), slotKeys.end());
+  for (const BoundRow& row : rows) keys.insert(row.key);
+  SaveOwnedRows(db, table, decID, rows, [&keys](Long key, std::size_t) { return keys.contains(key); });
+}
+
+void SaveFirstRows(Database& db, const ScheduleTable& table, Long decID, std::span<const BoundRow> rows,
+                   std::size_t mapped) {
+  SaveOwnedRows(db, table, decID, rows, [mapped](Long, std::size_t position) { return position < mapped; });
 }
 
 Long ForEachStoredRow(Database& db, const ScheduleTable& table, Long decID,

@@ -3,9 +3,12 @@
 // schedule table is keyed by DecID; a table may hold several schedules (told
 // apart by a select column such as SType or CyohyoID) and a schedule may have
 // several rows (told apart by a key column such as GyoNumber). The save walk
-// makes the stored rows exactly the schedule's records: the row of each key is
-// rewritten, a missing one added, and rows of no record (or repeating a key)
-// deleted, so that no record is lost and no stale row survives.
+// makes the schedule's stored rows exactly its records: the row of each key is
+// rewritten and a missing one added. A row list owns every stored row of its
+// selection, so a row of no record is deleted. A schedule of fixed slots owns
+// the rows of its slot keys (a later row repeating a key is deleted) and
+// leaves a row of any other key as it is, so that rows the engine does not
+// map, written by another program or version, never vanish.
 #include <functional>
 #include <span>
 #include <string>
@@ -47,14 +50,30 @@ BoundRow Bind(Long key, Record& record) {
 
 // Reads the return's stored rows in key order; each goes to the bound row of
 // its key (the first stored row of a key wins; a row whose key no bound row
-// has is passed over). Returns the number of stored rows.
+// has is passed over, and SaveSlots keeps it). Returns the number of stored
+// rows.
 Long LoadRows(Database& db, const ScheduleTable& table, Long decID, std::span<const BoundRow> rows);
 
-// Makes the stored rows of the return the bound rows, in one transaction
-// level of `db` (nested in the caller's): each key's stored row is rewritten,
-// a missing one added in the order of `rows`, and every other stored row
-// deleted. Raises on any failure, leaving the stored rows as they were.
+// Saves a row list: makes the stored rows of the return the bound rows, in
+// one transaction level of `db` (nested in the caller's): the n-th stored row
+// of a key is rewritten by the n-th bound row of it, a missing one added in
+// the order of `rows`, and every other stored row deleted. Raises on any
+// failure, leaving the stored rows as they were.
 void SaveRows(Database& db, const ScheduleTable& table, Long decID, std::span<const BoundRow> rows);
+
+// Saves fixed slots in the same way, except that only the stored rows of the
+// slot keys (the keys of `rows` and of `slotKeys`) belong to the schedule:
+// the first of a key is rewritten by its bound row, or deleted when the key
+// has none, and a later one repeating the key is deleted. Stored rows of
+// other keys are left as they are.
+void SaveSlots(Database& db, const ScheduleTable& table, Long decID, std::span<const BoundRow> rows,
+               std::span<const Long> slotKeys = {});
+
+// Saves slots that were loaded by position (the first `mapped` stored rows in
+// key order, whatever their keys): those rows are rewritten by the bound row
+// of their key or deleted, and every later stored row is left as it is.
+void SaveFirstRows(Database& db, const ScheduleTable& table, Long decID, std::span<const BoundRow> rows,
+                   std::size_t mapped);
 
 // Calls `take` for every stored row of the return, in key order. Returns the
 // number of rows.
@@ -79,7 +98,7 @@ Long LoadRecord(Database& db, const ScheduleTable& table, Long decID, Record& re
 template <class Record>
 void SaveRecord(Database& db, const ScheduleTable& table, Long decID, Record& record) {
   const BoundRow row = Bind(0, record);
-  SaveRows(db, table, decID, std::span<const BoundRow>(&row, 1));
+  SaveSlots(db, table, decID, std::span<const BoundRow>(&row, 1));
 }
 
 // Records keyed by their GyoNumber (fixed slots, row lists).

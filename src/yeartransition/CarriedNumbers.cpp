@@ -78,21 +78,29 @@ std::shared_ptr<store::Database> OpenLastYearsStore(const std::optional<NumberSt
   }
 }
 
+// `stored`, enciphered with last year's pass phrase, deciphered and
+// enciphered again with this year's in memory; nullopt when last year's does
+// not decipher it. Raises when it cannot be enciphered (`what` names it).
+std::optional<std::string> EncipheredAgain(const std::string& stored, const std::string& lastPhrase,
+                                           const char* what) {
+  std::string plain;
+  if (!DecRoderCodeWith(lastPhrase, stored, plain)) return std::nullopt;
+  std::string enciphered;
+  const bool ok = EncRoderCode(plain, enciphered);
+  Wipe(plain);
+  if (!ok) {
+    throw RuntimeError(err::kDbCannotOpen, std::string(what) + " cannot be enciphered with this year's pass phrase (" +
+                                               kMyNumPassPhraseValue + ")");
+  }
+  return enciphered;
+}
+
 // This year's stored text of last year's: the same text under the same pass
 // phrase, else the number deciphered and enciphered again. Text that does not
 // decipher reads as no number in either year.
 std::string ReEnciphered(const std::string& stored, const std::string& lastPhrase, const std::string& thisPhrase) {
   if (stored.empty() || lastPhrase == thisPhrase) return stored;
-  std::string plain;
-  if (!DecRoderCodeWith(lastPhrase, stored, plain)) return {};
-  std::string enciphered;
-  const bool ok = EncRoderCode(plain, enciphered);
-  Wipe(plain);
-  if (!ok) {
-    throw RuntimeError(err::kDbCannotOpen, "a personal number cannot be enciphered with this year's pass phrase (" +
-                                               std::string(kMyNumPassPhraseValue) + ")");
-  }
-  return enciphered;
+  return EncipheredAgain(stored, lastPhrase, "a personal number").value_or("");
 }
 
 }  // namespace
@@ -153,6 +161,44 @@ Long CopyCarriedNumbers(const std::optional<NumberStore>& lastYears, const std::
   }
   tx.Commit();
   source->Close();
+  return written;
+}
+
+namespace {
+
+// The stored form of an enciphered password ends in CR; a typed one never does.
+bool IsEncipheredPassword(const std::string& text) { return !text.empty() && text.back() == '\r'; }
+
+}  // namespace
+
+Long ReEncipherTaxpayerPasswords(store::Database& target, std::optional<Long> kumiaiID) {
+  const std::string key = SysSettingsKey(kLastYear, false);
+  const std::string lastPhrase = platform::Registry::ReadText(key, kMyNumPassPhraseValue).value_or("");
+  const std::string thisPhrase = MyNumPassPhrase();
+  if (lastPhrase == thisPhrase) return 0;
+  const std::string which = kumiaiID ? " WHERE KumiaiID = ?" : "";
+  const std::vector<Variant> params = kumiaiID ? std::vector<Variant>{Variant(*kumiaiID)} : std::vector<Variant>{};
+  auto rs = target.OpenRecordset("SELECT KumiaiID, Password FROM " + std::string(kTaxpayerTable) + which, params);
+  Long written = 0;
+  for (; !rs->IsEOF(); rs->MoveNext()) {
+    const Variant column = rs->Value("Password");
+    const std::string stored = column.IsNull() ? std::string() : column.ToString();
+    if (!IsEncipheredPassword(stored)) continue;
+    if (lastPhrase.empty()) {
+      throw RuntimeError(store::dberr::kNotValidPassword,
+                         "the taxpayers' passwords of last year's file cannot be deciphered: " + key + " in " +
+                             platform::Registry::FilePath() + " has no " + kMyNumPassPhraseValue);
+    }
+    // Text that last year's pass phrase does not decipher was not written
+    // with it: it stays as it is rather than being lost.
+    const std::optional<std::string> enciphered = EncipheredAgain(stored, lastPhrase, "a taxpayer's password");
+    if (!enciphered) continue;
+    rs->Edit();
+    rs->SetValue("Password", Variant(*enciphered));
+    rs->Update();
+    ++written;
+  }
+  rs->Close();
   return written;
 }
 

@@ -43,4 +43,13 @@ std::vector<std::string> CarriedNumberKeys(store::Database& source, bool withTax
 Long CopyCarriedNumbers(const std::optional<NumberStore>& lastYears, const std::vector<std::string>& keys,
                         bool replacePresent);
 
+// Enciphers the carried taxpayers' passwords (all rows of this year's
+// KumiaiTbl, or the one of `kumiaiID`) with this year's pass phrase where
+// last year's differs: each is deciphered with last year's and enciphered
+// again in memory. A password kept in the clear, or text last year's phrase
+// does not decipher, stays as it is. The number of rows rewritten. Raises
+// RuntimeError when a row holds an enciphered password and last year's
+// settings key has no pass phrase, or a password cannot be enciphered.
+Long ReEncipherTaxpayerPasswords(store::Database& target, std::optional<Long> kumiaiID);
+
 }  // namespace rudoru21::mNextYear

@@ -230,6 +230,7 @@ void ReplaceMasters(store::Database& target, RowCopier& copier, const Options& o
   copier.Copy(kGroupTable, "", {});
   copier.Copy(kTaxpayerTable, "", {});
   ResetTaxpayers(target, std::nullopt);
+  ReEncipherTaxpayerPasswords(target, std::nullopt);
   target.Execute("DELETE FROM CarryOverTBL WHERE SourceFile = ?", {Variant(options.prevDataFile)});
   // The times are bound rather than asked of the storage engine, whose
   // functions differ between a file and a server.
@@ -345,6 +346,7 @@ Summary ImportTaxpayer(store::Database& source, store::Database& target, RowCopi
     if (progress) progress(summary.carried, summary.total);
   }
   ResetTaxpayers(target, kumiaiID);
+  ReEncipherTaxpayerPasswords(target, kumiaiID);
   tx.Commit();
   return summary;
 }
@@ -371,6 +373,7 @@ void ImportReturn(const Options& options, Long toKumiaiID, Long toDecID, Long fr
   RemoveReturn(target, toDecID);
   CarryReturn(target, copier, plan, {fromDecID, fromKumiaiID, {}}, toDecID, toKumiaiID);
   ResetTaxpayers(target, toKumiaiID);
+  ReEncipherTaxpayerPasswords(target, toKumiaiID);
   tx.Commit();
 }
 

@@ -182,6 +182,50 @@ TEST(CarryOverNumbers, OneTaxpayersFamilyNumbersAreCarriedAndItsOwnKeyCleared) {
   EXPECT_EQ(QueryNumber(now.dataFile, "SELECT COUNT(*) FROM KumiaiTbl WHERE MyNumberID <> ''"), 0);
 }
 
+// Taxpayers' passwords are kept enciphered with the year's pass phrase: a
+// carried one is enciphered again with this year's, as the numbers are; one
+// an older file kept in the clear is carried as it is.
+struct PasswordCase {
+  const char* name;
+  const char* lastPhrase;
+  const char* thisPhrase;
+  bool oneTaxpayer;  // --taxpayer 00001
+};
+
+class CarryOverPasswords : public testing::TestWithParam<PasswordCase> {};
+
+TEST_P(CarryOverPasswords, ReadAsTheyWereWithThisYearsPassPhrase) {
+  const PasswordCase& c = GetParam();
+  TestInstallation home;
+  const std::string root = home.Root() + "/both";
+  const store::InstallResult now = InstallBothYears(root, c.lastPhrase, c.thisPhrase);
+  {
+    std::string stored;
+    ASSERT_TRUE(EncRoderCodeWith(c.lastPhrase, "secret", stored));
+    auto data = Open(root + "/2020/data/viveraz2020.mdb", kDataPassword);
+    data->Execute("UPDATE KumiaiTbl SET Password = ? WHERE KumiaiID = 1", {Variant(stored)});
+    data->Execute("UPDATE KumiaiTbl SET Password = 'inclear' WHERE KumiaiID = 2");
+    data->Close();
+  }
+  std::vector<std::string> args = {"carry-over", "--from", root + "/2020/data", "--root", root};
+  if (c.oneTaxpayer) args.insert(args.end(), {"--taxpayer", "00001"});
+  const CliResult r = RunCli(args);
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  const std::string carried = QueryText(now.dataFile, "SELECT Password FROM KumiaiTbl WHERE KumiaiNo = '00001'");
+  std::string plain;
+  EXPECT_TRUE(DecRoderCodeWith(c.thisPhrase, carried, plain)) << carried;
+  EXPECT_EQ(plain, "secret");
+  if (!c.oneTaxpayer) {
+    EXPECT_EQ(QueryText(now.dataFile, "SELECT Password FROM KumiaiTbl WHERE KumiaiNo = '00002'"), "inclear");
+  }
+  EXPECT_EQ((r.out + r.err).find("secret"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Phrases, CarryOverPasswords,
+                         testing::Values(PasswordCase{"Differ", "Phrase020", "Phrase021", false},
+                                         PasswordCase{"DifferOneTaxpayer", "Phrase020", "Phrase021", true}),
+                         [](const testing::TestParamInfo<PasswordCase>& info) { return std::string(info.param.name); });
+
 TEST(CarryOverNumbers, AStoreThatDoesNotOpenStopsTheRunBeforeAnythingChanges) {
   TestInstallation home;
   const std::string root = home.Root() + "/both";

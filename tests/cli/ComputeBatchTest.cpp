@@ -102,6 +102,47 @@ TEST(ComputeBatchTest, ABadDescriptionIsNamedAndTheRunGoesOn) {
   std::filesystem::remove_all(folder);
 }
 
+// Standard input that does not hold a description: a line with a NUL byte,
+// an endless line. Each is refused with its line number; the run goes on
+// after a line that ends, and ends (with its count) on one that does not.
+struct NotADescription {
+  const char* name;
+  std::string input;      // empty: /dev/zero
+  const char* message;
+  const char* count;
+};
+
+std::string OneLine(const std::string& file) {
+  std::string flat;
+  for (char c : FileBytes(file)) flat.push_back(c == '\n' ? ' ' : c);
+  return flat;
+}
+
+class ComputeBatchInputTest : public ::testing::TestWithParam<NotADescription> {};
+
+TEST_P(ComputeBatchInputTest, IsRefusedWithItsLineAndTheRunEndsWithItsCount) {
+  const NotADescription& c = GetParam();
+  TestInstallation inst;
+  const std::vector<std::string> args = {"compute", "--batch", "--root", inst.Root()};
+  const CliResult r = c.input.empty() ? RunCliReading(args, "/dev/zero") : RunCli(args, c.input);
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_NE(r.err.find("standard input line 1"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+  EXPECT_NE(r.out.find(c.count), std::string::npos) << r.out;
+}
+
+void PrintTo(const NotADescription& c, std::ostream* os) { *os << c.name; }
+
+const NotADescription kNotDescriptions[] = {
+    {"NulByteBeforeMoreText", OneLine(ExamplePath("salaried.json")) + std::string(1, '\0') + "garbage\n" +
+                                  OneLine(ExamplePath("salaried.json")) + "\n",
+     "a NUL byte", "1 returns computed, 1 failed"},
+    {"EndlessLine", "", "the rest of the input is not read", "0 returns computed, 1 failed"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Lines, ComputeBatchInputTest, ::testing::ValuesIn(kNotDescriptions),
+                         [](const ::testing::TestParamInfo<NotADescription>& info) { return std::string(info.param.name); });
+
 // The files under `root` (data files and whatever journal, log or index lies
 // beside them) that hold `text` anywhere in their bytes.
 std::vector<std::string> FilesHolding(const std::string& root, const std::string& text) {

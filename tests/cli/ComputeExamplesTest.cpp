@@ -3,8 +3,12 @@
 // working).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -186,6 +190,78 @@ INSTANTIATE_TEST_SUITE_P(Examples, ComputeExamplesTest, ::testing::ValuesIn(kExa
                            return name.substr(0, name.find('.'));
                          });
 
+// The totals of the examples that kExamples leaves to tests of their own,
+// worked out by hand in examples/README.md.
+const std::map<std::string, Totals> kOtherTotals = {
+    {"business_amended.json", {2280000, 1080000, 1200000, 60000, 1260, 61260, 85700, 0, 24440}},
+    {"separate.json", {600000, 880000, 20720000, 3338500, 70108, 3408608, 0, 3408600, 0}},
+};
+
+json TotalsJson(const Totals& t) {
+  return {{"total_income", t.totalIncome},
+          {"deductions", t.deductions},
+          {"taxable_income", t.taxableIncome},
+          {"tax", t.tax},
+          {"reconstruction_tax", t.reconstructionTax},
+          {"tax_and_reconstruction", t.taxAndReconstruction},
+          {"withholding", t.withholding},
+          {"to_pay", t.toPay},
+          {"refund", t.refund}};
+}
+
+// The totals of each example's run alone (the hand-worked figures that the
+// tests above hold each lone run to), by file name.
+std::map<std::string, json> TotalsAlone() {
+  std::map<std::string, json> alone;
+  for (const ExampleCase& c : kExamples) alone[c.file] = TotalsJson(c.totals);
+  for (const auto& [file, totals] : kOtherTotals) alone[file] = TotalsJson(totals);
+  return alone;
+}
+
+// The examples in an order, each after the example it needs.
+std::vector<std::string> InOrder(std::vector<std::string> names, const std::string& order) {
+  if (order == "Reversed") std::reverse(names.begin(), names.end());
+  if (order == "Shuffled") std::shuffle(names.begin(), names.end(), std::mt19937(2021));
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const std::string before = ExampleRunBefore(names[i]);
+    const auto at = std::find(names.begin(), names.end(), before);
+    if (before.empty() || at < names.begin() + static_cast<std::ptrdiff_t>(i)) continue;
+    const std::string name = names[i];
+    names.erase(names.begin() + static_cast<std::ptrdiff_t>(i));
+    names.insert(std::find(names.begin(), names.end(), before) + 1, name);
+    i = 0;
+  }
+  return names;
+}
+
+class ExamplesFolderTest : public ::testing::TestWithParam<std::string> {};
+
+// Each example is a taxpayer of its own: the whole folder, run into one
+// installation in any order, gives each return the figures of its run
+// alone, and nothing of one description (a disability, a name) reaches
+// another return.
+TEST_P(ExamplesFolderTest, EachReturnIsTheSameAsWhenItRunsAlone) {
+  const std::vector<std::string> names = InOrder(ExampleNames(), GetParam());
+  const std::map<std::string, json> alone = TotalsAlone();
+  ASSERT_EQ(alone.size(), names.size()) << "an example without hand-worked totals";
+  TestInstallation inst;
+  std::vector<std::string> args = {"compute"};
+  for (const std::string& name : names) args.push_back(ExamplePath(name));
+  args.insert(args.end(), {"--root", inst.Root(), "--json"});
+  const CliResult r = RunCli(args);
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  std::istringstream lines(r.out);
+  std::size_t computed = 0;
+  for (std::string line; std::getline(lines, line); ++computed) {
+    const json result = json::parse(line);
+    const std::string name = std::filesystem::path(result["source"].get<std::string>()).filename().string();
+    EXPECT_EQ(result["totals"], alone.at(name)) << name;
+  }
+  EXPECT_EQ(computed, names.size()) << r.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, ExamplesFolderTest, ::testing::Values("NameOrder", "Reversed", "Shuffled"));
+
 json RunJson(const std::vector<std::string>& args) {
   const CliResult r = RunCli(args);
   EXPECT_EQ(r.exitCode, 0) << r.err;
@@ -228,7 +304,7 @@ void OnTheDataFile(const std::vector<std::pair<std::string, std::vector<Variant>
 TEST(ComputeAmendedExampleTest, ShowsTheIncreaseOverTheReturnAsFiled) {
   TestInstallation inst;
   RunJson({"compute", ExamplePath("business.json"), "--root", inst.Root(), "--json"});
-  const json amended = RunJson({"compute", ExamplePath("amended.json"), "--root", inst.Root(), "--json"});
+  const json amended = RunJson({"compute", ExamplePath("business_amended.json"), "--root", inst.Root(), "--json"});
   EXPECT_EQ(amended["totals"]["refund"], 24440);
   const json expected = json::parse(R"({"number": 1, "started_now": 1,
       "previous_declared_tax": -40776, "previous_to_pay": 0, "previous_refund": 40776,
@@ -251,7 +327,7 @@ TEST(ComputeAmendedExampleTest, ALaterRunFollowsTheStoredLatestAmendment) {
       {row, {id, Variant(Long{48}), Variant(Currency(-40776))}},
       {row, {id, Variant(Long{51}), Variant(Currency(40776))}},
   });
-  json later = json::parse(FileBytes(ExamplePath("amended.json")));
+  json later = json::parse(FileBytes(ExamplePath("business_amended.json")));
   later.erase("amend");
   const CliResult r = RunCli({"compute", "-", "--root", inst.Root(), "--json"}, later.dump());
   ASSERT_EQ(r.exitCode, 0) << r.err;
@@ -289,7 +365,7 @@ TEST(ComputeAmendedExampleTest, AFourthAmendmentIsRefusedAndWritesNothing) {
   // Every slot of the return (stored with it, free) taken.
   OnTheDataFile({{"UPDATE SK_SyuseiSinkokuNoTBL SET CreateDate='2022-03-01 00:00:00' WHERE DecID=?", {id}}});
   const std::string before = FileBytes(inst.DataFile());
-  const CliResult r = RunCli({"compute", ExamplePath("amended.json"), "--root", inst.Root()});
+  const CliResult r = RunCli({"compute", ExamplePath("business_amended.json"), "--root", inst.Root()});
   EXPECT_EQ(r.exitCode, 2);
   EXPECT_NE(r.err.find("3 amendments already"), std::string::npos) << r.err;
   EXPECT_EQ(FileBytes(inst.DataFile()), before);

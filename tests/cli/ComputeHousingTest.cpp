@@ -111,7 +111,7 @@ TEST(ComputeHousingTest, ALaterRunWithoutTheSectionClearsTheSchedule) {
   EXPECT_EQ(QueryNumber(inst.DataFile(), "SELECT COUNT(*) FROM JyutakuSyomeisyoTBL"), 2);
 
   const json second = Compute(inst, {"-"}, R"({
-    "taxpayer": {"number": "1006"}, "form": "A",
+    "taxpayer": {"number": "1014"}, "form": "A",
     "income": [{"kind": 6, "receipts": 7000000}]
   })");
   EXPECT_EQ(Housing(second)["credit"], 0);

@@ -115,10 +115,11 @@ TEST(ComputeIncomeDetailsTest, TheBreakdownComesBackAsStoredAndCanBeGivenBack) {
 TEST(ComputeIncomeDetailsTest, SlipsPensionsAndBeefCattleAreStoredAndEmptiedWhenLeftOut) {
   TestInstallation inst;
   json description = json::parse(R"({
-    "taxpayer": {"number": "3004"},
+    "taxpayer": {"number": "3004", "birthday": "1950-04-01"},
     "form": "B",
     "breakdown": [{"kind": 2, "receipts": 9000000, "income": 1200000, "withheld": 0},
-                  {"kind": 6, "receipts": 5500000, "withheld": 180300}],
+                  {"kind": 6, "receipts": 5500000, "withheld": 180300},
+                  {"kind": 7, "receipts": 2400000, "withheld": 30630}],
     "withholding_slips": [{"payer": "株式会社 例", "paid": 5500000, "after_deduction": 3960000, "deductions": 1320000,
                            "withheld": 180300, "spouse": true, "dependants": 2, "widow": true}],
     "pensions": [{"payer": "日本年金機構", "receipts": 2400000, "withheld": 30630}],

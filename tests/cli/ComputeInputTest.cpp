@@ -2,6 +2,7 @@
 // member, and the data file left as it was.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "CliRun.h"
@@ -9,6 +10,8 @@
 
 namespace rudoru21::test {
 namespace {
+
+using nlohmann::json;
 
 struct BadInput {
   const char* name;
@@ -381,6 +384,37 @@ const BadInput kBadInputs[] = {
      "income[0].income: must be an amount in whole yen from -99,999,999,999 to 999,999,999,999"},
     {"NegativeSpouseIncomeBeyondTheColumn", R"({"form": "A", "rows": [{"id": 501, "amount": -100000000000}]})",
      "rows[0].amount: must be an amount in whole yen from -99,999,999,999"},
+    // Text after a NUL byte, which the JSON reader would take for the end.
+    {"NulByteBeforeMoreText", std::string(R"({"form": "A"})") + std::string(1, '\0') + R"({"form": "C"})",
+     "not valid JSON at byte 14: a NUL byte"},
+    {"NulByteInAText", std::string(R"({"form": "A", "taxpayer": {"name": "a)") + std::string(1, '\0') + R"(b"}})",
+     "a NUL byte"},
+    // Figures given only where the return's lines never take them.
+    {"SalaryOnlyOnASlip", R"({"form": "A", "withholding_slips": [{"payer": "x", "paid": 5500000}]})",
+     "withholding_slips[0].paid: a salary of 5,500,000 is given here, but the return's lines"},
+    {"SlipWithholdingBesideASalaryLine",
+     R"({"form": "A", "income": [{"kind": 6, "receipts": 5500000}],
+        "withholding_slips": [{"payer": "x", "paid": 5500000, "withheld": 180300}]})",
+     "withholding_slips[0].withheld: a withholding of 180,300 is given here, but the return's lines (row 401"},
+    {"PensionOnlyOnThePensions",
+     R"({"form": "A", "taxpayer": {"birthday": "1950-04-01"}, "pensions": [{"payer": "x", "receipts": 2400000}]})",
+     "pensions[0].receipts: a public pension of 2,400,000"},
+    {"PensionWithholdingOnlyOnThePensions",
+     R"({"form": "B", "taxpayer": {"birthday": "1950-04-01"}, "income": [{"kind": 7, "receipts": 2400000}],
+        "pensions": [{"payer": "x", "receipts": 2400000, "withheld": 30630}]})",
+     "pensions[0].withheld: a withholding of 30,630"},
+    {"PensionWithholdingBesideItsEntry",
+     R"({"form": "A", "taxpayer": {"birthday": "1950-04-01"},
+        "breakdown": [{"kind": 7, "payer": "x", "receipts": 2400000, "withheld": 0}],
+        "pensions": [{"payer": "x", "receipts": 2400000, "withheld": 30630}]})",
+     "pensions[0].withheld: a withholding of 30,630 is given here, but the return's lines (\"withheld\" of "
+     "\"breakdown\" entries of kind 7) carry 0"},
+    {"PensionWithoutABirthday", R"({"form": "A", "income": [{"kind": 7, "receipts": 2400000}]})",
+     "taxpayer.birthday: is needed with public pension income"},
+    {"PensionEntryWithoutABirthday",
+     R"({"form": "A", "taxpayer": {"number": "77"}, "breakdown": [{"kind": 7, "payer": "x", "receipts": 2400000}]})",
+     "taxpayer.birthday: is needed with public pension income"},
+    {"RenameNotAFlag", R"({"form": "A", "rename": "yes"})", "rename: must be true or false"},
 };
 
 void PrintTo(const BadInput& c, std::ostream* os) { *os << c.name; }
@@ -435,6 +469,51 @@ TEST(ComputeNegativeAmountsTest, TakenWhereTheFormHoldsThem) {
     "rows": [{"id": 501, "amount": -5000}, {"id": 3401, "amount": -1000}]
   })");
   EXPECT_EQ(r.exitCode, 0) << r.err;
+}
+
+// A taxpayer number stored under another name belongs to someone else: the
+// run would rename that taxpayer and overwrite the return. It is refused,
+// writing nothing, unless the description says "rename": true.
+TEST(ComputeTaxpayerTest, ANumberStoredUnderAnotherNameIsRefusedUnlessRenamed) {
+  TestInstallation inst;
+  ASSERT_EQ(RunCli({"compute", ExamplePath("salaried.json"), "--root", inst.Root()}).exitCode, 0);
+  const std::string before = FileBytes(inst.DataFile());
+  const std::string other = R"({"taxpayer": {"number": "1001", "name": "佐藤 花子"}, "form": "A")";
+  const CliResult refused = RunCli({"compute", "-", "--root", inst.Root()}, other + "}");
+  EXPECT_EQ(refused.exitCode, 2);
+  EXPECT_NE(refused.err.find("taxpayer.name: taxpayer 1001 is stored as \"山田 太郎\", not \"佐藤 花子\""),
+            std::string::npos)
+      << refused.err;
+  EXPECT_EQ(FileBytes(inst.DataFile()), before);
+
+  const CliResult renamed = RunCli({"compute", "-", "--root", inst.Root()}, other + R"(, "rename": true})");
+  EXPECT_EQ(renamed.exitCode, 0) << renamed.err;
+  EXPECT_EQ(QueryText(inst.DataFile(), "SELECT UserName FROM KumiaiTbl WHERE KumiaiNo = '1001'"), "佐藤 花子");
+  // The same name, or none, is no rename.
+  for (const char* same : {R"({"taxpayer": {"number": "1001", "name": "佐藤 花子"}, "form": "A"})",
+                           R"({"taxpayer": {"number": "1001"}, "form": "A"})"}) {
+    const CliResult r = RunCli({"compute", "-", "--root", inst.Root()}, same);
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+  }
+}
+
+// Public pension income needs the taxpayer's birthday, which decides the
+// pension deduction: given in the description or stored with the taxpayer.
+TEST(ComputeTaxpayerTest, PensionIncomeNeedsABirthdayGivenOrStored) {
+  TestInstallation inst;
+  const std::string pension = R"({"taxpayer": {"number": "77"}, "form": "A",
+                                  "income": [{"kind": 7, "receipts": 2400000}]})";
+  const CliResult refused = RunCli({"compute", "-", "--root", inst.Root()}, pension);
+  EXPECT_EQ(refused.exitCode, 2);
+  EXPECT_NE(refused.err.find("taxpayer.birthday: is needed with public pension income"), std::string::npos)
+      << refused.err;
+  ASSERT_EQ(RunCli({"compute", "-", "--root", inst.Root()},
+                   R"({"taxpayer": {"number": "77", "birthday": "1950-04-01"}, "form": "A"})")
+                .exitCode,
+            0);
+  const CliResult r = RunCli({"compute", "-", "--root", inst.Root(), "--json"}, pension);
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_EQ(json::parse(r.out)["totals"]["total_income"], 1300000);  // 65 or over: less 1,100,000
 }
 
 }  // namespace

@@ -28,6 +28,7 @@ const char* const kSalaried = R"({
 
 const char* const kRenamed = R"({
   "taxpayer": {"number": "1001", "name": "別人 花子", "birthday": "1990-12-31", "sex": "F"},
+  "rename": true,
   "form": "B",
   "income": [{"kind": 6, "receipts": 1000000}]
 })";

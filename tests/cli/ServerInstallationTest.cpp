@@ -130,22 +130,10 @@ TestInstallation::Options SharedLayout(bool onServer) {
   return o;
 }
 
-// Every example of examples/, and what must be computed before it in the
-// same installation.
-std::vector<std::string> Examples() {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(fs::path(ExamplePath("salaried.json")).parent_path())) {
-    if (entry.path().extension() == ".json") names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
-const std::map<std::string, std::string> kComputedBefore = {{"amended.json", "business.json"}};
-
 json ComputeJson(const TestInstallation& inst, const std::string& example) {
-  if (const auto before = kComputedBefore.find(example); before != kComputedBefore.end()) {
-    const CliResult r = RunCli({"compute", ExamplePath(before->second), "--root", inst.Root(), "--json"});
-    EXPECT_EQ(r.exitCode, 0) << before->second << ": " << r.err;
+  if (const std::string before = ExampleRunBefore(example); !before.empty()) {
+    const CliResult r = RunCli({"compute", ExamplePath(before), "--root", inst.Root(), "--json"});
+    EXPECT_EQ(r.exitCode, 0) << before << ": " << r.err;
   }
   const CliResult r = RunCli({"compute", ExamplePath(example), "--root", inst.Root(), "--json"});
   EXPECT_EQ(r.exitCode, 0) << example << ": " << r.err;
@@ -163,7 +151,7 @@ TEST_P(ServerComputeTest, GivesTheFiguresOfAFileInstallation) {
   EXPECT_EQ(computed, expected) << computed.dump(1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, ServerComputeTest, testing::ValuesIn(Examples()),
+INSTANTIATE_TEST_SUITE_P(Examples, ServerComputeTest, testing::ValuesIn(ExampleNames()),
                          [](const testing::TestParamInfo<std::string>& info) {
                            return info.param.substr(0, info.param.find('.'));
                          });

@@ -106,7 +106,9 @@ TEST_F(ScheduleContractTest, FixedSlotsWalkRewritesAddsAndDeletes) {
 
   s.Slot(2).Name = "two";
   ASSERT_EQ(s.Save(), 0);
-  EXPECT_EQ(Stored(7), "1:one=1 2:two=0 3:three=3 ");
+  // The repeat of a slot's line is gone; a line beyond the slots, which the
+  // schedule does not map, stays as it was stored.
+  EXPECT_EQ(Stored(7), "1:one=1 2:two=0 3:three=3 9:beyond the slots=9 ");
   EXPECT_THROW(s.Slot(4), RuntimeError);
 }
 
