@@ -157,13 +157,30 @@ class RowCopier {
   std::map<std::string, std::unordered_set<Long>> returnsWithRows_;
 };
 
+// Last year's file, which must be a data file of last year holding returns
+// of last year only: a return of another year would be rolled into the wrong
+// year, so nothing is carried.
 std::shared_ptr<store::Database> OpenLastYearsFile(const Options& options) {
   auto source = OpenEarlierFile(options.prevDataFile, options.password);
+  const Long lastYear = CSYS().ReportYear() - kSourceYearOffset;
   const std::string subject = source->Property(store::Database::kSubject);
-  if (subject != std::to_string(CSYS().ReportYear() - kSourceYearOffset)) {
+  if (subject != std::to_string(lastYear)) {
     throw RuntimeError(store::dberr::kUnrecognisedFormat,
-                       options.prevDataFile + " is not a data file of " +
-                           std::to_string(CSYS().ReportYear() - kSourceYearOffset) + " (its year is \"" + subject + "\")");
+                       options.prevDataFile + " is not a data file of " + std::to_string(lastYear) +
+                           " (its year is \"" + subject + "\")");
+  }
+  const Long otherYears =
+      source->Lookup("SELECT COUNT(*) FROM DeclarationTbl WHERE DecYear IS NULL OR DecYear <> ?", {Variant(lastYear)})
+          .ToLong();
+  if (otherYears > 0) {
+    auto first = source->OpenRecordset(
+        "SELECT DeclarationID, DecYear FROM DeclarationTbl WHERE DecYear IS NULL OR DecYear <> ? ORDER BY DeclarationID",
+        {Variant(lastYear)}, store::LockMode::ReadOnly);
+    const std::string year = first->Value(1).IsNull() ? std::string("none") : std::to_string(first->Value(1).ToLong());
+    throw RuntimeError(store::dberr::kUnrecognisedFormat,
+                       options.prevDataFile + " holds " + std::to_string(otherYears) + " return(s) of another year than " +
+                           std::to_string(lastYear) + " (return " + std::to_string(first->Value(0).ToLong()) +
+                           " is of year " + year + "): nothing was carried");
   }
   return source;
 }
@@ -377,6 +394,9 @@ void ImportReturn(const Options& options, Long toKumiaiID, Long toDecID, Long fr
 std::shared_ptr<store::Database> OpenEarlierFile(const std::string& path, const std::optional<std::string>& password) {
   store::Database::OpenOptions open;
   open.readOnly = true;
+  // Last year's file stays as it was: not even a log appears beside it.
+  open.leaveNoTrace = true;
+  open.copyFolder = CSYS().WorkDir();
   open.password =
       password ? password : platform::Registry::ReadText(store::SettingsKey(CSYS().ReportYear()), "DataPassword");
   return store::Database::Open(path, open);
