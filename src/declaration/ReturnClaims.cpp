@@ -138,6 +138,9 @@ void DropOwnClaim(store::Database& db, std::optional<Long> decID) {
 // Whether another process's holder file shows it gone: missing, or its lock
 // free. A file that cannot be opened counts as live.
 bool HolderFileIsFree(const std::string& path) {
+  // A holder folder reached through a link another user planted is not
+  // looked into: its holder counts as live.
+  if (platform::PlantedLinkOn(path)) return false;
   std::error_code ec;
   const fs::file_status status = fs::symlink_status(path, ec);
   // A missing file sets `ec` too; only another error leaves the holder live.

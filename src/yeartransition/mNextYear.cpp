@@ -9,6 +9,7 @@
 #include <unordered_set>
 
 #include "core/RuntimeError.h"
+#include "declaration/ReturnClaims.h"
 #include "store/DbError.h"
 #include "frame/CSYS.h"
 #include "frame/ResumeNext.h"
@@ -294,6 +295,15 @@ void CarryReturn(store::Database& target, RowCopier& copier, const RollPlan& pla
   tx.Commit();
 }
 
+// A return of this year's file that another user has open is not replaced
+// from under them: raises 3218 naming the holder (a holder that died holds
+// nothing; a claim without a holder waits for an administrator's release).
+void RefuseReturnInUse(Long decID) {
+  if (claims::ClaimedByAnother(decID) && !claims::HolderIsGone(decID)) {
+    throw RuntimeError(store::dberr::kLocked, "this year's " + claims::WhyNotHeld(decID) + ": it is not replaced");
+  }
+}
+
 // Removes a return of this year's file with its rows of every table the
 // carry-over does not leave alone.
 void RemoveReturn(store::Database& target, Long decID) {
@@ -317,6 +327,7 @@ Long ReplaceTaxpayer(store::Database& source, store::Database& target, RowCopier
     auto returns = target.OpenRecordset("SELECT DeclarationID FROM DeclarationTbl WHERE KumiaiID = ?", {Variant(id)},
                                         store::LockMode::ReadOnly);
     for (Long n = returns->RecordCount(); n > 0; --n) {
+      RefuseReturnInUse(returns->Value(0).ToLong());
       RemoveReturn(target, returns->Value(0).ToLong());
       if (n > 1) returns->MoveNext();
     }
@@ -383,6 +394,7 @@ void ImportReturn(const Options& options, Long toKumiaiID, Long toDecID, Long fr
   RowCopier copier(*source, target);
   const RollPlan plan = PlanRollForward(target);
   store::Transaction tx(target);
+  RefuseReturnInUse(toDecID);
   target.Execute("DELETE FROM KumiaiTbl WHERE KumiaiID = ?", {Variant(toKumiaiID)});
   copier.Copy(kTaxpayerTable, " WHERE KumiaiID = ?", {Variant(fromKumiaiID)}, "KumiaiID", toKumiaiID);
   RemoveReturn(target, toDecID);

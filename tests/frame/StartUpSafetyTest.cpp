@@ -156,7 +156,6 @@ TEST_P(PlantedLinkTest, AnotherUsersLinkIsNeverFollowed) {
 // A link the user (or the administrator) made is the user's own choice.
 TEST_P(PlantedLinkTest, TheUsersOwnLinkIsFollowed) {
   const PlantedLink& c = GetParam();
-  if (!c.toFolder) GTEST_SKIP() << "a file of the user's own choosing is not the engine's to judge";
   if (*c.at != '\0') fs::create_directories(WorkFolder());
   const std::string at = *c.at == '\0' ? WorkFolder() : WorkFolder() + "/" + c.at;
   Plant(at, c.toFolder, geteuid());

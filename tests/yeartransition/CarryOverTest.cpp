@@ -19,6 +19,7 @@
 #include "declaration/CSK_SinkokusyoT.h"
 #include "declaration/FormLayout.h"
 #include "declaration/IncomeKind.h"
+#include "declaration/ReturnClaims.h"
 #include "declaration/mDeclarationT.h"
 #include "income/CSK_SyotokuT.h"
 #include "losses/LossReturn.h"
@@ -523,6 +524,24 @@ TEST_F(CarryOverTest, OneTaxpayerReplacesItsCounterpartAndLeavesTheRest) {
   EXPECT_EQ(Count("SELECT COUNT(*) FROM PastDataTBL WHERE ReportYear = 2020"), 3 * kReturns);
 }
 
+// The returns one taxpayer's carry-over would replace are another user's
+// while that user holds them: nothing is replaced until the claim is gone.
+TEST_F(CarryOverTest, OneTaxpayerWhoseReturnIsInUseIsNotReplaced) {
+  ASSERT_EQ(Carry().carried, kReturns);
+  Db().Execute("UPDATE SK_FuyoKojyoTBL SET Name = '今年の入力' WHERE DecID = 5");
+  Db().Execute("UPDATE DeclarationTbl SET UsedFlg = -1 WHERE DeclarationID = 5");  // held, no holder recorded
+  mNextYear::Options options;
+  options.prevDataFile = LastYearsFile();
+  options.taxpayerNo = "00005";
+  EXPECT_THROW(mNextYear::CarryOver(options), std::exception);
+  EXPECT_EQ(CPastDataT().NextYearImport(LastYearsFile(), 5, 5, 5, 5), -1);
+  EXPECT_GT(Count("SELECT COUNT(*) FROM SK_FuyoKojyoTBL WHERE Name = '今年の入力'"), 0) << "the return was replaced";
+  std::optional<claims::Holder> holder;
+  ASSERT_EQ(claims::ReleaseAbandonedClaim(5, holder), claims::ReleaseOutcome::Released);
+  EXPECT_EQ(mNextYear::CarryOver(options).carried, 1);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM SK_FuyoKojyoTBL WHERE Name = '今年の入力'"), 0);
+}
+
 TEST_F(CarryOverTest, ImportPutsOneReturnOntoAnExistingReturnOfThisYear) {
   test::InsertRow(Db(), "KumiaiTbl", {{"GroupID", Variant(Long{1})}, {"KumiaiNo", Variant(std::string("new"))},
                                       {"KumiaiID", Variant(Long{50})}, {"MyNumberID", Variant(std::string("x"))}});
@@ -568,6 +587,8 @@ struct LastYearsState {
 };
 
 const LastYearsState kLastYearsStates[] = {{"Closed", false}, {"KilledWithItsLog", true}};
+
+void PrintTo(const LastYearsState& s, std::ostream* os) { *os << s.name; }
 
 class LastYearsFolderTest : public CarryOverTest, public ::testing::WithParamInterface<LastYearsState> {};
 
@@ -625,6 +646,8 @@ struct WrongYear {
 };
 
 const WrongYear kWrongYears[] = {{"Year2019", "2019"}, {"Year2021", "2021"}, {"NoYear", "NULL"}};
+
+void PrintTo(const WrongYear& w, std::ostream* os) { *os << w.name; }
 
 class WrongYearTest : public CarryOverTest, public ::testing::WithParamInterface<WrongYear> {};
 
