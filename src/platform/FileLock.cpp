@@ -59,11 +59,14 @@ FileLock& FileLock::operator=(FileLock&& other) noexcept {
 
 FileLock::~FileLock() { Unlock(); }
 
-bool FileLock::Lock(const std::string& path, Mode mode, bool wait) {
-  Unlock();
-  const int fd = OpenSideFile(path);
+namespace {
+
+int LockOperation(FileLock::Mode mode) { return mode == FileLock::Mode::Shared ? LOCK_SH : LOCK_EX; }
+
+}  // namespace
+
+bool FileLock::Hold(int fd, int operation) {
   if (fd < 0) return false;
-  const int operation = (mode == Mode::Shared ? LOCK_SH : LOCK_EX) | (wait ? 0 : LOCK_NB);
   int rc;
   do {
     rc = flock(fd, operation);
@@ -76,11 +79,16 @@ bool FileLock::Lock(const std::string& path, Mode mode, bool wait) {
   return true;
 }
 
+bool FileLock::Lock(const std::string& path, Mode mode, bool wait) {
+  Unlock();
+  return Hold(OpenSideFile(path), LockOperation(mode) | (wait ? 0 : LOCK_NB));
+}
+
 bool FileLock::LockWithin(const std::string& path, Mode mode, std::chrono::milliseconds bound) {
   Unlock();
   const int fd = OpenSideFile(path);
   if (fd < 0) return false;
-  const int operation = (mode == Mode::Shared ? LOCK_SH : LOCK_EX) | LOCK_NB;
+  const int operation = LockOperation(mode) | LOCK_NB;
   const auto deadline = std::chrono::steady_clock::now() + bound;
   // Waiters try again after a short, random pause, so that none of them is
   // always the last to look.
@@ -101,18 +109,9 @@ bool FileLock::LockWithin(const std::string& path, Mode mode, std::chrono::milli
 
 bool FileLock::LockExisting(const std::string& path, Mode mode) {
   Unlock();
-  int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) return errno == ENOENT;
-  int rc;
-  do {
-    rc = flock(fd, (mode == Mode::Shared ? LOCK_SH : LOCK_EX) | LOCK_NB);
-  } while (rc != 0 && errno == EINTR);
-  if (rc != 0) {
-    close(fd);
-    return false;
-  }
-  fd_ = fd;
-  return true;
+  return Hold(fd, LockOperation(mode) | LOCK_NB);
 }
 
 void FileLock::Unlock() {

@@ -36,6 +36,9 @@ class FileLock {
   bool IsLocked() const { return fd_ >= 0; }
 
  private:
+  // Locks the open side file `fd` (closed when the lock cannot be taken).
+  bool Hold(int fd, int operation);
+
   int fd_ = -1;
 };
 

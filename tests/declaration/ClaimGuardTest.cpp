@@ -14,6 +14,7 @@
 #include <tuple>
 
 #include "declaration/CDeclarationT.h"
+#include "declaration/ClaimPlaces.h"
 #include "declaration/DeclarationFixture.h"
 #include "declaration/ReturnClaims.h"
 #include "declaration/StandInSchedules.h"
@@ -24,20 +25,6 @@ namespace rudoru21::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Place {
-  const char* name;
-  const char* layout;
-  bool onServer;
-};
-
-const Place kPlaces[] = {
-    {"StandAloneFile", "StandAlone", false},
-    {"SharedFile", "LAN", false},
-    {"Server", "LAN", true},
-};
-
-void PrintTo(const Place& p, std::ostream* os) { *os << p.name; }
 
 // A write of the return that another user's claim must stop.
 struct GuardedWrite {
