@@ -7,10 +7,12 @@
 #include "ComputeInput.h"
 #include "ComputeReport.h"
 #include "DescriptionReading.h"
+#include "frame/mSYS.h"
 #include "housing/CJyutakuKojyo1.h"
 #include "housing/CJyutakuKojyo2.h"
 #include "housing/CJyutakuKojyo3.h"
 #include "housing/CJyutakuSyomeisyoT.h"
+#include "housing/HousingTables2021.h"
 #include "housing/mJyutakuKojyoT.h"
 #include "store/CDB.h"
 #include "store/Transaction.h"
@@ -59,6 +61,14 @@ struct PartNames {
   const char* residenceArea;
 };
 
+// "new_build" (注文住宅, 1) or "purchase" (分譲住宅 or 既存住宅, 2).
+Long ReadContractKind(const json& v, const std::string& path) {
+  const std::string kind = ReadText(v, path);
+  if (kind == "new_build") return housing2021::kContractNewBuild;
+  if (kind == "purchase") return housing2021::kContractPurchase;
+  throw InputError(path, "must be \"new_build\" or \"purchase\" (got \"" + kind + "\")");
+}
+
 DwellingPartInput ReadPart(const json& v, const std::string& path, const PartNames& n,
                            std::initializer_list<std::string_view> known) {
   RequireObject(v, path);
@@ -74,7 +84,19 @@ DwellingPartInput ReadPart(const json& v, const std::string& path, const PartNam
   }
   if (v.contains("share")) part.share = ReadShare(v["share"], path + ".share");
   if (v.contains("gift_special")) part.giftSpecial = ReadAmount(v["gift_special"], path + ".gift_special", false);
+  if (v.contains("contract_date"))
+    part.contractDate = ReadDate(v["contract_date"], path + ".contract_date", kFirstYear, kLastYear);
+  if (v.contains("contract_kind")) part.contractKind = ReadContractKind(v["contract_kind"], path + ".contract_kind");
   return part;
+}
+
+// The credit of the year is for a dwelling first lived in by its end; a later
+// date is a mistake, not a return without the credit.
+void RefuseLaterResidence(const json& part, const std::string& path, const std::optional<Date>& movedIn) {
+  if (!movedIn || movedIn->Year() <= kTaxYear) return;
+  throw InputError(path + ".moved_in", ReadText(part["moved_in"], path + ".moved_in") + " is after " +
+                                           std::to_string(kTaxYear) + ": the " + std::to_string(kTaxYear) +
+                                           " return has no housing loan credit for a dwelling first lived in later");
 }
 
 void ReadRenovationCosts(const json& v, const std::string& path, RenovationCostsInput& costs) {
@@ -116,8 +138,15 @@ JointDebtInput ReadJointDebt(const json& v, const std::string& path) {
   if (!list.is_array() || list.empty() || list.size() > kMaxDebtors) {
     throw InputError(path + ".debtors", "must be a list of 1 to 3 debtors, the taxpayer first");
   }
-  for (std::size_t i = 0; i < list.size(); ++i)
+  Currency givenShares;
+  for (std::size_t i = 0; i < list.size(); ++i) {
     j.debtors.push_back(ReadDebtor(list[i], path + ".debtors[" + std::to_string(i) + "]"));
+    givenShares += j.debtors.back().burdenShare.value_or(Currency(0));
+  }
+  if (givenShares > Currency(100)) {
+    throw InputError(path + ".debtors", "the burden shares add up to " + givenShares.ToString() +
+                                            " %: the debtors' shares of one debt are at most 100 % together");
+  }
   return j;
 }
 
@@ -253,9 +282,13 @@ void EnterDwelling(const HousingInput& h, CJyutakuKojyo1& k, CJyutakuKojyo2& b) 
   k.SetTSyutoku(h.land.price);
   k.SetTMen(h.land.area);
   k.SetTUtiMen(h.land.residenceArea);
+  k.SetKKeiyakuDate(h.house.contractDate.value_or(Date()));
+  k.SetKKeiyakuKbn(h.house.contractKind);
   k.SetZDate(h.works.date.value_or(Date()));
   k.SetZHiyo(h.works.price);
   k.SetZUtiHiyo(h.works.residenceArea);
+  k.SetZMen(h.works.area);
+  k.SetZKeiyakuDate(h.works.contractDate.value_or(Date()));
   const RenovationCostsInput& c = h.renovationCosts;
   k.SetKHiyo(c.specifiedCost);
   k.SetKofukin(c.subsidies);
@@ -417,6 +450,13 @@ Currency ReadArea(const json& v, const std::string& path) {
   return ReadDecimal(v, path, 2, 0, kMaxArea, "an area in square metres");
 }
 
+void RefusePartAboveWhole(const json& v, const std::string& path, const char* partMember, Currency part,
+                          const char* wholeMember, Currency whole) {
+  if (!v.contains(partMember) || !v.contains(wholeMember) || part <= whole) return;
+  throw InputError(path + "." + partMember, part.ToString() + " is more than " + wholeMember + " " +
+                                                whole.ToString() + ", of which it is a part");
+}
+
 HousingInput ReadHousing(const json& v) {
   const std::string path = "housing";
   RequireObject(v, path);
@@ -453,21 +493,32 @@ HousingInput ReadHousing(const json& v) {
       throw InputError(path + ".renovation", "is required for \"dwelling\": \"renovation\"");
     const json& r = v["renovation"];
     h.works = ReadPart(r, path + ".renovation", {"moved_in", "cost", nullptr, "residence_cost"},
-                       {"moved_in", "cost", "residence_cost", "share", "gift_special", "specified_cost", "subsidies",
-                        "energy_saving_cost", "durability_cost", "multi_generation_cost"});
+                       {"moved_in", "cost", "residence_cost", "floor_area", "contract_date", "share", "gift_special",
+                        "specified_cost", "subsidies", "energy_saving_cost", "durability_cost",
+                        "multi_generation_cost"});
+    if (r.contains("floor_area")) h.works.area = ReadArea(r["floor_area"], path + ".renovation.floor_area");
     ReadRenovationCosts(r, path + ".renovation", h.renovationCosts);
     if (!h.works.date) throw InputError(path + ".renovation.moved_in", "is required (it decides the credit's band)");
+    RefuseLaterResidence(r, path + ".renovation", h.works.date);
     RequireResidenceUse(r, path + ".renovation", {"cost", "residence_cost"}, v, nullptr);
+    RefusePartAboveWhole(r, path + ".renovation", "residence_cost", h.works.residenceArea, "cost", h.works.price);
   } else {
     if (!v.contains("house")) throw InputError(path + ".house", "is required (at least its \"moved_in\" date)");
-    h.house = ReadPart(v["house"], path + ".house", {"moved_in", "price", "floor_area", "residence_floor_area"},
-                       {"moved_in", "price", "floor_area", "residence_floor_area", "share", "gift_special"});
+    const json& house = v["house"];
+    h.house = ReadPart(house, path + ".house", {"moved_in", "price", "floor_area", "residence_floor_area"},
+                       {"moved_in", "price", "floor_area", "residence_floor_area", "share", "gift_special",
+                        "contract_date", "contract_kind"});
     if (!h.house.date) throw InputError(path + ".house.moved_in", "is required (it decides the credit's band)");
-    RequireResidenceUse(v["house"], path + ".house", {"floor_area", "residence_floor_area"}, v, "house");
+    RefuseLaterResidence(house, path + ".house", h.house.date);
+    RequireResidenceUse(house, path + ".house", {"floor_area", "residence_floor_area"}, v, "house");
+    RefusePartAboveWhole(house, path + ".house", "residence_floor_area", h.house.residenceArea, "floor_area",
+                         h.house.area);
     if (v.contains("land")) {
-      h.land = ReadPart(v["land"], path + ".land", {"acquired", "price", "area", "residence_area"},
+      const json& land = v["land"];
+      h.land = ReadPart(land, path + ".land", {"acquired", "price", "area", "residence_area"},
                         {"acquired", "price", "area", "residence_area", "share", "gift_special"});
-      if (h.land.price != 0) RequireResidenceUse(v["land"], path + ".land", {"area", "residence_area"}, v, "land");
+      if (h.land.price != 0) RequireResidenceUse(land, path + ".land", {"area", "residence_area"}, v, "land");
+      RefusePartAboveWhole(land, path + ".land", "residence_area", h.land.residenceArea, "area", h.land.area);
     }
     if (v.contains("residence_share")) {
       const json& r = v["residence_share"];
@@ -522,6 +573,10 @@ void ReportHousing(ReturnReport& report) {
   AddBalanceRows(figures);
   if (b.RentaiFlg() == 1) AddDebtors(figures);
   figures.push_back({"balance", k.Zandaka()});
+  if (mJyutakuKojyoT::InUse()) {
+    const mJyutakuKojyoT::CreditCondition unmet = mJyutakuKojyoT::UnmetCondition();
+    figures.push_back({"conditions", std::string(mJyutakuKojyoT::CreditConditionText(unmet))});
+  }
   figures.push_back({"credit", k.Kojyo()});
   AddCertificates(figures);
   report.schedules.push_back({"housing", std::move(figures)});

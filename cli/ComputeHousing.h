@@ -26,10 +26,12 @@ struct ShareInput {
 struct DwellingPartInput {
   std::optional<Date> date;  // house first lived in, land acquired, renovation first lived in
   Currency price;            // price of the house or the land, cost of the renovation
-  Currency area;             // floor or land area; the renovation: unused
+  Currency area;             // floor or land area; the renovation: the floor area after the work
   Currency residenceArea;    // of which used as the residence; the renovation: residential cost
   ShareInput share;
   Currency giftSpecial;  // housing money received as a gift under the special rule
+  std::optional<Date> contractDate;  // the house or the renovation: the contract
+  Long contractKind = 0;             // the house: 1 built to order, 2 bought, 0 not given
 };
 
 // The specified-renovation costs (credit kinds 3, 5 and 8).
@@ -94,6 +96,10 @@ struct HousingInput {
 // InputError naming the member.
 ShareInput ReadShare(const nlohmann::json& v, const std::string& path);
 Currency ReadArea(const nlohmann::json& v, const std::string& path);
+// Refuses a part (the residence's floor area, say) larger than the whole it
+// is part of, when the object `v` at `path` gives both members.
+void RefusePartAboveWhole(const nlohmann::json& v, const std::string& path, const char* partMember, Currency part,
+                          const char* wholeMember, Currency whole);
 
 // Reads the "housing" member. Raises InputError naming the member at fault.
 HousingInput ReadHousing(const nlohmann::json& v);

@@ -128,6 +128,7 @@ CertifiedHousingInput ReadCertified(const json& v, const std::string& path) {
   } else if (in.floorArea != 0) {
     throw InputError(path + ".residence_floor_area", "is required with a floor area");
   }
+  RefusePartAboveWhole(v, path, "residence_floor_area", in.residenceFloorArea, "floor_area", in.floorArea);
   if (v.contains("share")) in.share = ReadShare(v["share"], path + ".share");
   if (v.contains("specified_acquisition")) {
     in.specifiedAcquisition = ReadBool(v["specified_acquisition"], path + ".specified_acquisition");

@@ -18,7 +18,8 @@ Link<void(Long sType, Long position)>& FormRowChanged();
 Link<void(Currency totalIncome)>& GiveTotalIncome();
 // Each income-linked schedule recomputes and writes its row, in this order:
 // dependants, medical, casualty loss, donations, donation credits, working
-// student and disability, spouse, widow and single parent.
+// student and disability, spouse, widow and single parent, and the housing
+// loan credit, whose conditions read the total income.
 Link<void()>& ReflectIncomeLinked();
 
 // The return's CalculateAB: the income summary's Calc, then its Reflect, which

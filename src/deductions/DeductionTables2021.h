@@ -32,8 +32,11 @@ inline constexpr std::int64_t kSpeciallyDisabledLivingTogether = 750'000;  // �
 // ---- Working-student deduction (勤労学生控除, 所得税法第82条, 第2条第1項第32号) ----
 
 inline constexpr std::int64_t kWorkingStudent = 270'000;
-// Total income at most this amount.
+// Total income at most this amount, with income from the student's own work
+// (給与所得等) ...
 inline constexpr std::int64_t kWorkingStudentIncomeLimit = 750'000;
+// ... and at most this amount of the total income from anything else.
+inline constexpr std::int64_t kWorkingStudentOtherIncomeLimit = 100'000;
 
 // ---- Widow and single-parent deductions (寡婦控除 所得税法第80条,
 // ひとり親控除 第81条) ----

@@ -7,6 +7,7 @@
 #include "deductions/DeductionTables2021.h"
 #include "deductions/mSK_FuyoKojyoT.h"
 #include "income/CSK_SyotokuT.h"
+#include "taxcalc/mZeiSyotoku.h"
 #include "taxpayers/CKumiaiT.h"
 
 namespace rudoru21::mSK_KinroSyogaiKojyoT {
@@ -39,9 +40,17 @@ Currency DisabilityDeduction(Long taxpayer, Long spouse, std::span<const Long> d
   return sum;
 }
 
-void Calc(mKinroSyogaiKojyoTBL& r, Currency totalIncome, Long taxpayer, Long spouse, std::span<const Long> dependants) {
+bool MeetsStudentIncomeConditions(const StudentIncome& income) {
+  if (!income.ownWorkEntered || income.total > Currency(law::kWorkingStudentIncomeLimit)) return false;
+  const Currency total = Max(income.total, Currency(0));
+  const Currency otherIncome = total - Min(Max(income.ownWork, Currency(0)), total);
+  return otherIncome <= Currency(law::kWorkingStudentOtherIncomeLimit);
+}
+
+void Calc(mKinroSyogaiKojyoTBL& r, const StudentIncome& income, Long taxpayer, Long spouse,
+          std::span<const Long> dependants) {
   r.SyogaiKojyo = DisabilityDeduction(taxpayer, spouse, dependants);
-  r.SyotokuKinro = totalIncome <= Currency(law::kWorkingStudentIncomeLimit) ? 1 : 0;
+  r.SyotokuKinro = MeetsStudentIncomeConditions(income) ? 1 : 0;
   r.KinroKojyo = r.Kinro == 1 && r.SyotokuKinro == 1 ? Currency(law::kWorkingStudent) : Currency(0);
   r.KinroSyogaiKojyo = r.KinroKojyo + r.SyogaiKojyo;
 }
@@ -53,7 +62,9 @@ void ReMake() {
   std::array<Long, mSK_FuyoKojyoT::kSlots> classes{};
   for (Long i = 1; i <= mSK_FuyoKojyoT::kSlots; ++i) classes[static_cast<std::size_t>(i - 1)] = dependants.SyogaiKbn(i);
   mKinroSyogaiKojyoTBL& r = Current();
-  Calc(r, CSK_SyotokuT().GoukeiSyotoku(), CKumiaiT().SyogaiKbn(), CSK_HaigusyaKojyoT().SyogaiKbn(), classes);
+  const mZeiSyotoku::OwnWorkIncome work = mZeiSyotoku::OwnWorkIncomeOfReturn();
+  const StudentIncome income{CSK_SyotokuT().GoukeiSyotoku(), work.entered, work.amount};
+  Calc(r, income, CKumiaiT().SyogaiKbn(), CSK_HaigusyaKojyoT().SyogaiKbn(), classes);
   form.SetSinkoku(layout::RowId::kWorkingStudentDisability, r.KinroSyogaiKojyo);
 }
 

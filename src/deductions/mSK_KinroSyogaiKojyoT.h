@@ -17,7 +17,7 @@ struct mKinroSyogaiKojyoTBL {
   Long CyohyoID = 0;
   Long Kinro = 0;         // the taxpayer claims the working-student deduction: 1
   std::string School;
-  Long SyotokuKinro = 0;  // 1 when the total income meets the working student's limit
+  Long SyotokuKinro = 0;  // 1 when the income meets the working student's conditions
   Long SyotokuOther = 0;
   Currency KinroKojyo;    // working-student deduction
   Long Syogai = 0;
@@ -72,13 +72,26 @@ inline mKinroSyogaiKojyoTBL& Current() { return Schedule().Current(); }
 // The disability deduction of a taxpayer of class `taxpayer` with a spouse
 // and dependants of the given classes (every one counted, claimed or not).
 Currency DisabilityDeduction(Long taxpayer, Long spouse, std::span<const Long> dependants);
-// Recomputes both deductions of `record` from the total income and the
-// family's disability classes.
-void Calc(mKinroSyogaiKojyoTBL& record, Currency totalIncome, Long taxpayer, Long spouse,
+// What the working-student deduction reads of the return's income: the total
+// income, whether income from the student's own work (給与所得等) is entered,
+// and that income as the total counts it.
+struct StudentIncome {
+  Currency total;
+  bool ownWorkEntered = false;
+  Currency ownWork;
+};
+// The working student's income conditions: income from the student's own
+// work, a total income of at most 750,000, of which at most 100,000 from
+// anything else (所得税法第2条第1項第32号). A loss of the own work's incomes
+// leaves the whole total to the other incomes.
+bool MeetsStudentIncomeConditions(const StudentIncome& income);
+// Recomputes both deductions of `record` from the income and the family's
+// disability classes.
+void Calc(mKinroSyogaiKojyoTBL& record, const StudentIncome& income, Long taxpayer, Long spouse,
           std::span<const Long> dependants);
 // Unless the form row is entered by hand: Calc of the current record from the
-// return's total income, the taxpayer, the spouse and the dependants, and the
-// total onto the row.
+// return's income, the taxpayer, the spouse and the dependants, and the total
+// onto the row.
 void ReMake();
 
 }  // namespace mSK_KinroSyogaiKojyoT

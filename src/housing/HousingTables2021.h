@@ -184,4 +184,42 @@ inline constexpr Long kMultiGenerationKind = 8;
 // (租税特別措置法関係通達 41-29).
 inline constexpr std::int64_t kWholeUseFrom = 90;
 
+// ---- Conditions of the credit (租税特別措置法第41条, 同施行令第26条) ----
+// A year whose conditions are not met gives no credit, whatever the band.
+
+// The year's total income (合計所得金額) at most this amount (措置法41条1項).
+inline constexpr std::int64_t kIncomeLimit = 30'000'000;
+// The dwelling's floor area, in m², at least this (施行令26条; for an
+// extension or renovation, the floor area after the work) ...
+inline constexpr std::int64_t kMinFloorArea = 50;
+// ... and at least 1/kResidenceShareDivisor of it used only as the taxpayer's
+// residence (同条); for an extension or renovation, at least that part of
+// its cost spent on the residential part.
+inline constexpr std::int64_t kResidenceShareDivisor = 2;
+// An extension or renovation costs more than this, after subsidies
+// (施行令26条, 増改築等). The specified-renovation kinds count their specified
+// part instead when it is above its own threshold (措置法41条の3の2).
+inline constexpr std::int64_t kRenovationCostAbove = 1'000'000;
+
+// The 2021 special rule for homes of 40 m² to under 50 m² (新型コロナ税特法
+// 第6条の2第4項): 10 % consumption tax (特別特定取得), the contract made in
+// the special period, the home first lived in during 2021 or 2022, and a total
+// income of the year of at most 10,000,000 (同条第5項).
+inline constexpr std::int64_t kSmallHomeMinFloorArea = 40;
+inline constexpr std::int64_t kSmallHomeIncomeLimit = 10'000'000;
+inline constexpr int kSmallHomeLivedFrom = 20210101;
+inline constexpr int kSmallHomeLivedTo = 20221231;
+struct ContractPeriod {
+  int from;  // yyyymmdd, both ends included
+  int to;
+};
+// A house built to order (注文住宅の新築) ...
+inline constexpr ContractPeriod kNewBuildContracts = {20201001, 20210930};
+// ... a house bought (分譲住宅, 既存住宅) or an extension or renovation.
+inline constexpr ContractPeriod kPurchaseContracts = {20201201, 20211130};
+// The house's contract kind (KKeiyakuKbn); any other value is not known, and
+// only a contract inside both periods counts.
+inline constexpr Long kContractNewBuild = 1;
+inline constexpr Long kContractPurchase = 2;
+
 }  // namespace rudoru21::housing2021

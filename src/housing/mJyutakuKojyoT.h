@@ -220,6 +220,32 @@ Long CreateJointDebt();
 void Calculate();
 // The balance limit of the record's credit kind and residence date.
 Currency Jyogen();
+
+// What keeps the credit at 0 although its band gives one: a condition of the
+// law that the year or the dwelling does not meet (HousingTables2021.h). A
+// floor area that is not entered counts as too small.
+enum class CreditCondition : Long {
+  kMet = 0,
+  kIncomeAboveLimit = 1,           // total income above 30,000,000
+  kIncomeAboveSmallHomeLimit = 2,  // a home under 50 m²: total income above 10,000,000
+  kFloorAreaTooSmall = 3,          // under 50 m² (40 m² under the 2021 special rule), or not entered
+  kResidenceUnderHalf = 4,         // less than half the floor area used as the residence
+  kRenovationCostTooLow = 5,       // an extension or renovation of 1,000,000 or less after subsidies
+  kRenovationResidenceUnderHalf = 6,  // less than half its cost spent on the residential part
+};
+// The first condition the current record does not meet, in the order above;
+// kMet when it meets them all. Reads the income summary's total income.
+CreditCondition UnmetCondition();
+// A few words naming the condition ("met" for kMet).
+const char* CreditConditionText(CreditCondition condition);
+// The cost of an extension or renovation after subsidies: before subsidies
+// less them when subsidies are entered, else ZHiyo.
+Currency RenovationCostAfterSubsidies(const mJyutakuKojyo1TBL& r);
+// The whole cost an extension's residential cost is a part of: the cost
+// before subsidies, or the cost itself when that is not given.
+Currency RenovationWholeCost(const mJyutakuKojyo1TBL& r);
+// The record is in use: it has the date the dwelling was first lived in.
+bool InUse();
 // The joint-debt computation alone.
 void CalculateJointDebt();
 

@@ -106,8 +106,7 @@ void TakePrices(const mJyutakuKojyo1TBL& r) {
   } else {
     Balance(kRowHouse).Taika1 = 0;
     Balance(kRowLand).Taika1 = 0;
-    const Currency before = BeforeSubsidies(r.ZSyutokuMae, Currency(0));
-    Balance(kRowRenovation).Taika1 = before != 0 ? Max(before - r.ZSyutokuHojyo, Currency(0)) : r.ZHiyo;
+    Balance(kRowRenovation).Taika1 = RenovationCostAfterSubsidies(r);
   }
 }
 
@@ -115,10 +114,6 @@ Currency NetPrice(Long row) {
   if (row == kRowHouseAndLand) return NetPrice(kRowHouse) + NetPrice(kRowLand);
   return Max(Balance(row).Taika2 - GiftSpecial(row), Currency(0));
 }
-
-// The whole cost an extension's residential cost is a part of: the cost
-// before subsidies, or the cost itself when that is not given.
-Currency RenovationWholeCost(const mJyutakuKojyo1TBL& r) { return r.ZSyutokuMae != 0 ? r.ZSyutokuMae : r.ZHiyo; }
 
 Currency DerivedRatio(Long row, const mJyutakuKojyo1TBL& r) {
   switch (row) {
@@ -235,6 +230,10 @@ void ComputeCredit() {
   mJyutakuKojyo1TBL& r = Current();
   const housing2021::CreditCode* c = housing2021::CreditCodeOf(r.KojyoNo);
   if (c == nullptr) return;
+  if (UnmetCondition() != CreditCondition::kMet) {
+    r.Kojyo = 0;
+    return;
+  }
   const bool raised = IsRaised(c->raisedBy, r);
   const Currency maximum(raised ? c->raisedMaximum : c->maximum);
   const Currency raw =

@@ -331,7 +331,7 @@ bool InPeriod(const Variant& value, const Settings& settings) {
 }
 
 bool LaterRules(const mKS_GenkaCalcTBL& r) {
-  return MonthStart(Variant(r.GSyutokuDate)) > Date::FromYmd(kLaterRulesYear, kLaterRulesMonth, 1);
+  return MonthStart(Variant(r.GSyutokuDate)) >= Date::FromYmd(kLaterRulesYear, kLaterRulesMonth, 1);
 }
 
 bool CattleRow(const mKS_GenkaCalcTBL& r) {
@@ -365,9 +365,7 @@ void GenkaCalc(mKS_GenkaCalcTBL& r, const Settings& s, const std::optional<Varia
 
 void KurikosiCalc(mKS_GenkaCalcTBL& r, const Settings& s) {
   if (IsMethod(r, Method::kDeclining)) r.NKisoG = r.NMisyoukyaku;
-  const bool acquiredBeforeLaterRules =
-      r.GSyutokuDate.IsZero() || r.GSyutokuDate.DateOnly() <= Date::FromYmd(kLaterRulesYear, kLaterRulesMonth, 1);
-  if (CattleRow(r) && StraightOrDeclining(r) && acquiredBeforeLaterRules) {
+  if (CattleRow(r) && StraightOrDeclining(r) && !LaterRules(r)) {
     r.NGendoG = r.NZanGendoG;
     r.NZanzonP = r.NGendoP;
   }

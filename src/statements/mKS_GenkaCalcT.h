@@ -151,8 +151,8 @@ Long Months(Date from, Date to);
 // Whether the value is a date whose month start lies in the report year.
 bool InPeriod(const Variant& value, const Settings& settings);
 
-// Acquired under the rules from April 2007: the month start of the
-// acquisition date is later than 2007-04-01.
+// Acquired under the rules from April 2007: acquired on or after 2007-04-01
+// (所得税法施行令第120条の2); an asset without a date is not.
 bool LaterRules(const mKS_GenkaCalcTBL& r);
 // Agriculture statement and kind 9.
 bool CattleRow(const mKS_GenkaCalcTBL& r);

@@ -42,8 +42,12 @@ inline constexpr std::int64_t kBasicDeductionAboveBands = 0;
 inline constexpr std::int64_t kReconstructionRateNum = 21;
 inline constexpr std::int64_t kReconstructionRateDen = 1000;
 
-// Dividend credit: 10 % of dividends, 5 % of the part of the dividends that
-// lies in the taxable income above 10,000,000 yen; a flat 10 % on a loss return.
+// Dividend credit (所得税法第92条): 10 % of dividends, 5 % of the part of the
+// dividends that lies in the taxable income above 10,000,000 yen; a flat 10 %
+// on a loss return. With separately taxed income the taxable income is that of
+// the comprehensive income, the land and building gains, shares, listed
+// dividends and futures (租税特別措置法 第31条, 第32条, 第37条の10, 第37条の11, 第8条の4,
+// 第41条の14 as they read 所得税法第92条), without forest and retirement income.
 inline constexpr std::int64_t kDividendCreditFullRate = 1000;     // 10 %
 inline constexpr std::int64_t kDividendCreditReducedRate = 500;   // 5 %
 inline constexpr std::int64_t kDividendCreditReducedAbove = 10'000'000;

@@ -423,8 +423,11 @@ void ComputeThirdTable() {
 
   b.PutUnlessFixed(m.taxOnTaxable, third.Get(tm.taxTotal));
   ComputePoliticalDonationCredit(b.Get(m.taxOnTaxable));
+  // The line between the credit's two rates is drawn on the taxable incomes
+  // from the comprehensive income to futures: forest and retirement income
+  // stand outside it.
   const Currency dividendTaxable =
-      b.Fixed(m.taxableIncome) ? b.Get(m.taxableIncome) : third.Sum(tm.firstTaxable, tm.lastTaxable);
+      b.Fixed(m.taxableIncome) ? b.Get(m.taxableIncome) : third.Sum(tm.firstTaxable, layout::ThirdTable::kFuturesTaxable);
   ComputeDividendCredit(b, m, dividendTaxable);
   ComputeFromHousingCredits(b, m, true);
 }

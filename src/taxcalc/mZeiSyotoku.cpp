@@ -370,7 +370,10 @@ void RefreshWithThirdTable() {
           PositivePart(PositiveThirdRow(T::kListedDividendIncome) - income_inputs::ThirdTableRow(T::kDividendLossDeducted));
       const Currency futures =
           PositivePart(PositiveThirdRow(T::kFuturesIncome) - income_inputs::ThirdTableRow(T::kFuturesLossDeducted));
-      head.BunriGokeiSyotoku = x + stocks + dividends + futures + special;
+      // After the special deductions: the base of the medical floor, the
+      // donation limit and the casualty loss (総所得金額等) takes them off,
+      // while the total income (合計所得金額) above counts them.
+      head.BunriGokeiSyotoku = x + stocks + dividends + futures;
     });
   }
   const mSyotokuTBL& comprehensive = RowB(mSK_SyotokuT::kComprehensiveRow);

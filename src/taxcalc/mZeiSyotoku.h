@@ -101,6 +101,20 @@ void ComputeTemporaryIncome(mSyotokuTBL& row);
 // when positive, else the amount unchanged.
 Currency HalveIfPositive(Currency amount);
 
+// ---- Income from the taxpayer's own work ----
+
+// The incomes that come from the taxpayer's own work (給与所得等 of 所得税法
+// 第2条第1項第32号): salary, business and agriculture, business-type
+// miscellaneous income, and retirement income.
+struct OwnWorkIncome {
+  bool entered = false;  // one of those kinds has a receipt or an income
+  Currency amount;       // their incomes as the total income counts them, a loss included
+};
+// Of the current return, from the income summary's rows as last computed
+// (form A has no business lines; retirement income is the third table's when
+// it is attached).
+OwnWorkIncome OwnWorkIncomeOfReturn();
+
 // ---- The income summary's computations ----
 
 // Form A and form B income computations over the income summary's records

@@ -92,7 +92,7 @@ TEST(ComputeHousingTest, ARenovationCreditsTheResidentialPartOfItsLoan) {
     "taxpayer": {"number": "2002"}, "form": "A",
     "income": [{"kind": 6, "receipts": 6000000}],
     "housing": {"dwelling": "renovation",
-                "renovation": {"moved_in": "2021-05-01", "cost": 6000000, "residence_cost": 4500000},
+                "renovation": {"moved_in": "2021-05-01", "cost": 6000000, "residence_cost": 4500000, "floor_area": 80},
                 "loans": [{"for": "renovation", "balance": 5000000}]}
   })");
   const json& h = Housing(doc);

@@ -89,6 +89,8 @@ TEST(ComputeSeparateIncomeTest, TheSeparateDividendsWithholdingAndTheSpecialDedu
   const json& separate = doc["schedules"]["separate_income"];
   EXPECT_EQ(separate["special_deductions_counted"], 3000000);
   EXPECT_EQ(separate["separate_total_before_carried_losses"], 12000000 + 480000 + 3000000);
+  // The total after the special deductions (総所得金額等) leaves them out.
+  EXPECT_EQ(separate["separate_total"], 12000000 + 480000);
   EXPECT_EQ(doc["schedules"]["separate_dividends"]["difference"], 480000);
   // The basic deduction is taken from the long-term gains before the listed
   // dividends, which keep their whole amount and are taxed at 15 %.

@@ -11,6 +11,8 @@
 #include "declaration/CSK_SinkokusyoT.h"
 #include "declaration/DeclarationDb.h"
 #include "declaration/DeclarationFixture.h"
+#include "declaration/FormLayout.h"
+#include "declaration/IncomeKind.h"
 #include "deductions/CIryoKojyoT.h"
 #include "deductions/CIryoOmutuT.h"
 #include "deductions/CIryoUtiwakeT.h"
@@ -22,6 +24,7 @@
 #include "deductions/mIryoKojyoT.h"
 #include "frame/ClassFactory.h"
 #include "frame/mSYS.h"
+#include "income/CSK_SyotokuT.h"
 #include "support/CurrencyPrinter.h"
 #include "support/MessageBoxRecorder.h"
 
@@ -67,6 +70,9 @@ TEST_P(DeductionStoreTest, EverySchedulesEntriesSurviveSaveAndReload) {
   certificates.SetName(99, "山田 一郎");
 
   CSK_KinroSyogaiKojyoT student;
+  // A working student's salary within the employment income deduction:
+  // income from the student's own work, and a total income of 0.
+  CSK_SyotokuT().SetSyunyu(layout::SummaryLineOfKind(IncomeKind::kSalary, true), Currency(500'000));
   student.SetKinro(1);
   student.SetSchool("夜間学校");
   student.SetName3("障害者 三");

@@ -5,11 +5,15 @@
 
 #include "declaration/CSK_SinkokusyoT.h"
 #include "declaration/mDeclarationT.h"
+#include "declaration/FormLayout.h"
+#include "declaration/IncomeKind.h"
 #include "deductions/CIryoKojyoT.h"
+#include "deductions/CSK_KifukinKojyoT.h"
 #include "deductions/CSK_KafuKojyoT.h"
 #include "deductions/CSK_KinroSyogaiKojyoT.h"
 #include "deductions/CSK_ZatsusonKojyoT.h"
 #include "deductions/mIryoKojyoT.h"
+#include "income/CSK_BunriSyotokuT.h"
 #include "income/CSK_SyotokuT.h"
 #include "income/InMemoryReturn.h"
 #include "income/mSK_SyotokuT.h"
@@ -59,6 +63,35 @@ TEST_F(IncomeLinkedDeductionsTest, EachDeductionFollowsTheSalary) {
     EXPECT_EQ(A(20), Currency(s.workingStudent)) << s.salary;
     EXPECT_EQ(A(28), Currency(s.totalDeductions)) << s.salary;
     EXPECT_EQ(A(29), Currency(std::max(0LL, (s.totalIncome - s.totalDeductions) / 1000 * 1000))) << s.salary;
+  }
+}
+
+// The medical floor and the donation limit are taken from the total after the
+// special deductions of land and building gains (総所得金額等), while the
+// total income (合計所得金額) counts the gains before them.
+TEST_F(IncomeLinkedDeductionsTest, MedicalFloorAndDonationLimitLeaveTheSpecialDeductionsOut) {
+  struct Case {
+    long long specialDeduction;
+    long long base, medical, donation;
+  };
+  // Business 1,000,000 and a long-term gain of 5,400,000 before its special deduction.
+  const Case cases[] = {
+      {0, 6'400'000, 100'000, 998'000},
+      {5'000'000, 1'400'000, 130'000, 558'000},  // 200,000 - 70,000; 560,000 - 2,000
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    UseFormB(BType::kBunri);
+    mSK_SyotokuT::RowB(IncomeKind::kBusiness).KakuSyotoku = Currency(1'000'000);
+    form.SetSinkokuBun(layout::ThirdTable::kLongGeneralIncome, Currency(5'400'000 - c.specialDeduction));
+    CSK_BunriSyotokuT().SetTokubetsu(1, Currency(c.specialDeduction));
+    CIryoKojyoT().SetIryohi(Currency(200'000));
+    CSK_KifukinKojyoT().SetIppan(Currency(1'000'000));
+    mSK_SyotokuT::CalculateAB();
+    EXPECT_EQ(summary.GoukeiSyotoku(), Currency(6'400'000)) << c.specialDeduction;
+    EXPECT_EQ(summary.SouSyotokuTou(), Currency(c.base)) << c.specialDeduction;
+    EXPECT_EQ(form.Sinkoku(layout::RowId::kMedical), Currency(c.medical)) << c.specialDeduction;
+    EXPECT_EQ(form.Sinkoku(layout::RowId::kDonation), Currency(c.donation)) << c.specialDeduction;
   }
 }
 

@@ -11,6 +11,7 @@
 #include "deductions/CSK_KinroSyogaiKojyoT.h"
 #include "deductions/mSK_KafuKojyoT.h"
 #include "deductions/mSK_KinroSyogaiKojyoT.h"
+#include "declaration/IncomeKind.h"
 #include "income/InMemoryReturn.h"
 #include "income/mSK_SyotokuT.h"
 #include "support/CurrencyPrinter.h"
@@ -39,6 +40,11 @@ TEST(DisabilityRulesTest, TaxpayerSpouseAndEveryDependantAreCounted) {
   }
 }
 
+// A student whose whole income is a salary (or a loss of a business).
+mSK_KinroSyogaiKojyoT::StudentIncome FromOwnWork(long long total) {
+  return {Currency(total), true, Currency(total)};
+}
+
 TEST(WorkingStudentRulesTest, TotalIncomeUpTo750000) {
   struct Case {
     Long kinro;
@@ -50,10 +56,43 @@ TEST(WorkingStudentRulesTest, TotalIncomeUpTo750000) {
   for (const Case& c : cases) {
     mKinroSyogaiKojyoTBL r;
     r.Kinro = c.kinro;
-    mSK_KinroSyogaiKojyoT::Calc(r, Currency(c.totalIncome), 1, 0, {});
+    mSK_KinroSyogaiKojyoT::Calc(r, FromOwnWork(c.totalIncome), 1, 0, {});
     EXPECT_EQ(r.SyotokuKinro, c.incomeMet) << c.totalIncome;
     EXPECT_EQ(r.KinroKojyo, Currency(c.deduction)) << c.totalIncome;
     EXPECT_EQ(r.KinroSyogaiKojyo, Currency(c.deduction + 270'000)) << c.totalIncome;
+  }
+}
+
+// Besides the total of 750,000, the student needs income from the student's
+// own work and at most 100,000 of the total from anything else.
+TEST(WorkingStudentRulesTest, OwnWorkIncomeAndAtMost100000OfOtherIncome) {
+  struct Case {
+    const char* what;
+    long long total;
+    bool ownWorkEntered;
+    long long ownWork;
+    bool met;
+  };
+  const Case cases[] = {
+      {"no income at all", 0, false, 0, false},
+      {"dividends only", 200'000, false, 0, false},
+      {"salary receipts below the deduction: income 0 from own work", 0, true, 0, true},
+      {"salary 450,000 and half a temporary income of 150,000", 600'000, true, 450'000, false},
+      {"other income exactly 100,000", 550'000, true, 450'000, true},
+      {"other income 100,001", 550'001, true, 450'000, false},
+      {"own work 750,000, nothing else", 750'000, true, 750'000, true},
+      {"own work above the total limit", 750'001, true, 750'001, false},
+      {"a business loss leaves the total to the dividends: 50,000", 50'000, true, -200'000, true},
+      {"a business loss beside dividends of 150,000 net", 150'000, true, -200'000, false},
+  };
+  for (const Case& c : cases) {
+    const mSK_KinroSyogaiKojyoT::StudentIncome income{Currency(c.total), c.ownWorkEntered, Currency(c.ownWork)};
+    EXPECT_EQ(mSK_KinroSyogaiKojyoT::MeetsStudentIncomeConditions(income), c.met) << c.what;
+    mKinroSyogaiKojyoTBL r;
+    r.Kinro = 1;
+    mSK_KinroSyogaiKojyoT::Calc(r, income, 0, 0, {});
+    EXPECT_EQ(r.SyotokuKinro, c.met ? 1 : 0) << c.what;
+    EXPECT_EQ(r.KinroKojyo, Currency(c.met ? 270'000 : 0)) << c.what;
   }
 }
 
@@ -90,6 +129,12 @@ class PersonalStatusTest : public test::InMemoryReturnTest {
  protected:
   PersonalStatusTest() : InMemoryReturnTest(7) {}
   static void SetTotalIncome(long long yen) { mSK_SyotokuT::Head().GoukeiSyotoku = Currency(yen); }
+  // A form A salary whose income is the whole total income.
+  static void SetSalaryIncome(long long yen) {
+    mSK_SyotokuT::RowA(IncomeKind::kSalary).Syunyu = Currency(yen);
+    mSK_SyotokuT::RowA(IncomeKind::kSalary).KakuSyotoku = Currency(yen);
+    SetTotalIncome(yen);
+  }
   CSK_SinkokusyoT form;
   CSK_KinroSyogaiKojyoT student;
   CSK_KafuKojyoT widow;
@@ -102,16 +147,59 @@ TEST_F(PersonalStatusTest, ReMakeReadsTheFamilyAndWritesTheWorkingStudentDisabil
   dependants.SetSyogaiKbn(1, 1);
   dependants.SetSyogaiKbn(8, 1);
   student.SetKinro(1);
-  SetTotalIncome(750'000);
+  SetSalaryIncome(750'000);
   student.ReMake();
   EXPECT_EQ(student.SyogaiKojyo(), Currency(1'690'000));
   EXPECT_EQ(student.KinroKojyo(), Currency(270'000));
   EXPECT_EQ(form.Sinkoku(309), Currency(1'960'000));
 
-  SetTotalIncome(750'001);
+  SetSalaryIncome(750'001);
   student.ReMake();
   EXPECT_EQ(student.SyotokuKinro(), 0);
   EXPECT_EQ(form.Sinkoku(309), Currency(1'690'000));
+}
+
+// ReMake reads the part of the total from the student's own work off the
+// income summary: salary and business-type miscellaneous income on form A,
+// business and agriculture on form B, and retirement income.
+TEST_F(PersonalStatusTest, ReMakeTellsTheStudentsOwnWorkFromOtherIncome) {
+  struct Case {
+    const char* what;
+    bool formB;
+    Long kind;
+    long long receipts, income;
+    long long retirement;
+    long long total;
+    long long deduction;
+  };
+  const Case cases[] = {
+      {"form A salary 450,000 beside 150,000 of other income", false, IncomeKind::kSalary, 1'000'000, 450'000, 0,
+       600'000, 0},
+      {"form A salary 450,000 beside 100,000 of other income", false, IncomeKind::kSalary, 1'000'000, 450'000, 0,
+       550'000, 270'000},
+      {"form A business-type miscellaneous income", false, IncomeKind::kBusinessMiscellaneous, 600'000, 600'000, 0,
+       600'000, 270'000},
+      {"form A other miscellaneous income is no own work", false, IncomeKind::kOtherMiscellaneous, 600'000, 600'000,
+       0, 600'000, 0},
+      {"form A dividends only", false, IncomeKind::kDividends, 200'000, 200'000, 0, 200'000, 0},
+      {"form B business income", true, IncomeKind::kBusiness, 0, 700'000, 0, 700'000, 270'000},
+      {"form B agriculture income beside 100,001 of rent", true, IncomeKind::kAgriculture, 0, 500'000, 0, 600'001, 0},
+      {"form B real estate is no own work", true, IncomeKind::kRealEstate, 0, 700'000, 0, 700'000, 0},
+      {"retirement income is own work", false, IncomeKind::kDividends, 0, 0, 700'000, 700'000, 270'000},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    if (c.formB) UseFormB();
+    mSyotokuTBL& row = c.formB ? mSK_SyotokuT::RowB(c.kind) : mSK_SyotokuT::RowA(c.kind);
+    row.Syunyu = Currency(c.receipts);
+    row.KakuSyotoku = Currency(c.income);
+    mSK_SyotokuT::Head().Taisyoku = Currency(c.retirement);
+    SetTotalIncome(c.total);
+    student.SetKinro(1);
+    student.ReMake();
+    EXPECT_EQ(student.KinroKojyo(), Currency(c.deduction)) << c.what;
+    EXPECT_EQ(form.Sinkoku(309), Currency(c.deduction)) << c.what;
+  }
 }
 
 TEST_F(PersonalStatusTest, AHandEnteredWorkingStudentRowStopsReMakeAltogether) {

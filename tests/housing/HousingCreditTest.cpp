@@ -10,7 +10,9 @@
 #include "housing/CJyutakuKojyo3.h"
 #include "housing/HousingRounding.h"
 #include "housing/mJyutakuKojyoT.h"
+#include "income/CSK_SyotokuT.h"
 #include "income/InMemoryReturn.h"
+#include "income/mSK_SyotokuT.h"
 #include "support/CurrencyPrinter.h"
 
 namespace rudoru21 {
@@ -221,6 +223,7 @@ TEST_F(HousingCredit, JointDebtBalanceAfterTheBurdenShare) {
 
 TEST_F(HousingCredit, RenovationTakesItsCostAndTheResidentialPart) {
   k.SetShintikuFlg(2);
+  k.SetZMen(Currency(80));  // the floor area after the work
   k.SetZHiyo(Currency(8'000'000));
   k.SetZUtiHiyo(Currency(6'000'000));
   k.SetZDate(Ymd(20200501));
@@ -243,6 +246,7 @@ TEST_F(HousingCredit, RenovationTakesItsCostAndTheResidentialPart) {
 TEST_F(HousingCredit, SpecifiedRenovationCreditsTwoTiers) {
   k.SetShintikuFlg(2);
   k.SetOpt4Flg(3);
+  k.SetZMen(Currency(80));
   k.SetZHiyo(Currency(8'000'000));
   k.SetZUtiHiyo(Currency(8'000'000));
   k.SetZDate(Ymd(20200501));
@@ -280,6 +284,7 @@ TEST_F(HousingCredit, SpecifiedRenovationCreditsTwoTiers) {
 TEST_F(HousingCredit, MultiGenerationRenovationCapsAt2500000) {
   k.SetShintikuFlg(2);
   k.SetOpt4Flg(8);
+  k.SetZMen(Currency(80));
   k.SetTokuteiSyutoku(0);
   k.SetZHiyo(Currency(9'000'000));
   k.SetZUtiHiyo(Currency(9'000'000));
@@ -357,6 +362,8 @@ TEST_F(HousingCredit, TheCreditIsLimitedByTheTaxItCanAbsorb) {
 }
 
 TEST_F(HousingCredit, ReResidenceKeepsItsCodeAndBalance) {
+  k.SetKMen(Currency(100));  // a house of 100 m², all of it the residence
+  k.SetKUtiMen(Currency(100));
   k.SetSaiKyojyu(1);
   k.SetSanmenFlg(0);
   k.SetKojyoNo(3);
@@ -413,6 +420,182 @@ TEST_F(HousingCredit, FlagsAndDerivedProperties) {
   b.SetZandaka1(5, Currency(1));
   EXPECT_EQ(b.Zandaka1(5), Currency(0));
   EXPECT_EQ(b.Zandaka1(0), Currency(0));
+}
+
+// ---- Conditions of the credit beside its band ----
+
+using Unmet = mJyutakuKojyoT::CreditCondition;
+
+struct HouseConditionCase {
+  const char* name;
+  std::int64_t totalIncome;
+  const char* floorArea;
+  const char* residenceArea;
+  int residence;
+  Long tenPercent;   // TokubetuTokutei
+  int contract;      // KKeiyakuDate
+  Long contractKind;  // KKeiyakuKbn
+  std::int64_t credit;
+  Unmet unmet;
+};
+
+void PrintTo(const HouseConditionCase& c, std::ostream* os) { *os << c.name; }
+
+class HouseConditions : public HousingCredit, public ::testing::WithParamInterface<HouseConditionCase> {};
+
+// A house of 30,000,000 with a balance of 25,000,000 (1 % = 250,000), on both
+// sides of each condition (租税特別措置法41条, 同施行令26条, and the 2021 rule
+// for homes of 40 m² to under 50 m²).
+const HouseConditionCase kHouseConditions[] = {
+    {"IncomeAtTheLimit", 30'000'000, "100", "100", 20190615, 0, 0, 0, 250'000, Unmet::kMet},
+    {"IncomeAboveTheLimit", 30'000'001, "100", "100", 20190615, 0, 0, 0, 0, Unmet::kIncomeAboveLimit},
+    {"FloorArea50", 0, "50", "50", 20190615, 0, 0, 0, 250'000, Unmet::kMet},
+    {"FloorAreaUnder50", 0, "49.99", "49.99", 20190615, 0, 0, 0, 0, Unmet::kFloorAreaTooSmall},
+    {"FloorArea45In2020", 0, "45", "45", 20200615, 1, 20200115, 1, 0, Unmet::kFloorAreaTooSmall},
+    {"SmallHomeBuiltToOrder", 10'000'000, "45", "45", 20210601, 1, 20201001, 1, 250'000, Unmet::kMet},
+    {"SmallHomeAboveItsIncomeLimit", 10'000'001, "45", "45", 20210601, 1, 20201001, 1, 0,
+     Unmet::kIncomeAboveSmallHomeLimit},
+    {"SmallHomeOf40", 0, "40", "40", 20210601, 1, 20210930, 1, 250'000, Unmet::kMet},
+    {"SmallHomeUnder40", 0, "39.99", "39.99", 20210601, 1, 20210930, 1, 0, Unmet::kFloorAreaTooSmall},
+    {"SmallHomeWithoutTenPercentTax", 0, "45", "45", 20210601, 0, 20201001, 1, 0, Unmet::kFloorAreaTooSmall},
+    {"SmallHomeBuiltToOrderContractedBefore", 0, "45", "45", 20210601, 1, 20200930, 1, 0,
+     Unmet::kFloorAreaTooSmall},
+    {"SmallHomeBuiltToOrderContractedAfter", 0, "45", "45", 20210601, 1, 20211001, 1, 0, Unmet::kFloorAreaTooSmall},
+    {"SmallHomeBoughtOnTheLastDay", 0, "45", "45", 20211215, 1, 20211130, 2, 250'000, Unmet::kMet},
+    {"SmallHomeBoughtBeforeThePeriod", 0, "45", "45", 20210601, 1, 20201130, 2, 0, Unmet::kFloorAreaTooSmall},
+    {"SmallHomeContractOfUnknownKindInBothPeriods", 0, "45", "45", 20210601, 1, 20201201, 0, 250'000, Unmet::kMet},
+    {"SmallHomeContractOfUnknownKindInOnePeriod", 0, "45", "45", 20210601, 1, 20201001, 0, 0,
+     Unmet::kFloorAreaTooSmall},
+    {"SmallHomeWithoutContract", 0, "45", "45", 20210601, 1, 0, 1, 0, Unmet::kFloorAreaTooSmall},
+    {"HalfTheFloorIsTheResidence", 0, "100", "50", 20190615, 0, 0, 0, 125'000, Unmet::kMet},
+    {"LessThanHalfIsTheResidence", 0, "100", "49.5", 20190615, 0, 0, 0, 0, Unmet::kResidenceUnderHalf},
+};
+
+TEST_P(HouseConditions, TheCreditNeedsEachCondition) {
+  const HouseConditionCase& c = GetParam();
+  mSK_SyotokuT::Head().GoukeiSyotoku = Currency(c.totalIncome);
+  k.SetTokubetuTokutei(c.tenPercent);
+  k.SetKKeiyakuDate(Ymd(c.contract));
+  k.SetKKeiyakuKbn(c.contractKind);
+  House(c.residence, 30'000'000, 25'000'000);
+  k.SetKMen(Decimal(c.floorArea));
+  k.SetKUtiMen(Decimal(c.residenceArea));
+  EXPECT_EQ(mJyutakuKojyoT::UnmetCondition(), c.unmet);
+  EXPECT_EQ(k.Kojyo(), Currency(c.credit));
+  k.Reflect();
+  EXPECT_EQ(FormRow402(), Currency(c.credit));
+}
+
+INSTANTIATE_TEST_SUITE_P(Conditions, HouseConditions, ::testing::ValuesIn(kHouseConditions),
+                         [](const ::testing::TestParamInfo<HouseConditionCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// Without the floor areas the residence use comes from an entered ratio.
+TEST_F(HousingCredit, AnEnteredResidenceRatioDecidesTheHalfWithoutAreas) {
+  House(20190615, 30'000'000, 25'000'000);
+  k.SetKUtiMen(Currency(0));
+  b.SetRateInputFlg(1);
+  b.SetKyojyuWariai(kHouse, Currency(50));
+  EXPECT_EQ(k.Kojyo(), Currency(125'000));
+  b.SetKyojyuWariai(kHouse, Decimal("49.9"));
+  EXPECT_EQ(mJyutakuKojyoT::UnmetCondition(), Unmet::kResidenceUnderHalf);
+  EXPECT_EQ(k.Kojyo(), Currency(0));
+  // A floor area that is not entered never passes.
+  k.SetKMen(Currency(0));
+  b.SetKyojyuWariai(kHouse, Currency(100));
+  EXPECT_EQ(mJyutakuKojyoT::UnmetCondition(), Unmet::kFloorAreaTooSmall);
+  EXPECT_EQ(k.Kojyo(), Currency(0));
+}
+
+struct RenovationConditionCase {
+  const char* name;
+  Long kind;                  // Opt4
+  std::int64_t cost;          // ZHiyo
+  std::int64_t before, subsidies;  // ZSyutokuMae, ZSyutokuHojyo
+  std::int64_t residenceCost;
+  const char* floorArea;      // ZMen, after the work
+  std::int64_t specifiedCost;  // KHiyo
+  std::int64_t credit;
+  Unmet unmet;
+};
+
+void PrintTo(const RenovationConditionCase& c, std::ostream* os) { *os << c.name; }
+
+class RenovationConditions : public HousingCredit, public ::testing::WithParamInterface<RenovationConditionCase> {};
+
+// A renovation lived in on 2020-05-01 with a loan balance of 2,000,000.
+const RenovationConditionCase kRenovationConditions[] = {
+    {"CostOf1000000", 1, 1'000'000, 0, 0, 1'000'000, "80", 0, 0, Unmet::kRenovationCostTooLow},
+    {"CostOf1000001", 1, 1'000'001, 0, 0, 1'000'001, "80", 0, 10'000, Unmet::kMet},
+    {"CostOf1000000AfterSubsidies", 1, 1'500'000, 1'500'000, 500'000, 1'500'000, "80", 0, 0,
+     Unmet::kRenovationCostTooLow},
+    {"CostOf1000001AfterSubsidies", 1, 1'500'001, 1'500'001, 500'000, 1'500'001, "80", 0, 10'000, Unmet::kMet},
+    {"FloorAreaAfterTheWork50", 1, 2'000'000, 0, 0, 2'000'000, "50", 0, 20'000, Unmet::kMet},
+    {"FloorAreaAfterTheWorkUnder50", 1, 2'000'000, 0, 0, 2'000'000, "49.99", 0, 0, Unmet::kFloorAreaTooSmall},
+    {"FloorAreaAfterTheWorkNotEntered", 1, 2'000'000, 0, 0, 2'000'000, "0", 0, 0, Unmet::kFloorAreaTooSmall},
+    {"HalfTheCostForTheResidence", 1, 1'200'000, 0, 0, 600'000, "80", 0, 6'000, Unmet::kMet},
+    {"LessThanHalfTheCostForTheResidence", 1, 1'200'000, 0, 0, 599'999, "80", 0, 0,
+     Unmet::kRenovationResidenceUnderHalf},
+    {"SpecifiedPartQualifiesASmallWork", 3, 800'000, 0, 0, 800'000, "80", 600'000, 14'000, Unmet::kMet},
+    {"NoSpecifiedPartAndASmallWork", 3, 800'000, 0, 0, 800'000, "80", 400'000, 0, Unmet::kRenovationCostTooLow},
+};
+
+TEST_P(RenovationConditions, TheCreditNeedsEachCondition) {
+  const RenovationConditionCase& c = GetParam();
+  k.SetShintikuFlg(2);
+  k.SetOpt4Flg(c.kind);
+  k.SetZHiyo(Currency(c.cost));
+  k.SetZSyutokuMae(Currency(c.before));
+  k.SetZSyutokuHojyo(Currency(c.subsidies));
+  k.SetZUtiHiyo(Currency(c.residenceCost));
+  k.SetZMen(Decimal(c.floorArea));
+  k.SetKHiyo(Currency(c.specifiedCost));
+  k.SetZDate(Ymd(20200501));
+  b.SetZandaka1(kRenovation, Currency(2'000'000));
+  EXPECT_EQ(mJyutakuKojyoT::UnmetCondition(), c.unmet);
+  EXPECT_EQ(k.Kojyo(), Currency(c.credit));
+}
+
+INSTANTIATE_TEST_SUITE_P(Conditions, RenovationConditions, ::testing::ValuesIn(kRenovationConditions),
+                         [](const ::testing::TestParamInfo<RenovationConditionCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// The 2021 rule for homes under 50 m² takes a renovation's contract date.
+TEST_F(HousingCredit, ASmallHomeAfterARenovationOfTheSpecialPeriod) {
+  k.SetShintikuFlg(2);
+  k.SetTokubetuTokutei(1);
+  k.SetZHiyo(Currency(3'000'000));
+  k.SetZUtiHiyo(Currency(3'000'000));
+  k.SetZMen(Currency(45));
+  k.SetZDate(Ymd(20210601));
+  b.SetZandaka1(kRenovation, Currency(2'000'000));
+  EXPECT_EQ(k.Kojyo(), Currency(0));
+  k.SetZKeiyakuDate(Ymd(20211130));
+  EXPECT_EQ(k.Kojyo(), Currency(20'000));
+  k.SetZKeiyakuDate(Ymd(20201130));
+  EXPECT_EQ(k.Kojyo(), Currency(0));
+}
+
+// The conditions read the total income: a change of it recomputes the credit
+// and its row, whatever was entered first.
+TEST_F(HousingCredit, TheCreditFollowsTheTotalIncome) {
+  House(20190615, 30'000'000, 25'000'000);
+  k.Reflect();
+  ASSERT_EQ(FormRow402(), Currency(250'000));
+  CSK_SyotokuT summary;
+  struct Step {
+    std::int64_t salary;
+    std::int64_t credit;
+  };
+  // Salary income = receipts - 1,950,000 above 8,500,000.
+  for (const Step& step : {Step{31'950'001, 0}, Step{31'950'000, 250'000}, Step{40'000'000, 0}}) {
+    summary.SetSyunyuA(1, Currency(step.salary));
+    mSK_SyotokuT::CalculateAB();
+    EXPECT_EQ(k.Kojyo(), Currency(step.credit)) << step.salary;
+    EXPECT_EQ(FormRow402(), Currency(step.credit)) << step.salary;
+  }
 }
 
 TEST(HousingRounding, KeptDigitsAndBurdenRatios) {

@@ -3,6 +3,8 @@
 // balance; the re-residence record's use bits.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "housing/CJyutakuKojyo1.h"
 #include "housing/CJyutakuKojyo2.h"
 #include "housing/CJyutakuKojyo3.h"
@@ -73,6 +75,80 @@ TEST_F(JointDebt, TheBalanceIsSplitByTheBurdenShare) {
   EXPECT_EQ(j.FutanWariaiCalc(kTotal), Currency(100));
   EXPECT_EQ(j.FutanWariai(kTotal), Currency(100));
   EXPECT_EQ(j.Futan(kTotal), Currency(4'000'000));
+}
+
+// The shares of one debt never add up to more than the whole: each debtor
+// bears the burden's part of the joint debt, or of all debtors' burdens when
+// those come to more than the debt.
+TEST_F(JointDebt, TheDebtorsSharesOfOneDebtAddUpToAtMostTheWhole) {
+  struct Case {
+    const char* what;
+    std::int64_t house, land;
+    Long taxpayerShare, otherShare;  // of 4, of the house and the land
+    std::int64_t ownFunds;           // each
+    std::int64_t debt, balance;
+    const char* taxpayerRatio;
+    const char* otherRatio;
+    std::int64_t taxpayerBalance, otherBalance;
+  };
+  const Case cases[] = {
+      {"burdens above the debt, owned half and half", 31'200'000, 6'000'000, 2, 2, 0, 14'000'000, 13'400'000, "50",
+       "50", 6'700'000, 6'700'000},
+      {"burdens above the debt, owned 3/4 and 1/4", 31'200'000, 6'000'000, 3, 1, 0, 14'000'000, 13'400'000, "75",
+       "25", 10'050'000, 3'350'000},
+      {"burdens equal to the debt", 30'000'000, 10'000'000, 2, 2, 2'000'000, 36'000'000, 34'000'000, "50", "50",
+       17'000'000, 17'000'000},
+      {"burdens below the debt", 30'000'000, 10'000'000, 2, 2, 5'000'000, 36'000'000, 34'000'000, "41.67", "41.67",
+       14'167'800, 14'167'800},
+  };
+  const Long other = 2;
+  for (const Case& c : cases) {
+    SetUp();
+    main.SetKSyutoku(Currency(c.house));
+    main.SetTSyutoku(Currency(c.land));
+    for (const auto& [row, share] : {std::pair{kTaxpayer, c.taxpayerShare}, std::pair{other, c.otherShare}}) {
+      j.SetKBunsi(row, Currency(share));
+      j.SetKBunbo(row, Currency(4));
+      j.SetTBunsi(row, Currency(share));
+      j.SetTBunbo(row, Currency(4));
+      j.SetFutan(row, Currency(c.ownFunds));
+    }
+    j.SetRentaiSaimu(kTotal, Currency(c.debt));
+    j.SetRentaiZandaka(kTotal, Currency(c.balance));
+    j.SetFutanWariai(kTaxpayer, j.FutanWariaiCalc(kTaxpayer));
+    j.SetFutanWariai(other, j.FutanWariaiCalc(other));
+    EXPECT_EQ(j.FutanWariaiCalc(kTaxpayer), Currency::Parse(c.taxpayerRatio)) << c.what;
+    EXPECT_EQ(j.FutanWariaiCalc(other), Currency::Parse(c.otherRatio)) << c.what;
+    EXPECT_LE(j.FutanWariaiCalc(kTotal), Currency(100)) << c.what;
+    EXPECT_EQ(j.KariireZandaka(kTaxpayer), Currency(c.taxpayerBalance)) << c.what;
+    EXPECT_EQ(j.KariireZandaka(other), Currency(c.otherBalance)) << c.what;
+  }
+}
+
+// Burden shares entered above 100 % together divide the balance in their
+// proportion; shares within 100 % apply as entered.
+TEST_F(JointDebt, EnteredSharesAboveTheWholeDivideTheBalanceInProportion) {
+  struct Case {
+    std::int64_t taxpayerShare, otherShare;
+    std::int64_t taxpayerBalance, otherBalance;
+  };
+  const Case cases[] = {{80, 80, 6'700'000, 6'700'000}, {90, 30, 10'050'000, 3'350'000},
+                        {60, 40, 8'040'000, 5'360'000}, {50, 30, 6'700'000, 4'020'000}};
+  const Long other = 2;
+  for (const Case& c : cases) {
+    SetUp();
+    main.SetKSyutoku(Currency(31'200'000));
+    for (const Long row : {kTaxpayer, other}) {
+      j.SetKBunsi(row, Currency(1));
+      j.SetKBunbo(row, Currency(2));
+    }
+    j.SetRentaiSaimu(kTotal, Currency(14'000'000));
+    j.SetRentaiZandaka(kTotal, Currency(13'400'000));
+    j.SetFutanWariai(kTaxpayer, Currency(c.taxpayerShare));
+    j.SetFutanWariai(other, Currency(c.otherShare));
+    EXPECT_EQ(j.RentaiKyoyuZandaka(kTaxpayer), Currency(c.taxpayerBalance)) << c.taxpayerShare;
+    EXPECT_EQ(j.RentaiKyoyuZandaka(other), Currency(c.otherBalance)) << c.otherShare;
+  }
 }
 
 TEST_F(JointDebt, SharesAndRatiosAtTheirEdges) {

@@ -33,7 +33,10 @@ class IncomeSummaryOpsTest : public test::InMemoryReturnTest {
 
 // ---- Separately taxed totals ----
 
-TEST_F(IncomeSummaryOpsTest, ThirdTableTotalsTakePositiveIncomesAndSpecialDeductions) {
+// The special deductions count in the total income (合計所得金額) but not in
+// the total after them (総所得金額等) that the medical floor, the donation
+// limit and the casualty loss take.
+TEST_F(IncomeSummaryOpsTest, ThirdTableTotalsTakePositiveIncomesAndSpecialDeductionsOnlyInTheTotalIncome) {
   UseFormB(BType::kBunri);
   SetThirdRow(12, 100000);
   SetThirdRow(13, -50000);
@@ -54,11 +57,11 @@ TEST_F(IncomeSummaryOpsTest, ThirdTableTotalsTakePositiveIncomesAndSpecialDeduct
   mSK_SyotokuT::RowB(6).Syunyu = 5000000;
   mZeiSyotoku::CalculateB();
   EXPECT_EQ(summary.BunriGokeiKojyoMae(), Currency(2660000));
-  EXPECT_EQ(summary.BunriGokeiSyotoku(), Currency(2230000));
+  EXPECT_EQ(summary.BunriGokeiSyotoku(), Currency(1930000));
   EXPECT_EQ(summary.KojyoMaeSogo(), Currency(3560000));
   EXPECT_EQ(summary.SyotokuSogo(), Currency(3360000));
   EXPECT_EQ(summary.GoukeiSyotoku(), Currency(6220000));
-  EXPECT_EQ(summary.SouSyotokuTou(), Currency(5590000));
+  EXPECT_EQ(summary.SouSyotokuTou(), Currency(5290000));
 }
 
 TEST_F(IncomeSummaryOpsTest, EnteredSeparatelyTaxedTotalsStayWhileTheirOptionIsSet) {

@@ -124,7 +124,7 @@ TEST_F(SeparateIncomeTest, CancelProcRestoresAllSixLines) {
   }
 }
 
-TEST_F(SeparateIncomeTest, ExecuteProcCarriesThePositiveSpecialDeductionsIntoTheTotals) {
+TEST_F(SeparateIncomeTest, ExecuteProcCarriesThePositiveSpecialDeductionsIntoTheTotalIncome) {
   CSK_SinkokusyoT form;
   form.SetSinkokuBun(14, Currency(5'000'000));  // long-term land, general
   CSK_BunriSyotokuT lines;
@@ -134,7 +134,10 @@ TEST_F(SeparateIncomeTest, ExecuteProcCarriesThePositiveSpecialDeductionsIntoThe
   EXPECT_EQ(lines.ExecuteProc(), 0);
   CSK_SyotokuT summary;
   EXPECT_EQ(summary.BunriGokeiKojyoMae(), Currency(5'300'000));
-  EXPECT_EQ(summary.BunriGokeiSyotoku(), Currency(5'300'000));
+  EXPECT_EQ(summary.GoukeiSyotoku(), Currency(5'300'000));
+  // The total after the special deductions leaves them out.
+  EXPECT_EQ(summary.BunriGokeiSyotoku(), Currency(5'000'000));
+  EXPECT_EQ(summary.SouSyotokuTou(), Currency(5'000'000));
   // Long-term tax 15 % of 5,000,000 (no comprehensive income, deductions
   // taken from it first: 4,520,000 after the basic deduction).
   EXPECT_EQ(form.SinkokuBun(33), Currency(678'000));

@@ -184,17 +184,22 @@ TEST(DepreciationRulesTest, LaterAssetsCarryNoResidualValueOrLimit) {
   EXPECT_EQ(r.NKisoG, Currency(500'000));
 }
 
-TEST(DepreciationRulesTest, AnAssetOfApril2007CountsUnderTheEarlierRules) {
-  mKS_GenkaCalcTBL april = EarlierAsset(M::kStraightLine, D(2007, 4, 15), 1'000'000, 200'000, 20, "0.050");
-  EXPECT_FALSE(LaterRules(april));
-  GenkaCalc(april, Year2021());
-  EXPECT_EQ(april.NZanGendoG, Currency(100'000));
-  mKS_GenkaCalcTBL may = april;
-  may.GSyutokuDate = D(2007, 5, 1);
-  EXPECT_TRUE(LaterRules(may));
-  mKS_GenkaCalcTBL undated = april;
-  undated.GSyutokuDate = Date();
-  EXPECT_FALSE(LaterRules(undated));
+// The methods of assets acquired from 1 April 2007 apply from that day on;
+// an asset without a date counts under the earlier rules.
+TEST(DepreciationRulesTest, TheLaterRulesStartOnTheFirstOfApril2007) {
+  struct Case {
+    Date acquired;
+    bool later;
+  };
+  const Case cases[] = {{D(2007, 3, 31), false}, {D(2007, 4, 1), true},  {D(2007, 4, 15), true},
+                        {D(2007, 4, 30), true},  {D(2007, 5, 1), true},  {Date(), false}};
+  for (const Case& c : cases) {
+    mKS_GenkaCalcTBL r = EarlierAsset(M::kStraightLine, c.acquired, 1'000'000, 200'000, 20, "0.050");
+    EXPECT_EQ(LaterRules(r), c.later) << c.acquired.Year() << "-" << c.acquired.Month() << "-" << c.acquired.Day();
+    GenkaCalc(r, Year2021());
+    // The earlier rules keep a residual value of 10 % of the cost.
+    EXPECT_EQ(r.NZanGendoG, Currency(c.later ? 0 : 100'000)) << c.acquired.Month() << "/" << c.acquired.Day();
+  }
 }
 
 TEST(DepreciationRulesTest, CattleRowsCapTheirResidualValueAndKeepItAsTheirFloor) {

@@ -476,6 +476,35 @@ TEST_F(ThirdTable, KeptAndAlwaysOverwrittenRows) {
   }
 }
 
+// The line between the dividend credit's 10 % and 5 % is drawn on the taxable
+// incomes of the comprehensive income and the separately taxed gains, shares,
+// listed dividends and futures; forest and retirement income stay outside it.
+TEST_F(ThirdTable, TheDividendCreditLineLeavesForestAndRetirementIncomeOut) {
+  struct Case {
+    const char* what;
+    Long separateIncome;  // third-table income row holding 9,000,000
+    std::int64_t credit;
+  };
+  const Case cases[] = {
+      {"retirement income", layout::ThirdTable::kRetirementIncome, 200'000},
+      {"forest income", layout::ThirdTable::kForestIncome, 200'000},
+      {"long-term gains", layout::ThirdTable::kLongGeneralIncome, 100'000},
+      {"listed shares", layout::ThirdTable::kListedStockIncome, 100'000},
+      {"futures", layout::ThirdTable::kFuturesIncome, 100'000},
+  };
+  for (const Case& c : cases) {
+    Open(BType::kFormB | BType::kBunri);
+    SetTotalIncome(14'000'000);
+    Row(17, 2'000'000);  // dividends
+    Row(24, 5'000'000);  // with business income 3,000,000
+    Bun(c.separateIncome, 9'000'000);
+    // Comprehensive taxable 4,520,000: with the gains 13,520,000, and the
+    // dividends lie wholly above 10,000,000.
+    EXPECT_EQ(T(23), Currency(4'520'000)) << c.what;
+    EXPECT_EQ(B(41), Currency(c.credit)) << c.what;
+  }
+}
+
 TEST_F(ThirdTable, HandFixedTaxableIncomeKeptAndUsedForTheDividendCredit) {
   SetTotalIncome(12'000'000);
   Row(17, 1'000'000);
