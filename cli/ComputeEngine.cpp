@@ -413,9 +413,36 @@ void PrintEngineFailure(const EngineFailure& failure, std::string_view command) 
   if (!failure.EventLog().empty()) std::cerr << prefix << "see the event log " << failure.EventLog() << "\n";
 }
 
+namespace {
+
+// Below this many free bytes a file system counts as full: a data file
+// cannot add a page, nor the event log a line.
+constexpr unsigned long long kFullBelowBytes = 64 * 1024;
+
+// ": the disk holding the FOLDER folder (PATH) is full" for the first of the
+// installation's folders whose file system is full; "" when none is.
+std::string FullDiskNote() {
+  const SysSettings& s = SysBlock();
+  const std::pair<const char*, std::string> folders[] = {
+      {"data", s.DataServer.empty() ? s.DataDir : std::string()}, {"work", s.WorkDir}, {"personal-number", s.MyNumDir}};
+  for (const auto& [name, folder] : folders) {
+    if (folder.empty()) continue;
+    const std::optional<unsigned long long> free = platform::FreeBytesOf(folder);
+    if (free && *free < kFullBelowBytes) {
+      return std::string(": the disk holding the ") + name + " folder (" + folder + ") is full";
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
 void Fail(const std::string& what) {
-  SysEvLogWrite(EvLogKind::kError, "compute: " + what);
-  throw EngineFailure(what, SysBlock().EvLogFile);
+  // A full disk is named where it is the cause; the event log is pointed at
+  // only when the line reached it.
+  const std::string message = what + FullDiskNote();
+  const bool logged = SysEvLogWrite(EvLogKind::kError, "compute: " + message) == 0;
+  throw EngineFailure(message, logged ? SysBlock().EvLogFile : std::string());
 }
 
 std::string DefaultInstallationRoot() {

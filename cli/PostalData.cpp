@@ -77,19 +77,30 @@ json PostalFileRows(const fs::path& path) {
   return rows;
 }
 
-// The seven-digit code of a row's key "_NNNNNNN"; "" for the list's own
-// entries (three-digit heads, version notes).
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The seven-digit code of a row's key "_NNNNNNN"; "" for any other key.
 std::string PostalCodeOf(const json& key) {
   if (!key.is_string()) return {};
   const std::string k = key.get<std::string>();
   if (k.size() != 8 || k[0] != '_') return {};
-  const bool digits = std::all_of(k.begin() + 1, k.end(), [](char c) { return c >= '0' && c <= '9'; });
-  return digits ? k.substr(1) : std::string();
+  return std::all_of(k.begin() + 1, k.end(), IsDigit) ? k.substr(1) : std::string();
+}
+
+// The list's own entries: a three-digit head ("_100") and the version note
+// ("_000info").
+bool IsListEntry(const json& row) {
+  if (!row.is_array() || row.empty() || !row[kKey].is_string()) return false;
+  const std::string k = row[kKey].get<std::string>();
+  if (k.size() < 4 || k[0] != '_' || !std::all_of(k.begin() + 1, k.begin() + 4, IsDigit)) return false;
+  return std::none_of(k.begin() + 4, k.end(), IsDigit);
 }
 
 std::string TextAt(const json& row, std::size_t column) {
   return row.size() > column && row[column].is_string() ? row[column].get<std::string>() : std::string();
 }
+
+bool HasNameAt(const json& row, std::size_t column) { return !TextAt(row, column).empty(); }
 
 std::vector<fs::path> PostalListFiles(const fs::path& dir) {
   std::vector<fs::path> files;
@@ -211,9 +222,13 @@ PostalTables ReadPostalData(const std::string& dir) {
   std::set<std::tuple<std::string, std::string, std::string, std::string>> seen;
   for (const fs::path& file : files) {
     for (const json& row : PostalFileRows(file)) {
-      if (!row.is_array() || row.empty()) continue;
-      const std::string postNo = PostalCodeOf(row[kKey]);
-      if (postNo.empty()) continue;
+      if (IsListEntry(row)) continue;
+      const std::string postNo = row.is_array() && !row.empty() ? PostalCodeOf(row[kKey]) : std::string();
+      if (postNo.empty() || !HasNameAt(row, kPrefName) || !HasNameAt(row, kCityName) ||
+          (row.size() > kTownName && !row[kTownName].is_string())) {
+        ++tables.malformed;
+        continue;
+      }
       AddressRow a{postNo, TextAt(row, kPrefName), TextAt(row, kCityName), TextAt(row, kTownName), {}, {}, {}};
       if (!seen.insert({a.PostNo, a.KenName, a.CityName, a.TownName}).second) continue;
       const auto city = cityCode.find({a.KenName, a.CityName});
@@ -227,6 +242,10 @@ PostalTables ReadPostalData(const std::string& dir) {
       }
       tables.addresses.push_back(std::move(a));
     }
+  }
+  if (tables.addresses.empty()) {
+    throw std::runtime_error("no postal row of " + (root / kPostalListDir).string() + " converts (" +
+                             std::to_string(tables.malformed) + " malformed rows dropped)");
   }
   return tables;
 }
@@ -289,6 +308,7 @@ AddressFill FillInstallationAddresses(const std::string& installDir, const std::
   fill.addresses = static_cast<long>(tables.addresses.size());
   fill.municipalities = static_cast<long>(tables.municipalities.size());
   fill.unmatched = tables.unmatched;
+  fill.malformed = tables.malformed;
   return fill;
 }
 
@@ -301,6 +321,7 @@ std::string AddressFillReport(const AddressFill& fill, const std::string& dataDi
       if (fill.unmatched > 0) {
         report += " (postal rows without a municipality code: " + std::to_string(fill.unmatched) + ")";
       }
+      if (fill.malformed > 0) report += "; malformed rows dropped: " + std::to_string(fill.malformed);
       return report;
     }
     case AddressFill::Outcome::NoPostalData:

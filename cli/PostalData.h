@@ -34,11 +34,16 @@ struct PostalTables {
   std::vector<AddressRow> addresses;         // in the postal list's order, repeats dropped
   std::vector<MunicipalRow> municipalities;  // by code
   long unmatched = 0;  // postal rows whose municipality the code list lacks (their code stays empty)
+  long malformed = 0;  // rows dropped because they are neither a postal row nor one of the list's own entries
 };
 
 // Reads and joins the packages in `dir`. The result depends on the files
-// alone, so a second run gives the same rows. Raises std::runtime_error
-// naming the file that is missing or malformed.
+// alone, so a second run gives the same rows. A row that is neither a postal
+// row (a key "_" + seven digits, with the prefecture and municipality names)
+// nor one of the list's own entries (a key "_" + three digits, with or
+// without a word after them) is dropped and counted. Raises
+// std::runtime_error naming the file that is missing or malformed, or when
+// no postal row converts.
 PostalTables ReadPostalData(const std::string& dir);
 
 // Replaces the rows of AddressTable and MunicipalTable of the address
@@ -53,7 +58,7 @@ bool AddressTablesEmpty(const std::string& file);
 struct AddressFill {
   enum class Outcome { Filled, HadRows, NoPostalData };
   Outcome outcome = Outcome::HadRows;
-  long addresses = 0, municipalities = 0, unmatched = 0;  // rows written (Filled)
+  long addresses = 0, municipalities = 0, unmatched = 0, malformed = 0;  // rows written and dropped (Filled)
 };
 
 // Fills the address database of an installation from the postal data in

@@ -175,6 +175,8 @@ Long CDeclarationT::Save() {
       // The taxpayer's return for the year is another one than the record
       // holds: writing would overwrite it with this record.
       if (rs->Value("DeclarationID").ToLong() != r.DeclarationID) return -1;
+      // Only the holder of its claim writes a stored return.
+      if (!claims::HeldByThisProcess(r.DeclarationID)) return claims::RefuseUnheld(r.DeclarationID, "CDeclarationT.Save");
       rs->Edit();
       WriteRecord(*rs);
       rs->Update();
@@ -204,7 +206,14 @@ Long CDeclarationT::Insert() {
 
 Long CDeclarationT::ReMove() {
   try {
-    ProcessDataBase()->Execute("DELETE FROM DeclarationTbl WHERE DeclarationID=?", {Variant(Rec().DeclarationID)});
+    auto db = ProcessDataBase();
+    store::Transaction tx(*db);
+    // A return another user has open is not removed from under them.
+    if (claims::ClaimedByAnother(Rec().DeclarationID) && !ClaimIsAbandoned(Rec().DeclarationID)) {
+      return claims::RefuseUnheld(Rec().DeclarationID, "CDeclarationT.ReMove");
+    }
+    db->Execute("DELETE FROM DeclarationTbl WHERE DeclarationID=?", {Variant(Rec().DeclarationID)});
+    tx.Commit();
     ResumeNext("CDeclarationT.ReMove", [] { claims::ForgetClaim(Rec().DeclarationID); });
     return 0;
   } catch (...) {
@@ -220,15 +229,27 @@ Long CDeclarationT::UserCount() {
   }
 }
 
+// Setting the flag claims the return as Create does: refused (kInUse) while
+// another user holds it. Clearing it releases this process's claim; another
+// user's claim is left as it is (kInUse), and a return nobody claims stays so.
+// The test and the write are one transaction.
 Long CDeclarationT::SetUsedFlg(Long iDecID, Boolean iUsedFlg) {
   try {
-    ProcessDataBase()->Execute("UPDATE DeclarationTbl SET UsedFlg=? WHERE DeclarationID=?",
-                               {Variant(iUsedFlg), Variant(iDecID)});
+    auto db = ProcessDataBase();
+    store::Transaction tx(*db);
     if (iUsedFlg) {
-      RecordHolder(iDecID);
+      if (claims::ClaimedByAnother(iDecID) && !ClaimIsAbandoned(iDecID)) {
+        return claims::RefuseUnheld(iDecID, "CDeclarationT.SetUsedFlg");
+      }
+      if (db->Execute("UPDATE DeclarationTbl SET UsedFlg=? WHERE DeclarationID=?", {Variant(true), Variant(iDecID)}) > 0) {
+        RecordHolder(iDecID);
+      }
     } else {
+      if (claims::ClaimedByAnother(iDecID)) return claims::RefuseUnheld(iDecID, "CDeclarationT.SetUsedFlg");
+      db->Execute("UPDATE DeclarationTbl SET UsedFlg=? WHERE DeclarationID=?", {Variant(false), Variant(iDecID)});
       ResumeNext("CDeclarationT.SetUsedFlg", [&] { claims::ForgetClaim(iDecID); });
     }
+    tx.Commit();
     return 0;
   } catch (...) {
     return -1;

@@ -79,16 +79,22 @@ class CDeclarationT {
   // UsedFlg), kInUse, or -1.
   Long Create();
   // 0 saved; 3 a return for the taxpayer and year exists but the record has no
-  // DeclarationID (nothing written); -1 the DeclarationID has no row, or failure.
+  // DeclarationID (nothing written); kInUse a stored return whose claim this
+  // process does not hold (nothing written, the holder named in the event
+  // log); -1 the DeclarationID has no row, or failure.
   Long Save();
   // Adds the record as a new return and reloads it; 3 when one exists.
   Long Insert();
-  // Deletes the return's row only (schedules go with ReMoveAllData).
+  // Deletes the return's row only (schedules go with ReMoveAllData); kInUse,
+  // deleting nothing, while another user holds its claim.
   Long ReMove();
 
   // Load, save or remove every schedule of the current return in one
   // transaction (with the work-file copy of the LAN layouts). CreateAllData
   // then runs CalculateAB. The last class's result, or -1 / the work-file code.
+  // SaveAllData writes only a return whose claim this process holds, and
+  // ReMoveAllData only one no other user holds: else kInUse, nothing written,
+  // the holder named in the event log and a warning box.
   Long CreateAllData();
   Long SaveAllData();
   Long ReMoveAllData();
@@ -100,6 +106,9 @@ class CDeclarationT {
 
   // Number of returns in use, -1 on failure.
   Long UserCount();
+  // True claims return iDecID as Create does (kInUse while another user holds
+  // it); false releases this process's claim (kInUse, nothing changed, while
+  // another user holds it; 0 for a return nobody claims). 0 or -1 otherwise.
   Long SetUsedFlg(Long iDecID, Boolean iUsedFlg);
   // Releases every return (administrative reset).
   Long ClearUsedFlg();

@@ -8,6 +8,7 @@
 #include "declaration/CSK_SinkokusyoT.h"
 #include "declaration/DeclarationDb.h"
 #include "declaration/FormLayout.h"
+#include "declaration/ReturnClaims.h"
 #include "frame/ClassFactory.h"
 #include "frame/ResumeNext.h"
 #include "frame/mSYS.h"
@@ -326,6 +327,34 @@ void ReportDataFileFailure(const std::string& opName, long code) {
               "メッセージＩＤ：" + std::to_string(code));
 }
 
+// Whether this process may write the whole return (step "Write") or remove
+// it ("Delete"): a save needs the return's claim, a removal that no other
+// user holds it (a holder that died holds nothing). Loading needs neither.
+bool MayChangeReturn(Operation op, Long decID) {
+  switch (op) {
+    case Operation::Read: return true;
+    case Operation::Write: {
+      // The work-file step writes back the return the work file holds.
+      const Long inWorkFile = mDeclarationT::HasSeparateWorkFile() ? mDeclarationT::WorkFileDeclarationID() : 0;
+      return claims::HeldByThisProcess(decID) && (inWorkFile == 0 || claims::HeldByThisProcess(inWorkFile));
+    }
+    case Operation::Delete: return !claims::ClaimedByAnother(decID) || claims::HolderIsGone(decID);
+  }
+  return false;
+}
+
+// A whole-return save or removal refused for the claim: the event log names
+// the holder, and the user is told.
+Long RefuseForClaim(Operation op, Long decID) {
+  const Long result = claims::RefuseUnheld(decID, std::string("CDeclarationT.") +
+                                                      (op == Operation::Write ? "SaveAllData" : "ReMoveAllData"));
+  std::string why;
+  ResumeNext("CDeclarationT.AllData", [&] { why = claims::WhyNotHeld(decID); });
+  ShowWarning(std::string(op == Operation::Write ? "申告データを保存できません。" : "申告データを削除できません。") +
+              kCrLf + "他の利用者が使用中か、この処理で使用中にしていない申告データです。" + kCrLf + why);
+  return result;
+}
+
 Long AllDataProc(Operation op) {
   const std::string opName = OperationName(op);
   std::shared_ptr<store::Database> db;
@@ -336,6 +365,19 @@ Long AllDataProc(Operation op) {
   } catch (...) {
     ReportDataFileFailure(opName, ErrorNumber());
     return -1;
+  }
+
+  bool allowed = false;
+  try {
+    allowed = MayChangeReturn(op, mDeclarationT::DeclarationID());
+  } catch (...) {
+    tx->Rollback();
+    ReportDataFileFailure(opName, ErrorNumber());
+    return -1;
+  }
+  if (!allowed) {
+    tx->Rollback();
+    return RefuseForClaim(op, mDeclarationT::DeclarationID());
   }
 
   if (mDeclarationT::HasSeparateWorkFile()) {

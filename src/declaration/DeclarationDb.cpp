@@ -20,6 +20,7 @@ std::shared_ptr<store::Database> OpenWithDataPassword(const std::string& path) {
   // also in administration-tool mode (whose own key holds no password).
   store::Database::OpenOptions options;
   options.password = platform::Registry::ReadText(SysSettingsKey(kTaxYear, false), "DataPassword").value_or("");
+  options.writerTurnMs = store::kEngineWriterTurnMs;
   return store::Database::Open(path, options);
 }
 

@@ -3,10 +3,12 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
 #include "core/RuntimeError.h"
+#include "frame/mSYS.h"
 #include "frame/mSysCipher.h"
 #include "platform/Environment.h"
 #include "platform/FileLock.h"
@@ -26,13 +28,15 @@ constexpr const char* kHolderTable = "ClaimHolderTbl";
 constexpr const char* kHolderFolderSuffix = ".claims/";
 constexpr const char* kHolderFileSuffix = ".lock";
 
-// This process's claims, per holder file. A child made by fork starts afresh:
-// its parent's holder files and claims are not its own.
+// This process's claims, per holder file, and the returns it claimed, per
+// data file (also where no holder can be recorded). A child made by fork
+// starts afresh: its parent's holder files and claims are not its own.
 struct OwnClaims {
   long processID = 0;
   std::string token;
   std::map<std::string, platform::FileLock> locks;
   std::map<std::string, std::set<Long>> claimed;
+  std::map<std::string, std::set<Long>> returns;
 };
 
 OwnClaims& Own() {
@@ -41,10 +45,24 @@ OwnClaims& Own() {
     // Closing the inherited descriptors leaves the parent's locks in place.
     own.locks.clear();
     own.claimed.clear();
+    own.returns.clear();
     own.processID = platform::ProcessID();
     own.token = MakeGUID();
   }
   return own;
+}
+
+// A token as MakeGUID makes it: 32 upper-case hexadecimal digits. A holder
+// file is named after nothing else, so that no text another user wrote into
+// the holder table becomes part of a path.
+constexpr std::size_t kTokenLength = 32;
+
+bool IsEngineToken(std::string_view token) {
+  if (token.size() != kTokenLength) return false;
+  for (char c : token) {
+    if (!((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F'))) return false;
+  }
+  return true;
 }
 
 std::shared_ptr<store::Database> Data() { return ProcessDataBase(); }
@@ -54,6 +72,7 @@ bool HasHolderTable(store::Database& db) { return db.TableExists(kHolderTable); 
 std::string HolderFolder(const store::Database& db) { return db.Path() + kHolderFolderSuffix; }
 
 std::string HolderFile(const store::Database& db, const std::string& token) {
+  if (!IsEngineToken(token)) throw RuntimeError(err::kPermissionDenied, "a claim holder's token is malformed");
   return HolderFolder(db) + token + kHolderFileSuffix;
 }
 
@@ -119,6 +138,9 @@ void DropOwnClaim(store::Database& db, std::optional<Long> decID) {
 // Whether another process's holder file shows it gone: missing, or its lock
 // free. A file that cannot be opened counts as live.
 bool HolderFileIsFree(const std::string& path) {
+  // A holder folder reached through a link another user planted is not
+  // looked into: its holder counts as live.
+  if (platform::PlantedLinkOn(path)) return false;
   std::error_code ec;
   const fs::file_status status = fs::symlink_status(path, ec);
   // A missing file sets `ec` too; only another error leaves the holder live.
@@ -131,11 +153,20 @@ bool HolderFileIsFree(const std::string& path) {
   return true;
 }
 
+// On a server the session lock of the return tells a live holder whatever
+// its row says. In a file a row whose token the engine never makes names no
+// holder file: its holder counts as gone, and nothing is looked up.
 bool IsGone(store::Database& db, Long decID, const Holder& holder) {
   if (holder.token.empty()) return false;
   if (holder.token == Own().token) return false;
   if (db.KeepsSessionLocks()) return db.SessionLockIsFree(decID);
+  if (!IsEngineToken(holder.token)) return true;
   return HolderFileIsFree(HolderFile(db, holder.token));
+}
+
+bool IsClaimed(store::Database& db, Long decID) {
+  return db.Lookup("SELECT COUNT(*) FROM DeclarationTbl WHERE DeclarationID=? AND UsedFlg<>0", {Variant(decID)})
+             .ToLong() > 0;
 }
 
 std::optional<Holder> ReadHolder(store::Database& db, Long decID) {
@@ -156,6 +187,7 @@ std::optional<Holder> ReadHolder(store::Database& db, Long decID) {
 
 void RecordOwnClaim(Long decID) {
   auto db = Data();
+  Own().returns[db->Path()].insert(decID);
   if (!HasHolderTable(*db)) return;
   const std::string path = LockOwnHolder(*db, decID);
   OwnClaims& own = Own();
@@ -172,16 +204,57 @@ void RecordOwnClaim(Long decID) {
 
 std::optional<Holder> RecordedHolder(Long decID) { return ReadHolder(*Data(), decID); }
 
+bool HeldByThisProcess(Long decID) {
+  auto db = Data();
+  OwnClaims& own = Own();
+  const auto returns = own.returns.find(db->Path());
+  if (returns == own.returns.end() || returns->second.count(decID) == 0) return false;
+  if (!IsClaimed(*db, decID)) return false;
+  // A claim whose holder could not be recorded (a data folder this process
+  // may not write) stays this process's until another claims the return.
+  const std::optional<Holder> holder = ReadHolder(*db, decID);
+  return !holder || holder->token == own.token;
+}
+
+bool ClaimedByAnother(Long decID) {
+  auto db = Data();
+  return IsClaimed(*db, decID) && !HeldByThisProcess(decID);
+}
+
+std::string WhyNotHeld(Long decID) {
+  auto db = Data();
+  const std::string which = "return " + std::to_string(decID);
+  if (!IsClaimed(*db, decID)) return which + " is not claimed by this process (claim it first: UsedFlg true, then Create)";
+  const std::optional<Holder> holder = ReadHolder(*db, decID);
+  if (!holder || holder->token.empty()) {
+    return which + " is claimed without a recorded holder (rudoru21 release frees it when nobody uses it)";
+  }
+  return which + " is claimed by " + Describe(*holder);
+}
+
 bool HolderIsGone(Long decID) {
   auto db = Data();
   const std::optional<Holder> holder = ReadHolder(*db, decID);
   return holder && IsGone(*db, decID, *holder);
 }
 
+Long RefuseUnheld(Long decID, std::string_view member) {
+  std::string why;
+  try {
+    why = WhyNotHeld(decID);
+  } catch (const std::exception& e) {
+    why = "the claim of return " + std::to_string(decID) + " cannot be read: " + e.what();
+  }
+  // The refusal is the result; a log that cannot be written changes nothing.
+  (void)SysEvLogWrite(EvLogKind::kError, std::string(member) + ": nothing was written, because " + why);
+  return kInUse;
+}
+
 // A row goes when it is this process's, or when its return is no longer
 // claimed; never the row of a claim another user took in the meantime.
 void ForgetClaim(Long decID) {
   auto db = Data();
+  Own().returns[db->Path()].erase(decID);
   if (HasHolderTable(*db)) {
     db->Execute("DELETE FROM ClaimHolderTbl WHERE DeclarationID=? AND (Token=? OR DeclarationID NOT IN "
                 "(SELECT DeclarationID FROM DeclarationTbl WHERE UsedFlg<>0))",
@@ -192,6 +265,7 @@ void ForgetClaim(Long decID) {
 
 void ForgetEveryClaim() {
   auto db = Data();
+  Own().returns.erase(db->Path());
   if (HasHolderTable(*db)) {
     db->Execute("DELETE FROM ClaimHolderTbl WHERE Token=? OR DeclarationID NOT IN "
                 "(SELECT DeclarationID FROM DeclarationTbl WHERE UsedFlg<>0)",
@@ -204,10 +278,7 @@ ReleaseOutcome ReleaseAbandonedClaim(Long decID, std::optional<Holder>& holder) 
   auto db = Data();
   store::Transaction tx(*db);
   holder = ReadHolder(*db, decID);
-  const bool claimed =
-      db->Lookup("SELECT COUNT(*) FROM DeclarationTbl WHERE DeclarationID=? AND UsedFlg<>0", {Variant(decID)})
-          .ToLong() > 0;
-  if (!claimed) return ReleaseOutcome::NotClaimed;
+  if (!IsClaimed(*db, decID)) return ReleaseOutcome::NotClaimed;
   if (holder && !IsGone(*db, decID, *holder)) return ReleaseOutcome::HolderAlive;
   db->Execute("UPDATE DeclarationTbl SET UsedFlg=0 WHERE DeclarationID=?", {Variant(decID)});
   if (HasHolderTable(*db)) db->Execute("DELETE FROM ClaimHolderTbl WHERE DeclarationID=?", {Variant(decID)});

@@ -19,6 +19,7 @@
 // transaction where it has one.
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/Date.h"
 #include "core/Types.h"
@@ -35,17 +36,37 @@ struct Holder {
 };
 
 // Records this process as the holder of return `decID`'s claim, its holder
-// file locked first. Nothing is recorded on a data file without the holder
-// table. Raises when the holder file or the row cannot be written.
+// file locked first. On a data file without the holder table only this
+// process remembers it. Raises when the holder file or the row cannot be
+// written.
 void RecordOwnClaim(Long decID);
 
 // The holder recorded for return `decID`; nullopt when none is.
 std::optional<Holder> RecordedHolder(Long decID);
 
 // Whether the recorded holder of return `decID` is gone: its row names
-// another process whose holder file is not locked. False when no holder is
-// recorded, when this process holds it, or when its file cannot be tested.
+// another process whose holder file is not locked, or (in a file) carries a
+// token the engine never makes, which is never turned into a path. False
+// when no holder is recorded, when this process holds it, or when its file
+// cannot be tested.
 bool HolderIsGone(Long decID);
+
+// Whether this process holds the claim of return `decID`: it claimed the
+// return in this data file, the return is still claimed, and the recorded
+// holder (where the file records holders) is this process.
+bool HeldByThisProcess(Long decID);
+
+// Whether return `decID` is claimed, and not by this process.
+bool ClaimedByAnother(Long decID);
+
+// Why this process does not hold the claim of return `decID`, for messages:
+// the holder, or that none is recorded, or that the return is not claimed.
+std::string WhyNotHeld(Long decID);
+
+// Reports that `member` left return `decID` alone because this process does
+// not hold its claim: an error line in the event log naming the holder
+// (WhyNotHeld). Returns kInUse, the result of such a refusal.
+Long RefuseUnheld(Long decID, std::string_view member);
 
 // Forgets the holder of return `decID` after its claim was cleared (or the
 // return removed): its row, unless another process claimed the return in

@@ -1,5 +1,6 @@
 #include "frame/FileUtil.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <optional>
 #include <system_error>
@@ -8,6 +9,7 @@
 #include "core/Text.h"
 #include "platform/AtomicFile.h"
 #include "platform/Environment.h"
+#include "platform/FileModes.h"
 
 namespace fs = std::filesystem;
 
@@ -83,10 +85,8 @@ void FileCopyPrivate(const std::string& source, const std::string& destination, 
 }
 
 Long FileRestrictToOwner(const std::string& path) {
-  std::error_code ec;
-  if (!fs::is_regular_file(path, ec)) return err::kFileNotFound;
-  fs::permissions(path, kOwnerOnly, fs::perm_options::replace, ec);
-  return ec ? err::kPermissionDenied : 0;
+  if (platform::ChangeFileMode(path, 0600)) return 0;
+  return errno == ENOENT ? err::kFileNotFound : err::kPermissionDenied;
 }
 
 Long uFileCopy(const std::string& source, const std::string& destination) {

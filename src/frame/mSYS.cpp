@@ -13,6 +13,7 @@
 #include "core/Variant.h"
 #include "frame/FileUtil.h"
 #include "platform/AppendingFile.h"
+#include "platform/AtomicFile.h"
 #include "platform/Crypto.h"
 #include "platform/Environment.h"
 #include "platform/FileModes.h"
@@ -76,9 +77,21 @@ bool FileExists(const std::string& path) {
   return fs::is_regular_file(path, ec);
 }
 
+// The reason a file or folder on `path` cannot be used because the way to it
+// passes a symbolic link another user could have planted; "" when it does not.
+std::string PlantedLinkReason(const std::string& path) {
+  const std::optional<std::string> link = platform::PlantedLinkOn(path);
+  if (!link) return {};
+  return "シンボリックリンク " + *link + " (所有者がこの利用者でも管理者でもない) を経由するため使えません: " + path;
+}
+
 // Creates the folder when missing, with the mode of `sharing` (the process's
-// by default); raises when that is impossible.
+// by default); raises when that is impossible, or when the way to it passes
+// a link another user could have planted.
 void EnsureFolder(const std::string& folder, platform::Sharing sharing = platform::CurrentSharing()) {
+  if (const std::string planted = PlantedLinkReason(folder); !planted.empty()) {
+    throw RuntimeError(err::kPermissionDenied, planted);
+  }
   std::error_code ec;
   if (fs::is_directory(folder, ec)) return;
   if (!platform::MakeFolders(folder, sharing)) throw RuntimeError(err::kPathNotFound, "Path not found: " + folder);
@@ -253,6 +266,20 @@ void PrepareLogFiles(SysSettings& s) {
   s.WindowsUserName = platform::LoggedOnUserName();
 }
 
+// Removes the temporary files that replacements of the engine's own files in
+// the work and personal-number folders left when their process was killed.
+void RemoveLeftTemporaryFiles(const SysSettings& s) {
+  const std::vector<std::string> names = {kSettingsRecordFileName, kWorkDataFileName, kAddressFileName,
+                                          kSubDataFileName};
+  std::vector<std::string> folders = {s.WorkDir};
+  if (s.MyNumDir != s.WorkDir) folders.push_back(s.MyNumDir);
+  for (const std::string& folder : folders) {
+    for (const std::string& name : platform::RemoveLeftTemporaries(folder, names)) {
+      SysEvLogWrite(EvLogKind::kFunction, "前回の処理が残した一時ファイルを削除しました: " + folder + name);
+    }
+  }
+}
+
 void ReportRegistryProblems(const std::vector<platform::Registry::Problem>& problems) {
   const std::string file = platform::Registry::FilePath();
   for (const auto& problem : problems) {
@@ -361,6 +388,23 @@ std::string SettingReason(const std::string& key, const char* name, const char* 
   return std::string("レジストリ ") + platform::Registry::FilePath() + " の [" + key + "] \"" + name + "\" " + problem;
 }
 
+// What makes a folder setting unsafe to write into, "" when nothing does: a
+// relative path (it would depend on the folder the program starts in), the
+// root folder, a folder every user of the machine may write (another user
+// could put files or links in it before the engine does), or a way that
+// passes a link another user could have planted.
+std::string UnsafeFolderProblem(const std::string& folder) {
+  if (folder.empty() || folder.front() != '/') return "は絶対パスでなければなりません: " + folder;
+  if (fs::path(folder).lexically_normal() == fs::path("/")) return "にルートフォルダは使えません: " + folder;
+  if (const std::string planted = PlantedLinkReason(folder); !planted.empty()) return "は" + planted;
+  std::error_code ec;
+  const fs::file_status status = fs::status(folder, ec);
+  if (!ec && fs::is_directory(status) && (status.permissions() & fs::perms::others_write) != fs::perms::none) {
+    return "はすべての利用者が書き込めるフォルダなので使えません: " + folder;
+  }
+  return {};
+}
+
 // The start-up sequence proper; raises on run-time errors.
 Long RunStartUp(SysSettings& s, bool unyoMode) {
   FailureReason().clear();
@@ -390,14 +434,23 @@ Long RunStartUp(SysSettings& s, bool unyoMode) {
     s.PrevDataFile = s.PrevDataDir + s.PrevDataFileName;
   }
 
-  s.InstallDir = AsFolder(ReadSetting(s.ThisRegKey, regname::kInstallFolder));
-  if (s.InstallDir.empty()) return FailStartUp(s, SettingReason(s.ThisRegKey, regname::kInstallFolder, "がありません"));
+  const std::string installFolder = AsFolder(ReadSetting(s.ThisRegKey, regname::kInstallFolder));
+  if (installFolder.empty()) return FailStartUp(s, SettingReason(s.ThisRegKey, regname::kInstallFolder, "がありません"));
+  if (const std::string problem = UnsafeFolderProblem(installFolder); !problem.empty()) {
+    return FailStartUp(s, SettingReason(s.ThisRegKey, regname::kInstallFolder, problem.c_str()));
+  }
+  s.InstallDir = installFolder;
   if (!IsFolder(s.InstallDir)) {
     return FailStartUp(s, SettingReason(s.ThisRegKey, regname::kInstallFolder, "のフォルダがありません: ") + s.InstallDir);
   }
-  s.WorkDir = s.InstallDir;
   const std::string workFolder = AsFolder(ReadSetting(s.ThisRegKey, regname::kWorkFolder));
-  if (!workFolder.empty()) s.WorkDir = workFolder;
+  if (!workFolder.empty()) {
+    if (const std::string problem = UnsafeFolderProblem(workFolder); !problem.empty()) {
+      s.WorkDir = s.InstallDir;  // the event log stays in the install folder
+      return FailStartUp(s, SettingReason(s.ThisRegKey, regname::kWorkFolder, problem.c_str()));
+    }
+  }
+  s.WorkDir = workFolder.empty() ? s.InstallDir : workFolder;
 
   if (malformed) {
     // A damaged registry file is never trusted; its faults go to the event
@@ -435,8 +488,12 @@ Long RunStartUp(SysSettings& s, bool unyoMode) {
                               kEngineSchemaVersion + " まで): \"" + found + "\"");
   }
 
-  s.DataDir = AsFolder(ReadSetting(s.ThisRegKey, regname::kDataPath));
-  if (s.DataDir.empty()) return FailStartUp(s, SettingReason(s.ThisRegKey, regname::kDataPath, "がありません"));
+  const std::string dataFolder = AsFolder(ReadSetting(s.ThisRegKey, regname::kDataPath));
+  if (dataFolder.empty()) return FailStartUp(s, SettingReason(s.ThisRegKey, regname::kDataPath, "がありません"));
+  if (const std::string problem = UnsafeFolderProblem(dataFolder); !problem.empty()) {
+    return FailStartUp(s, SettingReason(s.ThisRegKey, regname::kDataPath, problem.c_str()));
+  }
+  s.DataDir = dataFolder;
   if (!IsFolder(s.DataDir)) {
     return FailStartUp(s, SettingReason(s.ThisRegKey, regname::kDataPath, "のフォルダがありません: ") + s.DataDir);
   }
@@ -454,6 +511,12 @@ Long RunStartUp(SysSettings& s, bool unyoMode) {
   }
 
   s.MyNumDir = PersonalNumberFolder(s);
+  // Nothing start-up writes, changes or the engine opens is reached through a
+  // link another user could have planted.
+  for (const std::string& file : {s.MyNumDir + kSubDataFileName, s.WorkDir + kAddressFileName, s.WorkdataFile,
+                                  s.WorkDir + kSettingsRecordFileName, s.WorkDir + kLogFolder}) {
+    if (const std::string planted = PlantedLinkReason(file); !planted.empty()) return FailStartUp(s, planted);
+  }
   CopyPersonalNumberStoreWhenMissing(s.InstallDir + kSubDataFileName, s.MyNumDir + kSubDataFileName);
   CopyWhenMissing(s.InstallDir + kAddressFileName, s.WorkDir + kAddressFileName);
 
@@ -467,6 +530,7 @@ Long RunStartUp(SysSettings& s, bool unyoMode) {
     }
   }
   PrepareLogFiles(s);
+  RemoveLeftTemporaryFiles(s);
 
   if (s.SysType == myStandAlone && !s.PrevDataFile.empty()) {
     std::error_code ec;

@@ -1,10 +1,12 @@
 #include "platform/AtomicFile.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -58,15 +60,67 @@ struct Temporary {
   std::string name;
 };
 
+constexpr const char* kTemporaryMark = ".tmp-";
+constexpr std::size_t kSuffixLength = 12;  // RandomSuffix: 6 random bytes in hexadecimal
+
+// The file is locked from its creation until it is in place or removed, so
+// that RemoveLeftTemporaries tells a live writer's file from a dead one's.
 std::optional<Temporary> CreateTemporaryBeside(const std::string& target) {
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
     Temporary t;
-    t.name = target + ".tmp-" + NextSuffix();
+    t.name = target + kTemporaryMark + NextSuffix();
     t.fd = open(t.name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (t.fd >= 0) return t;
+    if (t.fd >= 0) {
+      const bool locked = flock(t.fd, LOCK_EX | LOCK_NB) == 0;
+      static_cast<void>(locked);  // a file system without locks: the file's age still protects it
+      return t;
+    }
     if (errno != EEXIST) return std::nullopt;
   }
   return std::nullopt;
+}
+
+// Left by a writer that is gone: no change for this long, and unlocked.
+constexpr std::chrono::seconds kLeftFor{10};
+
+bool IsHexSuffix(std::string_view text) {
+  if (text.size() != kSuffixLength) return false;
+  for (char c : text) {
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+  }
+  return true;
+}
+
+// Whether `entry` (a name in `folder`) is a temporary file of one of `names`.
+bool IsTemporaryOf(const std::string& entry, const std::vector<std::string>& names) {
+  for (const std::string& name : names) {
+    const std::string prefix = name + kTemporaryMark;
+    if (entry.size() > prefix.size() && entry.compare(0, prefix.size(), prefix) == 0 &&
+        IsHexSuffix(std::string_view(entry).substr(prefix.size()))) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Removes the temporary `path` when it is this user's regular file, old
+// enough, and unlocked; the name is removed only while it still names the
+// file that was tested.
+bool RemoveWhenLeft(const std::string& path) {
+  const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat opened {};
+  bool left = fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && opened.st_uid == geteuid();
+  if (left) {
+    const auto changed = std::chrono::system_clock::from_time_t(opened.st_mtim.tv_sec);
+    left = std::chrono::system_clock::now() - changed >= kLeftFor;
+  }
+  left = left && flock(fd, LOCK_EX | LOCK_NB) == 0;
+  struct stat named {};
+  left = left && lstat(path.c_str(), &named) == 0 && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
+  left = left && unlink(path.c_str()) == 0;
+  close(fd);
+  return left;
 }
 
 bool CopyAll(int from, int to) {
@@ -113,14 +167,17 @@ template <typename Fill>
 bool ReplaceWith(const std::string& target, const ReplaceOptions& options, Fill&& fill) {
   std::optional<Temporary> t = CreateTemporaryBeside(target);
   if (!t) return false;
+  // Renamed while still open (and locked), so that it is never seen unlocked
+  // under its temporary name while its writer lives.
   bool ok = fill(t->fd) && SetModeAndOwner(t->fd, target, options) && fsync(t->fd) == 0;
-  ok = close(t->fd) == 0 && ok;
   ok = ok && rename(t->name.c_str(), target.c_str()) == 0;
   if (!ok) {
     ErrnoKeeper keep;
     unlink(t->name.c_str());
+    close(t->fd);
     return false;
   }
+  close(t->fd);
   SyncFolderOf(target);
   return true;
 }
@@ -144,6 +201,17 @@ bool CopyFileAtomically(const std::string& source, const std::string& destinatio
   ErrnoKeeper keep;
   close(from);
   return ok;
+}
+
+std::vector<std::string> RemoveLeftTemporaries(const std::string& folder, const std::vector<std::string>& names) {
+  std::vector<std::string> removed;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string entry = it->path().filename().string();
+    if (!IsTemporaryOf(entry, names)) continue;
+    if (RemoveWhenLeft(it->path().string())) removed.push_back(entry);
+  }
+  return removed;
 }
 
 bool RenameDurably(const std::string& from, const std::string& to) {

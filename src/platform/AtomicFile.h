@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace rudoru21::platform {
 
@@ -33,6 +34,14 @@ bool ReplaceFileAtomically(const std::string& path, std::string_view content, co
 // made; the destination is then untouched.
 bool CopyFileAtomically(const std::string& source, const std::string& destination,
                         const ReplaceOptions& options = {});
+
+// Removes what replacements of the files `names` in `folder` left behind
+// when their writer was killed: "<name>.tmp-<12 hexadecimal digits>", each a
+// regular file of this process's user (never a link, a folder or another
+// user's file) that no writer holds any more (a writer keeps its temporary
+// file locked while it writes) and that has not changed for a while. The
+// names removed.
+std::vector<std::string> RemoveLeftTemporaries(const std::string& folder, const std::vector<std::string>& names);
 
 // Renames a complete file `from` over `to` durably: `from` is flushed, renamed
 // and the folder of `to` flushed. For files another writer made complete (a

@@ -1,5 +1,7 @@
 #include "platform/Environment.h"
 
+#include <sys/statvfs.h>
+
 #include <pwd.h>
 #include <unistd.h>
 
@@ -105,6 +107,13 @@ Date Now() {
   const int second = local.tm_sec > 59 ? 59 : local.tm_sec;
   const double fraction = (local.tm_hour * 3600 + local.tm_min * 60 + second) / 86400.0;
   return Date(static_cast<double>(days) + fraction);
+}
+
+std::optional<unsigned long long> FreeBytesOf(const std::string& folder) {
+  struct statvfs fs {};
+  if (statvfs(folder.c_str(), &fs) != 0) return std::nullopt;
+  const unsigned long long blocks = geteuid() == 0 ? fs.f_bfree : fs.f_bavail;
+  return blocks * static_cast<unsigned long long>(fs.f_frsize);
 }
 
 }  // namespace rudoru21::platform

@@ -31,5 +31,9 @@ long ProcessID();
 std::string ProgramFolder();
 // The current local date and time, to the second.
 Date Now();
+// The bytes this process may still write on the file system holding
+// `folder` (the super-user may use the blocks kept back for it); nullopt
+// when that cannot be told.
+std::optional<unsigned long long> FreeBytesOf(const std::string& folder);
 
 }  // namespace rudoru21::platform

@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <random>
+#include <thread>
 
 #include "platform/FileModes.h"
 
@@ -57,11 +59,14 @@ FileLock& FileLock::operator=(FileLock&& other) noexcept {
 
 FileLock::~FileLock() { Unlock(); }
 
-bool FileLock::Lock(const std::string& path, Mode mode, bool wait) {
-  Unlock();
-  const int fd = OpenSideFile(path);
+namespace {
+
+int LockOperation(FileLock::Mode mode) { return mode == FileLock::Mode::Shared ? LOCK_SH : LOCK_EX; }
+
+}  // namespace
+
+bool FileLock::Hold(int fd, int operation) {
   if (fd < 0) return false;
-  const int operation = (mode == Mode::Shared ? LOCK_SH : LOCK_EX) | (wait ? 0 : LOCK_NB);
   int rc;
   do {
     rc = flock(fd, operation);
@@ -72,6 +77,41 @@ bool FileLock::Lock(const std::string& path, Mode mode, bool wait) {
   }
   fd_ = fd;
   return true;
+}
+
+bool FileLock::Lock(const std::string& path, Mode mode, bool wait) {
+  Unlock();
+  return Hold(OpenSideFile(path), LockOperation(mode) | (wait ? 0 : LOCK_NB));
+}
+
+bool FileLock::LockWithin(const std::string& path, Mode mode, std::chrono::milliseconds bound) {
+  Unlock();
+  const int fd = OpenSideFile(path);
+  if (fd < 0) return false;
+  const int operation = LockOperation(mode) | LOCK_NB;
+  const auto deadline = std::chrono::steady_clock::now() + bound;
+  // Waiters try again after a short, random pause, so that none of them is
+  // always the last to look.
+  thread_local std::minstd_rand pauses{std::random_device{}()};
+  std::uniform_int_distribution<int> pauseMicroseconds(500, 3000);
+  for (;;) {
+    if (flock(fd, operation) == 0) {
+      fd_ = fd;
+      return true;
+    }
+    if (errno != EWOULDBLOCK && errno != EINTR) break;
+    if (std::chrono::steady_clock::now() >= deadline) break;
+    std::this_thread::sleep_for(std::chrono::microseconds(pauseMicroseconds(pauses)));
+  }
+  close(fd);
+  return false;
+}
+
+bool FileLock::LockExisting(const std::string& path, Mode mode) {
+  Unlock();
+  const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return errno == ENOENT;
+  return Hold(fd, LockOperation(mode) | LOCK_NB);
 }
 
 void FileLock::Unlock() {

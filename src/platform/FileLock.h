@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <string>
 
 namespace rudoru21::platform {
@@ -23,10 +24,21 @@ class FileLock {
   // false, fails at once when another holder conflicts. False on conflict or
   // when the side file can be neither created nor opened.
   bool Lock(const std::string& path, Mode mode, bool wait);
+  // The same, waiting at most `bound` for a conflicting holder to let go
+  // (trying again every few milliseconds). False when the bound passed.
+  bool LockWithin(const std::string& path, Mode mode, std::chrono::milliseconds bound);
+  // Takes the lock without waiting when the side file `path` exists, and
+  // creates nothing: true when the lock was taken or there is no side file
+  // (no opener of ours holds one); false on conflict, or when it is a link
+  // or cannot be opened.
+  bool LockExisting(const std::string& path, Mode mode);
   void Unlock();
   bool IsLocked() const { return fd_ >= 0; }
 
  private:
+  // Locks the open side file `fd` (closed when the lock cannot be taken).
+  bool Hold(int fd, int operation);
+
   int fd_ = -1;
 };
 

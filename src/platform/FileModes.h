@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,10 +22,26 @@ Sharing CurrentSharing();
 unsigned FileMode(Sharing sharing);
 unsigned FolderMode(Sharing sharing);
 
+// The first folder or file on the absolute `path`, walked from the root,
+// that is a symbolic link another user could have planted: one owned by
+// neither this process's user nor the super-user (the link a user or the
+// administrator made is theirs to follow). nullopt when there is none; a
+// component that does not exist ends the walk, and a relative path is taken
+// from the current folder.
+std::optional<std::string> PlantedLinkOn(const std::string& path);
+
 // Creates `folder` and any missing parents, each new one with the mode of
-// `sharing`; folders that exist are left as they are. False (errno set) when
-// a folder cannot be made or `folder` is not a folder.
+// `sharing` (set on the new folder itself, never through a link that took
+// its place); folders that exist are left as they are. False (errno set)
+// when a folder cannot be made, `folder` is not a folder, or the way to it
+// passes a planted link (ELOOP).
 bool MakeFolders(const std::string& folder, Sharing sharing);
+
+// Sets the mode bits of the existing regular file `path` to `mode`, through
+// a descriptor opened without following a link. False (errno set) when
+// `path` is a symbolic link (ELOOP) or no regular file, or the mode cannot be
+// set.
+bool ChangeFileMode(const std::string& path, unsigned mode);
 
 // Opens `path` for writing at its end, creating it with the mode of the
 // current sharing when missing. A symbolic link at `path` is never followed.

@@ -64,6 +64,7 @@ store::Database::OpenOptions DataFileOptions(bool exclusive) {
   // machine; a shared data folder may lie on a network file system, which a
   // write-ahead log cannot use, so it keeps the rollback journal.
   o.writeAheadLog = State().settings.standAlone;
+  o.writerTurnMs = store::kEngineWriterTurnMs;
   return o;
 }
 

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,7 +12,9 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/FileLock.h"
+#include "platform/FileModes.h"
 #include "platform/PasswordHash.h"
+#include "platform/WriterTurn.h"
 #include "store/DbError.h"
 #include "store/DialectFunctions.h"
 #include "store/PgBackend.h"
@@ -37,6 +40,10 @@ struct Database::Impl {
   std::string path;
   bool exclusive = false;
   platform::FileLock lock;
+  // A file other openers of ours may write: its writers take turns.
+  bool takesTurns = false;
+  std::chrono::milliseconds turnBound{0};
+  platform::WriterTurn turn;
   std::vector<Level> levels;
   TransactionLevel nextLevel = 1;
   long long writeLockSerial = 0;
@@ -44,7 +51,47 @@ struct Database::Impl {
 
   ~Impl() { CloseConnection(); }
 
-  void CloseConnection() { conn.reset(); }
+  // The folder of a private copy the connection reads ("" for none).
+  std::string privateCopy;
+
+  void CloseConnection() {
+    conn.reset();
+    turn.Release();
+    if (!privateCopy.empty()) {
+      std::error_code ec;
+      std::filesystem::remove_all(privateCopy, ec);
+      privateCopy.clear();
+    }
+  }
+
+  // Waits for this connection's turn to write; 3218 when it does not come
+  // within the bound.
+  void TakeTurn() {
+    if (!takesTurns || turn.Held()) return;
+    if (!turn.Take(path, turnBound)) throw DbError(dberr::kLocked);
+  }
+
+  // Gives the turn up once no transaction is left.
+  void EndTurn() {
+    if (levels.empty()) turn.Release();
+  }
+
+  // Holds the turn around one statement that writes outside a transaction.
+  class StatementTurn {
+   public:
+    StatementTurn(Impl& impl, bool writes) : impl_(impl), taken_(writes && impl.levels.empty() && impl.takesTurns) {
+      if (taken_) impl_.TakeTurn();
+    }
+    ~StatementTurn() {
+      if (taken_) impl_.EndTurn();
+    }
+    StatementTurn(const StatementTurn&) = delete;
+    StatementTurn& operator=(const StatementTurn&) = delete;
+
+   private:
+    Impl& impl_;
+    bool taken_;
+  };
 
   // The file's SQLite handle (a data file on a server has none).
   sqlite3* SqliteHandle() const {
@@ -90,12 +137,14 @@ struct Database::Impl {
         conn->Commit();
       } catch (const RuntimeError&) {
         levels.clear();
+        EndTurn();
         throw;
       }
     } else if (levels[index].begun && levels[index].savepointDepth == index) {
       Exec("RELEASE " + SavepointName(index));
     }
     levels.resize(index);
+    EndTurn();
   }
 
   // Ends every level from `index` up, undoing their writes. Rows read before
@@ -111,6 +160,7 @@ struct Database::Impl {
       if (owner == index) Exec("RELEASE " + name);
     }
     levels.resize(index);
+    EndTurn();
   }
 };
 
@@ -157,6 +207,78 @@ void UseJournal(Database& db, bool writeAheadLog) {
   if (writeAheadLog && KeepsWriteAheadLog(db)) db.Execute("PRAGMA synchronous = NORMAL");
 }
 
+// Whether an SQLite file is in write-ahead-log mode (its header's read and
+// write versions are 2).
+bool HeaderSaysWriteAheadLog(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  char header[20] = {};
+  if (!in.read(header, sizeof header)) return false;
+  return header[18] == 2 && header[19] == 2;
+}
+
+bool HoldsCommits(const std::string& log) {
+  std::error_code ec;
+  const auto size = fs::file_size(log, ec);
+  return !ec && size > 0;
+}
+
+// An SQLite URI naming `path` with `query`: the characters a URI gives a
+// meaning to are escaped.
+std::string FileUri(const std::string& path, const std::string& query) {
+  static const char* kHex = "0123456789ABCDEF";
+  std::string uri = "file:";
+  for (unsigned char c : path) {
+    const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '/' ||
+                       c == '-' || c == '_' || c == '.' || c == '~';
+    if (plain) {
+      uri += static_cast<char>(c);
+    } else {
+      uri += '%';
+      uri += kHex[c >> 4];
+      uri += kHex[c & 15];
+    }
+  }
+  return uri + "?" + query;
+}
+
+// Copies the file and its log into a new private folder; the copy's path.
+std::string PrivateCopy(const std::string& path, const std::string& folder, std::string& copyFolder) {
+  std::error_code ec;
+  const fs::path base = folder.empty() ? fs::temp_directory_path(ec) : fs::path(folder);
+  std::string pattern = (base / "rudoru21-copy-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) throw DbError(dberr::kCannotOpen, path);
+  copyFolder = pattern;
+  const fs::path copy = fs::path(copyFolder) / fs::path(path).filename();
+  fs::copy_file(path, copy, ec);
+  if (!ec) fs::copy_file(path + "-wal", copy.string() + "-wal", ec);
+  if (ec) throw DbError(dberr::kCannotOpen, path);
+  return copy.string();
+}
+
+// Opens an earlier year's file without writing anything beside it.
+std::unique_ptr<detail::SqliteConnection> OpenLeavingNoTrace(const std::string& path, const std::string& copyFolder,
+                                                            std::string& privateCopy) {
+  if (!HeaderSaysWriteAheadLog(path)) {
+    // A rollback journal: a reader makes no file.
+    return std::make_unique<detail::SqliteConnection>(path, SQLITE_OPEN_READONLY);
+  }
+  if (HoldsCommits(path + "-wal")) {
+    const std::string copy = PrivateCopy(path, copyFolder, privateCopy);
+    return std::make_unique<detail::SqliteConnection>(copy, SQLITE_OPEN_READONLY);
+  }
+  return std::make_unique<detail::SqliteConnection>(FileUri(path, "immutable=1"),
+                                                    SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+}
+
+// A file reached through a link another user could have planted is neither
+// opened nor made: whatever the engine wrote would land where that user chose.
+void RefusePlantedLink(const std::string& path) {
+  if (const std::optional<std::string> link = platform::PlantedLinkOn(path)) {
+    throw RuntimeError(dberr::kCannotOpen, "The file " + path + " is not opened: it is reached through the symbolic link " +
+                                               *link + ", which another user could have planted.");
+  }
+}
+
 // The file password of an open connection; 3031 when it is wrong or missing.
 void CheckPassword(detail::Connection& conn, const std::string& path, const std::optional<std::string>& password) {
   const auto stored = StoredPasswordHash(conn, path);
@@ -181,6 +303,7 @@ std::shared_ptr<Database> Database::Open(const std::string& path, const OpenOpti
     CheckPassword(*impl->conn, path, options.password);
     return std::shared_ptr<Database>(new Database(std::move(impl)));
   }
+  RefusePlantedLink(path);
   std::error_code ec;
   const auto status = fs::status(path, ec);
   if (!fs::exists(status)) throw DbError(dberr::kFileNotFound, path);
@@ -189,12 +312,28 @@ std::shared_ptr<Database> Database::Open(const std::string& path, const OpenOpti
   auto impl = std::make_unique<Impl>();
   impl->path = path;
   impl->exclusive = options.exclusive;
+  if (options.leaveNoTrace) {
+    if (!impl->lock.LockExisting(path + ".lock", platform::FileLock::Mode::Shared)) {
+      throw DbError(dberr::kFileInUse, path);
+    }
+    try {
+      impl->conn = OpenLeavingNoTrace(path, options.copyFolder, impl->privateCopy);
+    } catch (...) {
+      impl->CloseConnection();
+      throw;
+    }
+    sqlite3_busy_timeout(impl->SqliteHandle(), options.busyTimeoutMs);
+    CheckPassword(*impl->conn, path, options.password);
+    return std::shared_ptr<Database>(new Database(std::move(impl)));
+  }
   const auto mode = options.exclusive ? platform::FileLock::Mode::Exclusive : platform::FileLock::Mode::Shared;
   if (!impl->lock.Lock(path + ".lock", mode, /*wait=*/false)) throw DbError(dberr::kFileInUse, path);
 
   impl->conn = std::make_unique<detail::SqliteConnection>(
       path, options.readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
   sqlite3_busy_timeout(impl->SqliteHandle(), options.busyTimeoutMs);
+  impl->takesTurns = !options.readOnly && !options.exclusive;
+  impl->turnBound = std::chrono::milliseconds(options.writerTurnMs.value_or(options.busyTimeoutMs));
   CheckPassword(*impl->conn, path, options.password);
   auto db = std::shared_ptr<Database>(new Database(std::move(impl)));
   // Reads take 1 as true as well, so a file another writer keeps busy now (or
@@ -217,6 +356,7 @@ std::shared_ptr<Database> Database::Create(const std::string& path, const FilePr
     db->SetInfo(properties);
     return db;
   }
+  RefusePlantedLink(path);
   std::error_code ec;
   if (fs::exists(fs::symlink_status(path, ec))) throw DbError(dberr::kDatabaseExists, path);
   // Owner-only from the first moment, whatever the umask; never through a link.
@@ -318,6 +458,7 @@ long long Database::Execute(std::string_view sql, const std::vector<Variant>& pa
   Impl& impl = Live();
   auto st = impl.conn->Prepare(sql);
   if (st->OnlyReads()) throw DbError(dberr::kSelectInExecute);
+  const Impl::StatementTurn turn(impl, st->Writes());
   if (st->Writes()) impl.BeginPendingSavepoints();
   st->BindAll(params);
   while (st->Step()) {
@@ -327,6 +468,7 @@ long long Database::Execute(std::string_view sql, const std::vector<Variant>& pa
 
 void Database::ExecuteScript(std::string_view sql) {
   Impl& impl = Live();
+  const Impl::StatementTurn turn(impl, true);
   impl.BeginPendingSavepoints();
   impl.Exec(std::string(sql));
 }
@@ -340,6 +482,7 @@ std::unique_ptr<Recordset> Database::OpenRecordset(std::string_view sql, const s
 Variant Database::Lookup(std::string_view sql, const std::vector<Variant>& params) {
   Impl& impl = Live();
   auto st = impl.conn->Prepare(sql);
+  const Impl::StatementTurn turn(impl, st->Writes());
   if (st->Writes()) impl.BeginPendingSavepoints();
   st->BindAll(params);
   if (!st->Step()) return Variant::Null();
@@ -353,7 +496,13 @@ Database::TransactionLevel Database::BeginLevel(bool implicit) {
   const TransactionLevel id = impl.nextLevel++;
   const bool outermost = impl.levels.empty();
   if (outermost) {
-    impl.conn->Begin();
+    impl.TakeTurn();
+    try {
+      impl.conn->Begin();
+    } catch (...) {
+      impl.EndTurn();
+      throw;
+    }
     ++impl.writeLockSerial;
   }
   impl.levels.push_back({id, implicit, outermost});
@@ -438,11 +587,13 @@ void Database::ReleaseSessionLock(long long key) { Live().conn->ReleaseSessionLo
 
 void Database::CompactInto(const std::string& target) {
   if (Live().SqliteHandle() == nullptr) throw DbError(dberr::kCannotOpen, target);
+  RefusePlantedLink(target);
   std::error_code ec;
-  if (fs::exists(target, ec)) throw DbError(dberr::kDatabaseExists, target);
+  if (fs::exists(fs::symlink_status(target, ec))) throw DbError(dberr::kDatabaseExists, target);
   Execute("VACUUM INTO ?", {Variant(target)});
   const auto perms = fs::status(impl_->path, ec).permissions();
-  if (!ec) fs::permissions(target, perms, fs::perm_options::replace, ec);
+  // The copy takes the file's mode; never through a link put in its place.
+  if (!ec) platform::ChangeFileMode(target, static_cast<unsigned>(perms & fs::perms::mask));
 }
 
 void Database::CompactInPlace(const std::string& temp) {

@@ -58,12 +58,20 @@ struct ColumnInfo {
 // finds them; files that kept 1 are brought to -1 when they are opened.
 //
 // Members raise RuntimeError with the engine's error numbers (store/DbError.h).
+// How long a writer of the engine's own data and work files waits for its
+// turn: long enough for the returns of many users to be written before it,
+// bounded so that a writer that never ends is reported.
+inline constexpr int kEngineWriterTurnMs = 60000;
+
 class Database : public std::enable_shared_from_this<Database> {
  public:
   struct OpenOptions {
     bool exclusive = false;
     std::optional<std::string> password;  // nullopt: none given
     int busyTimeoutMs = 5000;              // how long a statement waits for another writer
+    // How long a writer of a file waits for its turn while other openers of
+    // ours write it (platform/WriterTurn.h); nullopt: the busy timeout.
+    std::optional<int> writerTurnMs;
     bool readOnly = false;                 // no statement of this connection may change the file
     // The journal: a write-ahead log for a file that only this machine
     // opens, or a rollback journal, which a file on a network folder needs (a
@@ -77,6 +85,15 @@ class Database : public std::enable_shared_from_this<Database> {
     // keeps its kind until such an open). nullopt: the file keeps the kind it
     // has.
     std::optional<bool> writeAheadLog;
+    // Read-only, and nothing is written beside the file: no side lock file is
+    // made (an existing one is locked shared), no log or index of the log
+    // appears. A file that keeps a write-ahead log is read as it stands
+    // (SQLite's immutable open); one whose log beside it still holds commits
+    // is read from a private copy of both, made in `copyFolder` (the system's
+    // temporary folder when empty) and removed when the file is closed. For
+    // files of earlier years that must stay as they are.
+    bool leaveNoTrace = false;
+    std::string copyFolder;
   };
 
   // Opens an existing data file of ours. Raises 3024 when there is no such
@@ -125,7 +142,9 @@ class Database : public std::enable_shared_from_this<Database> {
 
   // Transactions that a caller holds across statements and that nest: the
   // outermost level is BEGIN IMMEDIATE (the file's write lock is taken at
-  // once, waiting up to the busy timeout), inner levels are savepoints,
+  // once; on a file, after the writer's turn, waiting up to the turn's bound
+  // and raising 3218 past it; a statement that writes outside a transaction
+  // takes its turn too), inner levels are savepoints,
   // taken only when something is written inside them (a level that writes
   // nothing costs nothing). Ending a level that an outer rollback has
   // already ended does nothing.

@@ -10,6 +10,7 @@ std::string DbErrorDescription(long number, const std::string& detail) {
       return "The changes you requested to the table were not successful because they would create duplicate values "
              "in the index, primary key, or relationship.";
     case dberr::kFileNotFound: return "Could not find file '" + detail + "'.";
+    case dberr::kDiskFull: return "Not enough space on disk." + (detail.empty() ? "" : " (" + detail + ")");
     case dberr::kReadOnly: return "Cannot update. Database or object is read-only.";
     case dberr::kNotValidPassword: return "Not a valid password.";
     case dberr::kNoTransaction: return "You tried to commit or rollback a transaction without first beginning a transaction.";

@@ -13,6 +13,7 @@ inline constexpr long kUpdateWithoutEdit = 3020;       // Update or CancelUpdate
 inline constexpr long kNoCurrentRecord = err::kDbNoCurrentRecord;  // 3021
 inline constexpr long kDuplicateKey = 3022;            // duplicate value in a unique index
 inline constexpr long kFileNotFound = 3024;            // could not find the file
+inline constexpr long kDiskFull = 3026;                // not enough space on disk
 inline constexpr long kReadOnly = 3027;                // object is read-only
 inline constexpr long kNotValidPassword = err::kDbNotValidPassword;  // 3031
 inline constexpr long kNoTransaction = 3034;           // commit or rollback without a transaction

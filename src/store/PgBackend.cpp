@@ -80,6 +80,7 @@ long NumberForState(std::string_view state) {
   if (state == "55P03" || state == "40P01" || state == "40001" || state == "57014") return dberr::kLocked;
   if (state == "25006") return dberr::kReadOnly;
   if (state.substr(0, 2) == "22") return dberr::kConversion;
+  if (state == "53100") return dberr::kDiskFull;
   if (state.substr(0, 2) == "08" || state.substr(0, 2) == "53" || state.substr(0, 2) == "58" ||
       state.substr(0, 3) == "57P") {
     return dberr::kDiskError;

@@ -32,8 +32,8 @@ long NumberForSqliteError(int rc, std::string_view message) {
     case SQLITE_PERM:
     case SQLITE_AUTH: return dberr::kCannotOpen;
     case SQLITE_READONLY: return dberr::kReadOnly;
-    case SQLITE_IOERR:
-    case SQLITE_FULL: return dberr::kDiskError;
+    case SQLITE_FULL: return dberr::kDiskFull;
+    case SQLITE_IOERR: return dberr::kDiskError;
     case SQLITE_MISMATCH: return dberr::kConversion;
     case SQLITE_RANGE: return dberr::kTooFewParameters;
     default: break;

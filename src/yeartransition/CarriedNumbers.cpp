@@ -64,6 +64,8 @@ std::shared_ptr<store::Database> OpenLastYearsStore(const std::optional<NumberSt
   }
   store::Database::OpenOptions open;
   open.readOnly = true;
+  open.leaveNoTrace = true;
+  open.copyFolder = CSYS().WorkDir();
   open.password = lastYears->passPhrase;
   try {
     return store::Database::Open(lastYears->file, open);

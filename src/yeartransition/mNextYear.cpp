@@ -9,6 +9,7 @@
 #include <unordered_set>
 
 #include "core/RuntimeError.h"
+#include "declaration/ReturnClaims.h"
 #include "store/DbError.h"
 #include "frame/CSYS.h"
 #include "frame/ResumeNext.h"
@@ -157,13 +158,30 @@ class RowCopier {
   std::map<std::string, std::unordered_set<Long>> returnsWithRows_;
 };
 
+// Last year's file, which must be a data file of last year holding returns
+// of last year only: a return of another year would be rolled into the wrong
+// year, so nothing is carried.
 std::shared_ptr<store::Database> OpenLastYearsFile(const Options& options) {
   auto source = OpenEarlierFile(options.prevDataFile, options.password);
+  const Long lastYear = CSYS().ReportYear() - kSourceYearOffset;
   const std::string subject = source->Property(store::Database::kSubject);
-  if (subject != std::to_string(CSYS().ReportYear() - kSourceYearOffset)) {
+  if (subject != std::to_string(lastYear)) {
     throw RuntimeError(store::dberr::kUnrecognisedFormat,
-                       options.prevDataFile + " is not a data file of " +
-                           std::to_string(CSYS().ReportYear() - kSourceYearOffset) + " (its year is \"" + subject + "\")");
+                       options.prevDataFile + " is not a data file of " + std::to_string(lastYear) +
+                           " (its year is \"" + subject + "\")");
+  }
+  const Long otherYears =
+      source->Lookup("SELECT COUNT(*) FROM DeclarationTbl WHERE DecYear IS NULL OR DecYear <> ?", {Variant(lastYear)})
+          .ToLong();
+  if (otherYears > 0) {
+    auto first = source->OpenRecordset(
+        "SELECT DeclarationID, DecYear FROM DeclarationTbl WHERE DecYear IS NULL OR DecYear <> ? ORDER BY DeclarationID",
+        {Variant(lastYear)}, store::LockMode::ReadOnly);
+    const std::string year = first->Value(1).IsNull() ? std::string("none") : std::to_string(first->Value(1).ToLong());
+    throw RuntimeError(store::dberr::kUnrecognisedFormat,
+                       options.prevDataFile + " holds " + std::to_string(otherYears) + " return(s) of another year than " +
+                           std::to_string(lastYear) + " (return " + std::to_string(first->Value(0).ToLong()) +
+                           " is of year " + year + "): nothing was carried");
   }
   return source;
 }
@@ -278,6 +296,15 @@ void CarryReturn(store::Database& target, RowCopier& copier, const RollPlan& pla
   tx.Commit();
 }
 
+// A return of this year's file that another user has open is not replaced
+// from under them: raises 3218 naming the holder (a holder that died holds
+// nothing; a claim without a holder waits for an administrator's release).
+void RefuseReturnInUse(Long decID) {
+  if (claims::ClaimedByAnother(decID) && !claims::HolderIsGone(decID)) {
+    throw RuntimeError(store::dberr::kLocked, "this year's " + claims::WhyNotHeld(decID) + ": it is not replaced");
+  }
+}
+
 // Removes a return of this year's file with its rows of every table the
 // carry-over does not leave alone.
 void RemoveReturn(store::Database& target, Long decID) {
@@ -301,6 +328,7 @@ Long ReplaceTaxpayer(store::Database& source, store::Database& target, RowCopier
     auto returns = target.OpenRecordset("SELECT DeclarationID FROM DeclarationTbl WHERE KumiaiID = ?", {Variant(id)},
                                         store::LockMode::ReadOnly);
     for (Long n = returns->RecordCount(); n > 0; --n) {
+      RefuseReturnInUse(returns->Value(0).ToLong());
       RemoveReturn(target, returns->Value(0).ToLong());
       if (n > 1) returns->MoveNext();
     }
@@ -368,6 +396,7 @@ void ImportReturn(const Options& options, Long toKumiaiID, Long toDecID, Long fr
   RowCopier copier(*source, target);
   const RollPlan plan = PlanRollForward(target);
   store::Transaction tx(target);
+  RefuseReturnInUse(toDecID);
   target.Execute("DELETE FROM KumiaiTbl WHERE KumiaiID = ?", {Variant(toKumiaiID)});
   copier.Copy(kTaxpayerTable, " WHERE KumiaiID = ?", {Variant(fromKumiaiID)}, "KumiaiID", toKumiaiID);
   RemoveReturn(target, toDecID);
@@ -380,6 +409,9 @@ void ImportReturn(const Options& options, Long toKumiaiID, Long toDecID, Long fr
 std::shared_ptr<store::Database> OpenEarlierFile(const std::string& path, const std::optional<std::string>& password) {
   store::Database::OpenOptions open;
   open.readOnly = true;
+  // Last year's file stays as it was: not even a log appears beside it.
+  open.leaveNoTrace = true;
+  open.copyFolder = CSYS().WorkDir();
   open.password =
       password ? password : platform::Registry::ReadText(store::SettingsKey(CSYS().ReportYear()), "DataPassword");
   return store::Database::Open(path, open);

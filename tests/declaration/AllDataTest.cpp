@@ -28,6 +28,7 @@ class AllDataTest : public DeclarationFixture {
     CDeclarationT d;
     d.SetKumiaiID(5);
     d.SetDecYear(2021);
+    d.SetUsedFlg(true);  // claimed, as a front end opens a return it saves
     ASSERT_EQ(d.Create(), 1);
   }
   Long id_ = 0;
@@ -142,8 +143,8 @@ TEST_F(AllDataTest, WarnsWhenTheReturnHasNoDeclarationID) {
   StandInsForAll();
   CDeclarationT d;
   d.SetDeclarationID(0);
-  d.SaveAllData();
-  EXPECT_NE(EventLog().find("DecIDが0です。(Write)"), std::string::npos) << EventLog();
+  d.CreateAllData();
+  EXPECT_NE(EventLog().find("DecIDが0です。(Read)"), std::string::npos) << EventLog();
 }
 
 TEST_F(AllDataTest, WritesOfEarlierClassesStayAndAFailingClassIsUndone) {
@@ -176,11 +177,17 @@ TEST_F(AllDataTest, WritesOfEarlierClassesStayAndAFailingClassIsUndone) {
 // A process that dies in the middle of a whole-return save leaves the file as
 // it was before.
 TEST_F(AllDataTest, ACrashInTheMiddleOfASaveLeavesTheOldReturn) {
+  ASSERT_EQ(CDeclarationT().SetUsedFlg(id_, false), 0);  // the child claims it
   db_->Close();
   const pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
     if (CDB().DBOpen() != 0) _exit(2);
+    CDeclarationT claim;
+    claim.SetKumiaiID(5);
+    claim.SetDecYear(2021);
+    claim.SetUsedFlg(true);
+    if (claim.Create() != 1) _exit(3);
     auto db = CDB().MyDataBase();
     const Long id = id_;
     StandInsForAll({

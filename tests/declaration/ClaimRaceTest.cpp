@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "declaration/CDeclarationT.h"
+#include "declaration/ClaimPlaces.h"
 #include "declaration/DeclarationFixture.h"
 #include "declaration/ReturnClaims.h"
 #include "platform/Environment.h"
@@ -25,20 +26,6 @@ struct Claim {
   Long result;
   Long declarationID;
 };
-
-struct Place {
-  const char* name;
-  const char* layout;
-  bool onServer;
-};
-
-const Place kPlaces[] = {
-    {"StandAloneFile", "StandAlone", false},
-    {"SharedFile", "LAN", false},
-    {"Server", "LAN", true},
-};
-
-void PrintTo(const Place& p, std::ostream* os) { *os << p.name; }
 
 class ClaimRaceTest : public DeclarationFixture, public testing::WithParamInterface<Place> {
  protected:

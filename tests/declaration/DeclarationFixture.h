@@ -21,6 +21,20 @@
 
 namespace rudoru21::test {
 
+// Makes taxpayer `kumiaiID`'s return of 2021 the current return, claimed by
+// this process as a front end claims a return it saves; a claim this process
+// kept from an earlier opening is released first, as the front end releases
+// a return it leaves.
+inline void ClaimReturn(CDeclarationT& d, Long kumiaiID) {
+  d.Clear();
+  d.SetKumiaiID(kumiaiID);
+  d.SetDecYear(2021);
+  ASSERT_EQ(d.Create(), 1);
+  ASSERT_EQ(d.SetUsedFlg(d.DeclarationID(), false), 0);
+  d.SetUsedFlg(true);
+  ASSERT_EQ(d.Create(), 1);
+}
+
 // A fresh installation of the layout, started up as a front end starts it
 // (CSYS.Initial, CDB.Initial, CDB.DBOpen), so that its data file is the
 // process-wide database.
@@ -67,13 +81,12 @@ class DeclarationFixture : public testing::Test {
   }
 
   // Opens taxpayer `kumiaiID`'s return of 2021 whole (Create, CreateAllData),
-  // as a front end does after another return.
+  // as a front end does after another return: claimed, so that it may be
+  // saved (ClaimReturn).
   static void OpenWholeReturn(Long kumiaiID) {
     ResetReturnState();
     CDeclarationT d;
-    d.SetKumiaiID(kumiaiID);
-    d.SetDecYear(2021);
-    ASSERT_EQ(d.Create(), 1);
+    ClaimReturn(d, kumiaiID);
     ASSERT_NE(d.CreateAllData(), -1);
   }
 

@@ -119,8 +119,8 @@ TEST_F(DeclarationRecordTest, SaveResults) {
   EXPECT_EQ(d.Save(), 3);
   EXPECT_EQ(Column(id, "B_Type").ToLong(), 1);
 
-  // The loaded return is written back.
-  Open(d, 5, 2021, false);
+  // The loaded return is written back by the holder of its claim.
+  Open(d, 5, 2021, true);
   ASSERT_EQ(d.Create(), 1);
   d.SetB_Type(9);
   EXPECT_EQ(d.Save(), 0);
@@ -177,8 +177,11 @@ TEST_F(DeclarationRecordTest, InUseFlags) {
   EXPECT_EQ(d.UserCount(), 2);
   EXPECT_EQ(d.SetUsedFlg(b, true), 0);
   EXPECT_EQ(d.UserCount(), 3);
-  EXPECT_EQ(d.SetUsedFlg(a, false), 0);
-  EXPECT_FALSE(Column(a, "UsedFlg").ToBool());
+  // Only this process's own claim is released by it.
+  EXPECT_EQ(d.SetUsedFlg(a, false), kInUse);
+  EXPECT_TRUE(Column(a, "UsedFlg").ToBool());
+  EXPECT_EQ(d.SetUsedFlg(b, false), 0);
+  EXPECT_FALSE(Column(b, "UsedFlg").ToBool());
   EXPECT_EQ(d.ClearUsedFlg(), 0);
   EXPECT_EQ(d.UserCount(), 0);
 }

@@ -32,10 +32,12 @@ class WorkFileTest : public LanDeclarationFixture {
     StandInsForAll();
   }
 
+  // Claims and loads the taxpayer's return, as a front end opens a return it saves.
   void Open(Long kumiaiID) {
     CDeclarationT d;
     d.SetKumiaiID(kumiaiID);
     d.SetDecYear(2021);
+    d.SetUsedFlg(true);
     ASSERT_EQ(d.Create(), 1);
   }
 
@@ -209,6 +211,7 @@ TEST(AdministrationToolWorkFileTest, LoadAndSaveReachTheWorkFile) {
   CDeclarationT d;
   d.SetKumiaiID(5);
   d.SetDecYear(2021);
+  d.SetUsedFlg(true);
   ASSERT_EQ(d.Create(), 1);
   EXPECT_EQ(d.CreateAllData(), 1);
   EXPECT_EQ(d.SaveAllData(), 0);

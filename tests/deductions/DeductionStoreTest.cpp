@@ -34,9 +34,7 @@ namespace {
 // Opens the return of taxpayer 5 and loads it whole.
 void OpenReturn() {
   CDeclarationT d;
-  d.SetKumiaiID(5);
-  d.SetDecYear(2021);
-  ASSERT_EQ(d.Create(), 1);
+  ClaimReturn(d, 5);
   ASSERT_NE(d.CreateAllData(), -1);
 }
 

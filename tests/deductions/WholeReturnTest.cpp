@@ -27,13 +27,11 @@ class WholeReturnTest : public LanDeclarationFixture {
     id_ = AddReturnRow(5, 2021);
     Open();
   }
-  // Opens the return afresh, as the front end does after another return.
+  // Opens the return afresh (claimed), as the front end does after another return.
   void Open() {
     ResetReturnState();
     CDeclarationT d;
-    d.SetKumiaiID(5);
-    d.SetDecYear(2021);
-    ASSERT_EQ(d.Create(), 1);
+    ClaimReturn(d, 5);
     ASSERT_GE(d.CreateAllData(), 0);
   }
   Long WorkRows(const std::string& where) {

@@ -67,6 +67,24 @@ TEST(FileUtilTest, FailedCopyRaisesAndKeepsTheDestination) {
   EXPECT_EQ(uFileCopy(inst.Root() + "a.mdb", inst.Root() + "no/such/folder/b.mdb"), err::kPathNotFound);
 }
 
+// The mode is restricted on the file itself; a link in its place, even one
+// of the user's own, is left alone and so is what it points at.
+TEST(FileUtilTest, RestrictingToTheOwnerNeverFollowsALink) {
+  FrameInstallation inst;
+  const std::string target = inst.Root() + "another users file";
+  const std::string link = inst.Root() + "VIVEraz2021Sub.mdb";
+  FrameInstallation::WriteFile(target, "x");
+  fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                              fs::perms::others_read);
+  fs::create_symlink(target, link);
+  EXPECT_EQ(FileRestrictToOwner(link), err::kPermissionDenied);
+  EXPECT_EQ(fs::status(target).permissions() & fs::perms::mask,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
+  EXPECT_EQ(FileRestrictToOwner(target), 0);
+  EXPECT_EQ(fs::status(target).permissions() & fs::perms::mask, fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(FileRestrictToOwner(inst.Root() + "missing"), err::kFileNotFound);
+}
+
 TEST(FileUtilTest, DocumentsFolderHasNoTrailingSlash) {
   FrameInstallation inst;
   EXPECT_EQ(uGetMyDocumentPath(0) + "/", inst.Documents());

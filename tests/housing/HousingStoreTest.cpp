@@ -184,6 +184,7 @@ TEST_F(HousingStore, TheWholeReturnWalkSavesAndLoadsTheHousingSchedules) {
   CDeclarationT d;
   d.SetKumiaiID(3);
   d.SetDecYear(2021);
+  d.SetUsedFlg(true);  // claimed, as a front end opens a return it saves
   ASSERT_EQ(d.Create(), 1);
   ASSERT_NE(d.CreateAllData(), -1);
   CJyutakuKojyo1 k;

@@ -202,6 +202,7 @@ TEST_F(RetrofitStore, TheWholeReturnWalkSavesAndLoadsTheCredits) {
   CDeclarationT d;
   d.SetKumiaiID(4);
   d.SetDecYear(2021);
+  d.SetUsedFlg(true);  // claimed, as a front end opens a return it saves
   ASSERT_EQ(d.Create(), 1);
   ASSERT_NE(d.CreateAllData(), -1);
   CJyutakuTaisin s;

@@ -34,9 +34,7 @@ class ReturnOf : public Fixture {
   void Load() {
     ResetReturnState();
     CDeclarationT d;
-    d.SetKumiaiID(5);
-    d.SetDecYear(2021);
-    ASSERT_EQ(d.Create(), 1);
+    ClaimReturn(d, 5);
     d.CreateAllData();
   }
   Long StoredIn(store::Database& db, const std::string& table) {

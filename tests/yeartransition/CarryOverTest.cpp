@@ -1,4 +1,10 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <map>
 
 #include <algorithm>
 #include <stdexcept>
@@ -13,6 +19,7 @@
 #include "declaration/CSK_SinkokusyoT.h"
 #include "declaration/FormLayout.h"
 #include "declaration/IncomeKind.h"
+#include "declaration/ReturnClaims.h"
 #include "declaration/mDeclarationT.h"
 #include "income/CSK_SyotokuT.h"
 #include "losses/LossReturn.h"
@@ -517,6 +524,24 @@ TEST_F(CarryOverTest, OneTaxpayerReplacesItsCounterpartAndLeavesTheRest) {
   EXPECT_EQ(Count("SELECT COUNT(*) FROM PastDataTBL WHERE ReportYear = 2020"), 3 * kReturns);
 }
 
+// The returns one taxpayer's carry-over would replace are another user's
+// while that user holds them: nothing is replaced until the claim is gone.
+TEST_F(CarryOverTest, OneTaxpayerWhoseReturnIsInUseIsNotReplaced) {
+  ASSERT_EQ(Carry().carried, kReturns);
+  Db().Execute("UPDATE SK_FuyoKojyoTBL SET Name = '今年の入力' WHERE DecID = 5");
+  Db().Execute("UPDATE DeclarationTbl SET UsedFlg = -1 WHERE DeclarationID = 5");  // held, no holder recorded
+  mNextYear::Options options;
+  options.prevDataFile = LastYearsFile();
+  options.taxpayerNo = "00005";
+  EXPECT_THROW(mNextYear::CarryOver(options), std::exception);
+  EXPECT_EQ(CPastDataT().NextYearImport(LastYearsFile(), 5, 5, 5, 5), -1);
+  EXPECT_GT(Count("SELECT COUNT(*) FROM SK_FuyoKojyoTBL WHERE Name = '今年の入力'"), 0) << "the return was replaced";
+  std::optional<claims::Holder> holder;
+  ASSERT_EQ(claims::ReleaseAbandonedClaim(5, holder), claims::ReleaseOutcome::Released);
+  EXPECT_EQ(mNextYear::CarryOver(options).carried, 1);
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM SK_FuyoKojyoTBL WHERE Name = '今年の入力'"), 0);
+}
+
 TEST_F(CarryOverTest, ImportPutsOneReturnOntoAnExistingReturnOfThisYear) {
   test::InsertRow(Db(), "KumiaiTbl", {{"GroupID", Variant(Long{1})}, {"KumiaiNo", Variant(std::string("new"))},
                                       {"KumiaiID", Variant(Long{50})}, {"MyNumberID", Variant(std::string("x"))}});
@@ -544,6 +569,112 @@ TEST_F(CarryOverTest, RefusesAFileThatIsNotLastYears) {
   EXPECT_EQ(Count("SELECT COUNT(*) FROM CarryOverTBL"), 0);
   EXPECT_EQ(CPastDataT().NextYear(Variant(install_.Root() + "/missing.mdb")), -1);
 }
+
+// Every file of a folder with its bytes.
+std::map<std::string, std::string> FolderFiles(const std::string& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    files[entry.path().filename().string()] = test::FileBytes(entry.path().string());
+  }
+  return files;
+}
+
+// Last year's file as a 2020 program left it: closed, or with commits still
+// in its write-ahead log (a 2020 process killed before it closed the file).
+struct LastYearsState {
+  const char* name;
+  bool logLeftBehind;
+};
+
+const LastYearsState kLastYearsStates[] = {{"Closed", false}, {"KilledWithItsLog", true}};
+
+void PrintTo(const LastYearsState& s, std::ostream* os) { *os << s.name; }
+
+class LastYearsFolderTest : public CarryOverTest, public ::testing::WithParamInterface<LastYearsState> {};
+
+// A 2020 process renames a taxpayer and is killed before it closes the file:
+// the change is only in the log beside the file.
+void RenameInALeftLog(const std::string& file) {
+  const pid_t child = fork();
+  if (child == 0) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) _exit(2);
+    if (sqlite3_exec(db, "UPDATE KumiaiTbl SET UserName = 'ログの中の名前' WHERE KumiaiID = 1", nullptr, nullptr,
+                     nullptr) != SQLITE_OK) {
+      _exit(3);
+    }
+    _exit(0);  // killed: the file is never closed
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+// Last year's file is only read: no file appears beside it and none beside
+// it changes; a log left beside it is read all the same.
+TEST_P(LastYearsFolderTest, NothingIsWrittenBesideLastYearsFile) {
+  const std::string folder = install_.PreviousYear()->dataDir;
+  if (GetParam().logLeftBehind) {
+    RenameInALeftLog(LastYearsFile());
+    ASSERT_TRUE(std::filesystem::exists(LastYearsFile() + "-wal"));
+  }
+  const auto before = FolderFiles(folder);
+  const mNextYear::Summary s = Carry();
+  EXPECT_EQ(s.carried, kReturns);
+  std::vector<std::string> names;
+  for (const auto& [name, bytes] : FolderFiles(folder)) names.push_back(name);
+  std::vector<std::string> namesBefore;
+  for (const auto& [name, bytes] : before) namesBefore.push_back(name);
+  EXPECT_EQ(names, namesBefore) << "files appeared beside last year's file";
+  EXPECT_TRUE(FolderFiles(folder) == before) << "a file beside last year's file changed";
+  if (GetParam().logLeftBehind) {
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM KumiaiTbl WHERE UserName = 'ログの中の名前'"), 1) << "the log was read";
+  }
+  for (const auto& [name, bytes] : FolderFiles(install_.Result().workDir)) {
+    EXPECT_EQ(name.find("rudoru21-copy-"), std::string::npos) << "the private copy stayed";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(States, LastYearsFolderTest, ::testing::ValuesIn(kLastYearsStates),
+                         [](const ::testing::TestParamInfo<LastYearsState>& info) { return std::string(info.param.name); });
+
+// The year a 2020 file's return must not have: it would be rolled into the
+// wrong year.
+struct WrongYear {
+  const char* name;
+  const char* decYear;  // SQL for the value
+};
+
+const WrongYear kWrongYears[] = {{"Year2019", "2019"}, {"Year2021", "2021"}, {"NoYear", "NULL"}};
+
+void PrintTo(const WrongYear& w, std::ostream* os) { *os << w.name; }
+
+class WrongYearTest : public CarryOverTest, public ::testing::WithParamInterface<WrongYear> {};
+
+TEST_P(WrongYearTest, AFileHoldingAReturnOfAnotherYearIsRefusedWhole) {
+  {
+    store::Database::OpenOptions o;
+    o.password = "629";
+    auto last = store::Database::Open(LastYearsFile(), o);
+    last->Execute(std::string("UPDATE DeclarationTbl SET DecYear = ") + GetParam().decYear + " WHERE DeclarationID = 3");
+    last->Close();
+  }
+  try {
+    Carry();
+    ADD_FAILURE() << "carried";
+  } catch (const std::exception& e) {
+    EXPECT_NE(std::string(e.what()).find("return 3"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM DeclarationTbl"), 0) << "nothing is carried";
+  EXPECT_EQ(Count("SELECT COUNT(*) FROM CarryOverTBL"), 0);
+  mNextYear::Options one;
+  one.prevDataFile = LastYearsFile();
+  one.taxpayerNo = "00003";
+  EXPECT_THROW(mNextYear::CarryOver(one), std::exception) << "nor one taxpayer";
+}
+
+INSTANTIATE_TEST_SUITE_P(Years, WrongYearTest, ::testing::ValuesIn(kWrongYears),
+                         [](const ::testing::TestParamInfo<WrongYear>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace rudoru21
